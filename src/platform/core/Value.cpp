@@ -1,0 +1,354 @@
+#include "platform/core/Value.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace platform {
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+}  // namespace
+
+std::string numberToString(double d) {
+    if (std::isnan(d)) return "NaN";
+    if (std::isinf(d)) return d > 0 ? "Infinity" : "-Infinity";
+    if (d == 0) return "0";
+    if (std::trunc(d) == d && std::fabs(d) < 1e21) {
+        char buf[32];
+        auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed, 0);
+        return std::string(buf, end);
+    }
+    // Shortest digits in scientific form, then laid out as the original runtime does.
+    char buf[40];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d, std::chars_format::scientific);
+    std::string sci(buf, end);
+    const bool negative = sci[0] == '-';
+    if (negative) sci.erase(0, 1);
+    const auto ePos = sci.find('e');
+    std::string digits = sci.substr(0, ePos);
+    const int exponent = std::atoi(sci.c_str() + ePos + 1);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int n = static_cast<int>(digits.size());
+    std::string out;
+    if (exponent >= 21 || exponent < -6) {
+        out.assign(digits, 0, 1);
+        if (n > 1) {
+            out.push_back('.');
+            out.append(digits, 1);
+        }
+        out += exponent > 0 ? "e+" : "e-";
+        out += std::to_string(std::abs(exponent));
+    } else if (exponent >= 0) {
+        if (n <= exponent + 1) {
+            out = digits;
+            out.append(static_cast<std::size_t>(exponent + 1 - n), '0');
+        } else {
+            out.assign(digits, 0, static_cast<std::size_t>(exponent) + 1);
+            out.push_back('.');
+            out.append(digits, static_cast<std::size_t>(exponent) + 1);
+        }
+    } else {
+        out = "0.";
+        out.append(static_cast<std::size_t>(-exponent - 1), '0');
+        out += digits;
+    }
+    if (negative) out.insert(out.begin(), '-');
+    return out;
+}
+
+double stringToNumber(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && isSpace(s[b])) ++b;
+    while (e > b && isSpace(s[e - 1])) --e;
+    s = s.substr(b, e - b);
+    if (s.empty()) return 0;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        double v = 0;
+        for (char c : s.substr(2)) {
+            int digit;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+            else return std::numeric_limits<double>::quiet_NaN();
+            v = v * 16 + digit;
+        }
+        return v;
+    }
+    std::string_view body = s;
+    bool negative = false;
+    if (body[0] == '+' || body[0] == '-') {
+        negative = body[0] == '-';
+        body.remove_prefix(1);
+    }
+    if (body == "Infinity") {
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    // Only decimal digits, one point and an exponent are numbers; from_chars alone would take
+    // "inf" and "nan".
+    if (body.empty() || !(std::isdigit(static_cast<unsigned char>(body[0])) || body[0] == '.')) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    double v = 0;
+    auto [ptr, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
+    if (ptr != body.data() + body.size()) return std::numeric_limits<double>::quiet_NaN();
+    if (ec == std::errc::result_out_of_range) {
+        v = std::strtod(std::string(body).c_str(), nullptr);
+    }
+    return negative ? -v : v;
+}
+
+std::uint32_t doubleToUInt32(double d) {
+    if (!std::isfinite(d)) return 0;
+    const double t = std::trunc(d);
+    const double m = std::fmod(t, 4294967296.0);
+    const double pos = m < 0 ? m + 4294967296.0 : m;
+    return static_cast<std::uint32_t>(pos);
+}
+
+std::int32_t doubleToInt32(double d) {
+    return static_cast<std::int32_t>(doubleToUInt32(d));
+}
+
+Value Value::fromInt64(std::int64_t i) {
+    if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
+        return Value(static_cast<int>(i));
+    }
+    if (i > 0 && i <= std::numeric_limits<std::uint32_t>::max()) return Value(static_cast<std::uint32_t>(i));
+    return Value(static_cast<double>(i));
+}
+
+Value Value::array(std::initializer_list<Value> items) { return Value(ArrayData(items)); }
+
+Value Value::object(std::initializer_list<std::pair<const std::string, Value>> fields) {
+    return Value(ObjectData(fields.begin(), fields.end()));
+}
+
+Value Value::bytes(BytesData b) { return Value(std::move(b)); }
+
+Value::Type Value::type() const { return static_cast<Type>(data_.index()); }
+
+bool Value::isNumber() const {
+    const Type t = type();
+    return t == Type::Int || t == Type::UInt || t == Type::Number;
+}
+
+bool Value::toBoolean() const {
+    switch (type()) {
+        case Type::Null: return false;
+        case Type::Boolean: return std::get<bool>(data_);
+        case Type::Int: return std::get<std::int32_t>(data_) != 0;
+        case Type::UInt: return std::get<std::uint32_t>(data_) != 0;
+        case Type::Number: {
+            const double d = std::get<double>(data_);
+            return d != 0 && !std::isnan(d);
+        }
+        case Type::String: return !std::get<std::string>(data_).empty();
+        default: return true;
+    }
+}
+
+double Value::toNumber() const {
+    switch (type()) {
+        case Type::Null: return 0;
+        case Type::Boolean: return std::get<bool>(data_) ? 1 : 0;
+        case Type::Int: return std::get<std::int32_t>(data_);
+        case Type::UInt: return std::get<std::uint32_t>(data_);
+        case Type::Number: return std::get<double>(data_);
+        case Type::String: return stringToNumber(std::get<std::string>(data_));
+        case Type::Array: return stringToNumber(toString());
+        default: return std::numeric_limits<double>::quiet_NaN();
+    }
+}
+
+std::int32_t Value::toInt() const {
+    if (type() == Type::Int) return std::get<std::int32_t>(data_);
+    return doubleToInt32(toNumber());
+}
+
+std::uint32_t Value::toUInt() const {
+    if (type() == Type::UInt) return std::get<std::uint32_t>(data_);
+    return doubleToUInt32(toNumber());
+}
+
+std::string Value::toString() const {
+    switch (type()) {
+        case Type::Null: return "null";
+        case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
+        case Type::Int: return std::to_string(std::get<std::int32_t>(data_));
+        case Type::UInt: return std::to_string(std::get<std::uint32_t>(data_));
+        case Type::Number: return numberToString(std::get<double>(data_));
+        case Type::String: return std::get<std::string>(data_);
+        case Type::Bytes: {
+            const auto& b = *std::get<std::shared_ptr<BytesData>>(data_);
+            return std::string(b.begin(), b.end());
+        }
+        case Type::Array: {
+            // Joined with commas; null elements show as empty, as the original's join did.
+            std::string out;
+            const auto& a = *std::get<std::shared_ptr<ArrayData>>(data_);
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                if (i) out += ',';
+                if (!a[i].isNull()) out += a[i].toString();
+            }
+            return out;
+        }
+        case Type::Object: return "[object Object]";
+    }
+    return {};
+}
+
+std::size_t Value::size() const {
+    if (type() == Type::Array) return std::get<std::shared_ptr<ArrayData>>(data_)->size();
+    if (type() == Type::Object) return std::get<std::shared_ptr<ObjectData>>(data_)->size();
+    return 0;
+}
+
+Value Value::operator[](std::size_t index) const {
+    if (type() != Type::Array) return {};
+    const auto& a = *std::get<std::shared_ptr<ArrayData>>(data_);
+    return index < a.size() ? a[index] : Value();
+}
+
+Value Value::operator[](int index) const {
+    return index < 0 ? Value() : (*this)[static_cast<std::size_t>(index)];
+}
+
+void Value::push(Value v) {
+    if (isNull()) *this = array();
+    asArray().push_back(std::move(v));
+}
+
+void Value::set(std::size_t index, Value v) {
+    if (isNull()) *this = array();
+    auto& a = asArray();
+    if (index >= a.size()) a.resize(index + 1);
+    a[index] = std::move(v);
+}
+
+Value Value::slice(std::size_t begin, std::size_t end) const {
+    if (type() != Type::Array) return array();
+    const auto& a = asArray();
+    end = std::min(end, a.size());
+    if (begin >= end) return array();
+    return Value(ArrayData(a.begin() + static_cast<std::ptrdiff_t>(begin), a.begin() + static_cast<std::ptrdiff_t>(end)));
+}
+
+Value Value::get(std::string_view key) const {
+    if (type() != Type::Object) return {};
+    const auto& o = *std::get<std::shared_ptr<ObjectData>>(data_);
+    auto it = o.find(key);
+    return it == o.end() ? Value() : it->second;
+}
+
+void Value::set(std::string_view key, Value v) {
+    if (isNull()) *this = object();
+    auto& o = asObject();
+    auto it = o.find(key);
+    if (it == o.end()) o.emplace(std::string(key), std::move(v));
+    else it->second = std::move(v);
+}
+
+bool Value::has(std::string_view key) const {
+    return type() == Type::Object && asObject().find(key) != asObject().end();
+}
+
+void Value::remove(std::string_view key) {
+    if (type() != Type::Object) return;
+    auto& o = asObject();
+    auto it = o.find(key);
+    if (it != o.end()) o.erase(it);
+}
+
+Value::ArrayData& Value::asArray() const {
+    if (type() != Type::Array) throw std::logic_error("Value is not an array");
+    return *std::get<std::shared_ptr<ArrayData>>(data_);
+}
+
+Value::ObjectData& Value::asObject() const {
+    if (type() != Type::Object) throw std::logic_error("Value is not an object");
+    return *std::get<std::shared_ptr<ObjectData>>(data_);
+}
+
+Value::BytesData& Value::asBytes() const {
+    if (type() != Type::Bytes) throw std::logic_error("Value is not bytes");
+    return *std::get<std::shared_ptr<BytesData>>(data_);
+}
+
+const std::string& Value::asString() const {
+    if (type() != Type::String) throw std::logic_error("Value is not a text");
+    return std::get<std::string>(data_);
+}
+
+Value Value::clone() const {
+    switch (type()) {
+        case Type::Array: {
+            ArrayData copy;
+            copy.reserve(size());
+            for (const auto& v : asArray()) copy.push_back(v.clone());
+            return Value(std::move(copy));
+        }
+        case Type::Object: {
+            ObjectData copy;
+            for (const auto& [k, v] : asObject()) copy.emplace(k, v.clone());
+            return Value(std::move(copy));
+        }
+        case Type::Bytes: return Value(BytesData(asBytes()));
+        default: return *this;
+    }
+}
+
+bool operator==(const Value& a, const Value& b) {
+    if (a.isNumber() && b.isNumber()) return a.toNumber() == b.toNumber();
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Value::Type::Null: return true;
+        case Value::Type::Boolean: return std::get<bool>(a.data_) == std::get<bool>(b.data_);
+        case Value::Type::String: return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
+        case Value::Type::Bytes: return &a.asBytes() == &b.asBytes();
+        case Value::Type::Array: return &a.asArray() == &b.asArray();
+        case Value::Type::Object: return &a.asObject() == &b.asObject();
+        default: return false;
+    }
+}
+
+bool Value::looseEquals(const Value& a, const Value& b) {
+    const bool aNull = a.isNull(), bNull = b.isNull();
+    if (aNull || bNull) return aNull && bNull;
+    if (a.type() == b.type() || (a.isNumber() && b.isNumber())) return a == b;
+    const auto isRef = [](const Value& v) { return v.isArray() || v.isObject() || v.isBytes(); };
+    if (isRef(a) && isRef(b)) return false;
+    // Mixed kinds: a reference becomes its text, then text and Boolean compare as numbers.
+    const Value pa = isRef(a) ? Value(a.toString()) : a;
+    const Value pb = isRef(b) ? Value(b.toString()) : b;
+    if (pa.isString() && pb.isString()) return pa.asString() == pb.asString();
+    return pa.toNumber() == pb.toNumber();
+}
+
+bool Value::deepEquals(const Value& a, const Value& b) {
+    if (a.isArray() && b.isArray()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (!deepEquals(a[i], b[i])) return false;
+        }
+        return true;
+    }
+    if (a.isObject() && b.isObject()) {
+        if (a.size() != b.size()) return false;
+        for (const auto& [k, v] : a.asObject()) {
+            if (!b.has(k) || !deepEquals(v, b.get(k))) return false;
+        }
+        return true;
+    }
+    if (a.isBytes() && b.isBytes()) return a.asBytes() == b.asBytes();
+    return a == b;
+}
+
+}  // namespace platform
