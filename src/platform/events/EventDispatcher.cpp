@@ -26,7 +26,7 @@ void EventDispatcher::reportMismatch(const Event& e) {
 
 void EventDispatcher::tryHold(Registration& reg) {
     if (!reg.wantsStrong || reg.keepAlive || reg.token.expired() || !reg.lockOwner) return;
-    reg.keepAlive = reg.lockOwner(reg.key.owner);
+    reg.keepAlive = reg.lockOwner(reg.key.handler.owner);
 }
 
 void EventDispatcher::settlePendingOwners() {
@@ -109,7 +109,7 @@ bool EventDispatcher::invokeListeners(Event& event, bool capturePhase) {
         tryHold(*reg);
         // Hold a shared owner for the call, strong or weak, so it may destroy itself.
         std::shared_ptr<void> hold = reg->keepAlive;
-        if (!hold && reg->lockOwner) hold = reg->lockOwner(reg->key.owner);
+        if (!hold && reg->lockOwner) hold = reg->lockOwner(reg->key.handler.owner);
         reg->call(event);
         if (!*alive) return false;
         if (event.isImmediatePropagationStopped()) break;

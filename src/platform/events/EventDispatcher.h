@@ -2,17 +2,15 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/events/Event.h"
+#include "platform/events/HandlerKey.h"
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 namespace platform {
@@ -86,13 +84,9 @@ protected:
 
 private:
     struct Key {
-        void* owner = nullptr;
-        std::type_index fnType = typeid(void);
-        std::array<unsigned char, 2 * sizeof(void*)> fnBytes{};
+        HandlerKey handler;
         bool capture = false;
-        bool operator==(const Key& o) const {
-            return owner == o.owner && fnType == o.fnType && fnBytes == o.fnBytes && capture == o.capture;
-        }
+        bool operator==(const Key& o) const { return handler == o.handler && capture == o.capture; }
     };
     struct Registration {
         Key key;
@@ -108,13 +102,7 @@ private:
 
     template <class Owner, class Fn>
     static Key keyOf(Owner* owner, Fn fn, bool capture) {
-        static_assert(sizeof(Fn) <= 2 * sizeof(void*), "member function pointers of this ABI fit the key");
-        Key k;
-        k.owner = static_cast<void*>(owner);
-        k.fnType = typeid(Fn);
-        std::memcpy(k.fnBytes.data(), &fn, sizeof(Fn));
-        k.capture = capture;
-        return k;
+        return Key{HandlerKey::of(owner, fn), capture};
     }
 
     template <class Owner, class Fn>
