@@ -20,6 +20,9 @@ constexpr const char* LANGUAGE_FILE = R"(<?xml version="1.0" encoding="UTF-8"?>
   <item id="2012,00004">
     Indented text
   </item>
+  <item id="2012,00005">
+    Press <b>{0}</b> now
+  </item>
   <item id="2012,01001">Second item of the same id</item>
 </lan>)";
 
@@ -44,6 +47,7 @@ TEST_F(LanguageTest, LooksUpTextsAndFillsPlaceholders) {
         {"2012,00002", {"a", "b"}, "b before a; {01} and {x} and {} and {2}"},
         {"2012,00003", {7}, R"(<font color="#FF0000">7</font>)"},
         {"2012,00004", {}, "Indented text"},
+        {"2012,00005", {"OK"}, "Press <b>OK</b> now"},
         {"2012,01001", {}, "Hero"},  // the first item of an id wins
         {"2012,99999", {}, ""},
         {"2012,99999", {1, 2}, ""},
