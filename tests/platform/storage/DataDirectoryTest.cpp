@@ -1,13 +1,11 @@
 #include "platform/storage/DataDirectory.h"
 
+#include "support/EnvironmentOverride.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
-#include <optional>
-#include <string>
+#include <filesystem>
 
 using platform::DataDirectory;
 
@@ -15,32 +13,10 @@ namespace {
 
 class DataDirectoryTest : public testsupport::ManualClockTest {};
 
-// Sets or clears environment variables for one test and restores them after it.
-class EnvironmentOverride {
-public:
-    void set(const char* name, const char* value) {
-        if (!saved_.count(name)) {
-            const char* old = std::getenv(name);
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value) {
-            ::setenv(name, value, 1);
-        } else {
-            ::unsetenv(name);
-        }
-    }
-    ~EnvironmentOverride() {
-        for (const auto& [name, value] : saved_) set(name.c_str(), value ? value->c_str() : nullptr);
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
-};
-
 }  // namespace
 
 TEST_F(DataDirectoryTest, DefaultsToXdgDataHomeThenHomeUnlessSet) {
-    EnvironmentOverride env;
+    testsupport::EnvironmentOverride env;
     env.set("HOME", "/home/player");
     const struct {
         const char* xdg;
