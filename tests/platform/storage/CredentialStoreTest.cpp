@@ -1,15 +1,14 @@
 #include "platform/storage/CredentialStore.h"
 
-#include "platform/core/Trace.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/storage/LocalStore.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,18 +69,7 @@ TEST_F(CredentialStoreTest, OpeningNarrowsLooseModesToTheOwner) {
 }
 
 TEST_F(CredentialStoreTest, NoCredentialReachesTheTrace) {
-    std::vector<std::string> lines;
-    struct Capture {
-        explicit Capture(std::vector<std::string>& to) {
-            platform::Trace::setEnabled(true);
-            platform::Trace::setSink([&to](std::string_view line) { to.emplace_back(line); });
-        }
-        ~Capture() {
-            platform::Trace::setSink({});
-            platform::Trace::setEnabled(false);
-        }
-    };
-    std::optional<Capture> capture(lines);
+    testsupport::TraceCapture trace;
 
     CredentialStore("app").set("password", SECRET);
     folder.write("data/app.credentials", "{\"password\": \"" + SECRET);  // corrupt
@@ -90,7 +78,6 @@ TEST_F(CredentialStoreTest, NoCredentialReachesTheTrace) {
     DataDirectory::setPath(folder.path() / "data" / "app.credentials.corrupt" / "below-a-file");
     EXPECT_FALSE(CredentialStore("app").set("password", SECRET));
 
-    capture.reset();
-    EXPECT_FALSE(lines.empty());  // the failures were traced, without the item
-    for (const auto& line : lines) EXPECT_EQ(line.find(SECRET), std::string::npos) << line;
+    EXPECT_FALSE(trace.lines().empty());  // the failures were traced, without the item
+    EXPECT_FALSE(trace.mentions(SECRET));
 }
