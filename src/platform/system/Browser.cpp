@@ -5,12 +5,11 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-
-extern char** environ;
 
 namespace platform {
 
