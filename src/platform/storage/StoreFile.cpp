@@ -67,7 +67,7 @@ Value fromJson(const Json& j) {
 
 Value StoreFile::load() const {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec) && !ec) return Value::object();
+    if (!std::filesystem::exists(file_, ec)) return Value::object();  // also when its folder is not there
     const auto text = FileText::read(file_);
     if (text) {
         const Json parsed = Json::parse(*text, nullptr, false);
