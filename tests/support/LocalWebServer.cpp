@@ -22,4 +22,10 @@ std::string LocalWebServer::url(std::string_view path) const {
     return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
 }
 
+int LocalWebServer::closedPort() {
+    LocalWebServer gone;
+    gone.start();
+    return gone.port();
+}
+
 }  // namespace testsupport

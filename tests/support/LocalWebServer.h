@@ -22,6 +22,8 @@ public:
     [[nodiscard]] int port() const { return port_; }
     // "http://127.0.0.1:<port>" followed by `path`.
     [[nodiscard]] std::string url(std::string_view path) const;
+    // A port of 127.0.0.1 on which nothing listens: one that a server had and has given up.
+    [[nodiscard]] static int closedPort();
 
 private:
     httplib::Server server_;
