@@ -7,13 +7,8 @@
 using kestoria::CRC32;
 using kestoria::PackageCutter;
 using netfixtures::Bytes;
+using netfixtures::MAGIC;
 using platform::Value;
-
-namespace {
-
-constexpr std::uint32_t MAGIC = 1464946264;
-
-}  // namespace
 
 TEST(PackageCutter, ReadsEveryHeaderAndBodyHeadField) {
     const CRC32 crc;

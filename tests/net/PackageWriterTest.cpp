@@ -9,12 +9,12 @@ using kestoria::CRC32;
 using kestoria::PackageCutter;
 using kestoria::PackageWriter;
 using kestoria::SocketEnginePackage;
+using netfixtures::MAGIC;
 using netfixtures::hex;
 using platform::Value;
 
 namespace {
 
-constexpr std::uint32_t MAGIC = 1464946264;  // "WQNX"
 constexpr double NOW = 1767225600000.0;      // netfixtures::STAMP
 
 SocketEnginePackage request(std::uint32_t c1, std::uint32_t c2, Value fields) {

@@ -16,6 +16,8 @@ namespace netfixtures {
 
 using Bytes = std::vector<std::uint8_t>;
 
+inline constexpr std::uint32_t MAGIC = 1464946264;  // "WQNX"
+
 // Hexadecimal digits to bytes; spaces are ignored.
 inline Bytes hex(std::string_view digits) {
     Bytes out;
@@ -55,6 +57,21 @@ inline void putU32(Bytes& b, std::size_t at, std::uint32_t v) {
 
 // Recomputes the header CRC (bytes 0..60) after a test changed the header.
 inline void resealHeader(Bytes& p) { putU32(p, 60, zlibCrc(std::span(p).first(60))); }
+
+inline Bytes slice(const Bytes& b, std::size_t from, std::size_t to) { return Bytes(b.begin() + from, b.begin() + to); }
+
+// The packet with one bit of a byte flipped.
+inline Bytes flipped(Bytes p, std::size_t at) {
+    p.at(at) ^= 0x01;
+    return p;
+}
+
+// The packet with another Length, its header CRC recomputed.
+inline Bytes withLength(Bytes p, std::uint32_t length) {
+    putU32(p, 8, length);
+    resealHeader(p);
+    return p;
+}
 
 // Recomputes all three CRCs from the packet's own FieldCount and BodyLength, so that a packet
 // broken in its lengths or values still passes the CRC checks.

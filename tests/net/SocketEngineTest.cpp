@@ -1,44 +1,31 @@
 #include "net/SocketEngine.h"
 
+#include "EngineListener.h"
 #include "PacketFixtures.h"
 #include "net/SocketEngineBinaryEvent.h"
 #include "net/SocketEnginePackageEvent.h"
-#include "platform/core/Trace.h"
 #include "support/FakeSocket.h"
 #include "support/ManualClock.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 using kestoria::SocketEngine;
 using kestoria::SocketEngineBinaryEvent;
-using kestoria::SocketEnginePackage;
-using kestoria::SocketEnginePackageEvent;
 using netfixtures::Bytes;
+using netfixtures::flipped;
+using netfixtures::MAGIC;
 using netfixtures::hex;
 using netfixtures::join;
+using netfixtures::slice;
+using netfixtures::withLength;
 using platform::Value;
 using testsupport::FakeSocket;
 
 namespace {
-
-constexpr std::uint32_t MAGIC = 1464946264;
-
-Bytes slice(const Bytes& b, std::size_t from, std::size_t to) { return Bytes(b.begin() + from, b.begin() + to); }
-
-Bytes withLength(Bytes p, std::uint32_t length) {
-    netfixtures::putU32(p, 8, length);
-    netfixtures::resealHeader(p);
-    return p;
-}
-
-Bytes flipped(Bytes p, std::size_t at) {
-    p.at(at) ^= 0x01;
-    return p;
-}
 
 // A packet of body type 1 with `raw` bytes after its body type, header sealed.
 Bytes rawBodyPacket(const Bytes& raw) {
@@ -46,48 +33,9 @@ Bytes rawBodyPacket(const Bytes& raw) {
     return withLength(p, static_cast<std::uint32_t>(p.size()));
 }
 
-// The engine's listener: logs every event it gets, and can throw or disconnect on a packet.
-struct Listener : platform::Lifetime {
-    explicit Listener(SocketEngine& e) : engine(e) {
-        engine.addEventListener(SocketEngine::CONNECT, this, &Listener::onConnect);
-        engine.addEventListener(SocketEngine::DISCONNECT, this, &Listener::onDisconnect);
-        engine.addEventListener(SocketEngine::IO_ERROR, this, &Listener::onIOError);
-        engine.addEventListener(SocketEngine::RECEIVEPACKAGE, this, &Listener::onPackage);
-    }
-    void onConnect() { log.push_back("connect"); }
-    void onDisconnect() { log.push_back("disconnect"); }
-    void onIOError() { log.push_back("ioError"); }
-    void onPackage(SocketEnginePackageEvent& e) {
-        const std::string name = std::to_string(e.Package.Command1) + "/" + std::to_string(e.Package.Command2);
-        log.push_back(name);
-        packages.push_back(e.Package);
-        if (name == throwOn) throw std::runtime_error("boom");
-        if (name == disconnectOn) engine.Disconnect();
-    }
-    [[nodiscard]] std::string joined() const {
-        std::string out;
-        for (const auto& s : log) out += (out.empty() ? "" : " ") + s;
-        return out;
-    }
-
-    SocketEngine& engine;
-    std::vector<std::string> log;
-    std::vector<SocketEnginePackage> packages;
-    std::string throwOn;
-    std::string disconnectOn;
-};
-
 class SocketEngineTest : public testsupport::ManualClockTest {
 protected:
-    SocketEngineTest() {
-        engine.PackageCode = MAGIC;
-        platform::Trace::setEnabled(true);
-        platform::Trace::setSink([this](std::string_view line) { traces.emplace_back(line); });
-    }
-    ~SocketEngineTest() override {
-        platform::Trace::setSink({});
-        platform::Trace::setEnabled(false);
-    }
+    SocketEngineTest() { engine.PackageCode = MAGIC; }
 
     void connect() {
         engine.Connect("127.0.0.1", 9000);
@@ -104,8 +52,9 @@ protected:
     std::unique_ptr<FakeSocket> made = std::make_unique<FakeSocket>();
     FakeSocket& socket = *made;
     SocketEngine engine{std::move(made)};
-    Listener listener{engine};
-    std::vector<std::string> traces;
+    netfixtures::EngineListener listener{engine};
+    testsupport::TraceCapture trace;
+    std::vector<std::string>& traces = trace.lines;
 };
 
 }  // namespace
@@ -337,7 +286,7 @@ TEST_F(SocketEngineTest, ReceiveBinaryHoldsTheBufferItself) {
     EXPECT_EQ(listener.joined(), "connect | 200/24 | |");
 
     // Without a package listener nothing is cut: the bytes stay in the buffer.
-    engine.removeEventListener(SocketEngine::RECEIVEPACKAGE, &listener, &Listener::onPackage);
+    engine.removeEventListener(SocketEngine::RECEIVEPACKAGE, &listener, &netfixtures::EngineListener::onPackage);
     feed({reply});
     EXPECT_EQ(watcher.sizes.back(), 107u);
     socket.peerClose();
