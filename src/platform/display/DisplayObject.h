@@ -150,6 +150,7 @@ private:
     double alpha_ = 1;
     bool visible_ = true;
     int servesAsShape_ = 0;
+    bool leaving_ = false;  // its removal events are running
     BlendMode blendMode_ = BlendMode::Normal;
     DisplayObjectContainer* parent_ = nullptr;
     std::shared_ptr<DisplayObject> mask_;

@@ -63,9 +63,21 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const Display
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) throw std::out_of_range("child index out of range");
     auto child = children_[static_cast<std::size_t>(index)];
-    Event removed(Event::REMOVED, true);
-    child->dispatchEvent(removed);
-    if (Stage* onStage = child->stage()) announceStage(child, onStage, Event::REMOVED_FROM_STAGE);
+    if (child->leaving_) {
+        // Removed again by one of its own removal listeners: it goes now, without more events.
+        detach(static_cast<std::size_t>(index));
+        return child;
+    }
+    {
+        struct Leaving {
+            DisplayObject& object;
+            explicit Leaving(DisplayObject& o) : object(o) { object.leaving_ = true; }
+            ~Leaving() { object.leaving_ = false; }
+        } leaving(*child);
+        Event removed(Event::REMOVED, true);
+        child->dispatchEvent(removed);
+        if (Stage* onStage = child->stage()) announceStage(child, onStage, Event::REMOVED_FROM_STAGE);
+    }
     // A listener may already have moved or removed it.
     if (child->parent_ == this) detach(indexOf(child.get()));
     return child;
