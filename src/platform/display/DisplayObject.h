@@ -29,12 +29,11 @@ struct PointerHit {
     InteractiveObject* target = nullptr;
 };
 
-// Base of everything on the display tree. Always shared-owned (std::make_shared): a container
-// holds its children, a child points back at its parent with a plain pointer that removal clears.
-// An event dispatched on a display object runs capture from the root down, then the target, then
-// (if it bubbles) back up; the route is fixed before the first listener runs.
-// Bounds include hidden children and ignore masks, as the original runtime's did. The pointer
-// skips hidden objects, masks and hit areas, and stops at a mask's edge; alpha does not matter.
+// Base of everything on the display tree; always shared-owned (std::make_shared): a container
+// holds its children, a child points back at its parent with a plain pointer. An event runs
+// capture from the root down, the target, then (if it bubbles) back up, on a route fixed before
+// the first listener runs. Bounds include hidden children and ignore masks, as the original
+// runtime's did; the pointer skips hidden objects and stops at a mask's edge, whatever the alpha.
 class DisplayObject : public EventDispatcher, public SharedObject {
 public:
     ~DisplayObject() override;

@@ -9,14 +9,11 @@
 
 namespace platform {
 
-// A display object with children, drawn in index order (the last on top). Adding a child puts
-// it on top; adding it to a new parent first removes it from the old one (with the removal
-// events); re-adding it to the same parent only moves it, with no events. "added" and "removed"
-// bubble from the child; "addedToStage" and "removedFromStage" go to every object of a subtree
-// that joins or leaves the stage, parent first. Removal events come while the child is still in
-// place. With `mouseChildren` off, a hit on any child makes this container the target.
-// Misuse throws: std::invalid_argument (null, self, an ancestor, the stage, not a child),
-// std::out_of_range (an index outside the children).
+// A display object with children, the last drawn on top. Adding puts a child on top, first
+// taking it from its old parent (with the removal events); re-adding to the same parent only
+// moves it, silently. "added"/"removed" bubble from the child, the stage events go to each object
+// of the subtree, parent first; removal events come while the child is still in place. Misuse
+// throws std::invalid_argument (null, self, an ancestor, the stage, a stranger) or out_of_range.
 class DisplayObjectContainer : public InteractiveObject {
 public:
     ~DisplayObjectContainer() override;
@@ -43,6 +40,8 @@ public:
     // The first child of that name, or null.
     [[nodiscard]] std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
 
+    // Off: a hit on any child makes this container the target (or passes through it when the
+    // container itself is not mouseEnabled).
     [[nodiscard]] bool mouseChildren() const { return mouseChildren_; }
     void setMouseChildren(bool on) { mouseChildren_ = on; }
 

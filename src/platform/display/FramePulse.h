@@ -12,12 +12,11 @@ namespace platform {
 class DisplayObject;
 class MovieClip;
 
-// Drives enter-frame events and clip timelines from the scheduler's frame pulse, which it holds
-// only while something needs frames: an object listening for enter-frame, or a playing clip on
-// the stage. So an idle display tree has no frame due. Each pulse first moves the timelines,
-// then raises enter-frame, each in the order of registration; whatever registers during a pulse
-// waits for the next one. Enter-frame goes straight to each listening object, on the stage or
-// not, without capture or bubbling. Frames need an installed scheduler.
+// Drives enter-frame events and clip timelines from the scheduler's frame pulse, held only
+// while an object listens for enter-frame or a playing clip is on the stage: an idle tree has no
+// frame due. Each pulse moves the timelines, then raises enter-frame, in registration order;
+// what registers during a pulse waits for the next. Enter-frame goes straight to each listening
+// object, on the stage or not, without capture or bubbling. Frames need an installed scheduler.
 class FramePulse {
 public:
     static FramePulse& instance();

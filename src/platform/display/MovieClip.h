@@ -11,15 +11,12 @@
 
 namespace platform {
 
-// A sprite with a timeline of frames, numbered from 1. Whoever builds the clip (the asset
-// library) describes the timeline: its length, labels on frames, and which children exist on
-// which frames (one span of frames each; a later one lies above an earlier one, and children
-// added by code stay above them all). Code moves the playhead and arms hooks on frames.
-// A clip starts out playing, as editor-made clips do; a playing clip moves one frame per frame
-// pulse while it is on the stage, looping after the last frame. Entering a frame (by playback or
-// a jump) first puts that frame's children in place, then runs the frame's hook; a jump to the
-// frame already shown runs nothing. A timeline child that code removes or puts elsewhere stops
-// being the timeline's. An unknown label throws std::invalid_argument.
+// A sprite with a timeline of frames from 1, described by whoever builds it (length, labels,
+// and the span of frames each child exists on; later ones lie above earlier ones, children added
+// by code above them all). It starts out playing, as editor-made clips do, and moves one frame
+// per frame pulse while on the stage, looping. Entering a frame puts its children in place, then
+// runs its hook; a jump to the frame shown runs nothing. A timeline child that code removes or
+// re-parents stops being the timeline's. An unknown label throws std::invalid_argument.
 class MovieClip : public Sprite {
 public:
     struct FrameLabel {

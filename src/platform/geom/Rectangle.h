@@ -17,7 +17,6 @@ struct Rectangle {
     [[nodiscard]] double right() const { return x + width; }
     [[nodiscard]] double bottom() const { return y + height; }
     [[nodiscard]] Point centre() const { return {x + width / 2, y + height / 2}; }
-    [[nodiscard]] bool isEmpty() const { return !(width > 0) || !(height > 0); }
     [[nodiscard]] bool contains(double px, double py) const {
         return px >= x && px < x + width && py >= y && py < y + height;
     }

@@ -12,13 +12,12 @@ namespace platform {
 class InteractiveObject;
 class Stage;
 
-// Turns pointer positions on the stage into pointer events on the display tree. Down, move and
-// up go to the object under the pointer (the stage where nothing is) and bubble to the stage, so
-// the stage hears every move and up. A click follows an up on the object that took the down.
-// Before each of them, if the object under the pointer changed: out on the old one, roll out on
-// each ancestor left, roll over on each ancestor entered (outermost first), over on the new one;
-// the stage itself gets no roll events. A swipe goes to the object that took the down, after the
-// up and the click. Objects that left the stage meanwhile get nothing.
+// Turns pointer positions on the stage into pointer events. Down, move and up go to the object
+// under the pointer (the stage where nothing is) and bubble, so the stage hears every move and up;
+// a click follows an up on the object that took the down; a swipe then goes to that object.
+// First, if the object under the pointer changed: out on the old, roll out on each ancestor left,
+// roll over on each entered (outermost first; never the stage), over on the new. Objects that
+// left the stage meanwhile get nothing.
 class PointerRouter {
 public:
     explicit PointerRouter(Stage& stage) : stage_(stage) {}
