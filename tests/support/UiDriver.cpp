@@ -45,11 +45,14 @@ Point UiDriver::centreOf(const DisplayObject& object) const {
 Point UiDriver::aimAt(const DisplayObject& object) const {
     const Point at = centreOf(object);
     const platform::InteractiveObject* target = stage_->targetAt(at);
-    // The object itself, a part of it, or an ancestor that takes the pointer for its parts.
+    // Who takes a hit on the object: the outermost ancestor that keeps the pointer from its
+    // children, else the object itself, or for plain content its nearest interactive ancestor.
+    const auto* claimant = dynamic_cast<const platform::InteractiveObject*>(&object);
+    for (const DisplayObjectContainer* p = object.parent(); p; p = p->parent()) {
+        if (!claimant || !p->mouseChildren()) claimant = p;
+    }
     const auto* asContainer = dynamic_cast<const DisplayObjectContainer*>(&object);
-    const auto* targetContainer = dynamic_cast<const DisplayObjectContainer*>(target);
-    const bool reaches = target == &object || (asContainer && asContainer->contains(target)) ||
-                         (targetContainer && targetContainer->contains(&object));
+    const bool reaches = target == claimant || (claimant == &object && asContainer && asContainer->contains(target));
     if (!reaches) {
         throw std::runtime_error("the pointer at the centre of \"" + pathOf(object) + "\" lands on \"" +
                                  pathOf(*target) + "\"");

@@ -16,8 +16,8 @@ namespace testsupport {
 // Drives the display tree as a player would, through the stage's pointer input, and moves the
 // manual clock. Objects are found by a path of names ("a/b/c"), each a child of the one before,
 // from the stage or from a given node. Taps, presses, drags and swipes start at the centre of
-// the object's box on the stage and throw when the object is not on the stage, is hidden, or
-// lies under something else that would take the pointer there (use tapAt to test that).
+// the object's box on the stage and throw when the object is not on the stage, is hidden, lets
+// the pointer through, or lies under something else that takes it there (tapAt tests those).
 class UiDriver {
 public:
     UiDriver(std::shared_ptr<platform::Stage> stage, platform::Scheduler& clock);

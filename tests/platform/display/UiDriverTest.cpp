@@ -54,8 +54,19 @@ TEST_F(UiDriverTest, TapsOnlyWhatThePointerCanReach) {
     EXPECT_THROW(ui.tap("window/skin/closeBtn"), std::runtime_error);  // hidden
     auto loose = testsupport::box("loose", 0, 0, 10, 10);
     EXPECT_THROW(ui.tap(*loose), std::runtime_error);  // not on the stage
+    // A button that keeps the pointer from its parts takes the tap on any of them.
+    auto skin = ui.get<Sprite>("window/skin");
+    skin->setMouseChildren(false);
+    ui.tap("window/skin/okBtn");
+    EXPECT_EQ(taps.names.back(), "skin");
+    // One that lets the pointer through cannot be tapped.
+    skin->setMouseEnabled(false);
+    EXPECT_THROW(ui.tap("window/skin/okBtn"), std::runtime_error);
+    skin->setMouseEnabled(true);
+    skin->setMouseChildren(true);
+
     stage->addChild(testsupport::box("cover", 0, 0, 960, 640));
     EXPECT_THROW(ui.tap("window/skin/okBtn"), std::runtime_error);  // under something else
     ui.tapAt({160, 135});
-    EXPECT_EQ(taps.names, (std::vector<std::string>{"okBtn", "cover"}));
+    EXPECT_EQ(taps.names, (std::vector<std::string>{"okBtn", "skin", "cover"}));
 }
