@@ -16,6 +16,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
     // Whether any line holds `text`.
     [[nodiscard]] bool mentions(const std::string& text) const;
+    void clear() { lines_.clear(); }
 
 private:
     std::vector<std::string> lines_;
