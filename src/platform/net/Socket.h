@@ -18,7 +18,8 @@ namespace platform {
 // delivered whole even under partial sends; writes queue behind the one in flight.
 // Events: CONNECT (Event), CLOSE (Event, the peer closed), SOCKET_DATA (SocketDataEvent with the
 // bytes received), IO_ERROR (IOErrorEvent: refused, reset, unreachable, resolution failure).
-// Virtual so that tests can stand a double in for it.
+// A connection ends with at most one of CLOSE and IO_ERROR. Bytes written while not open are
+// dropped. Writes never raise SIGPIPE. Virtual so that tests can stand a double in for it.
 class Socket : public EventDispatcher, public Lifetime {
 public:
     static constexpr std::string_view CONNECT = "connect";
@@ -37,7 +38,14 @@ public:
     [[nodiscard]] virtual bool connected() const;
 
 private:
+    // One per connection attempt; handlers hold it and do nothing once it is detached.
     struct Impl;
+    void detach();
+    void startRead(const std::shared_ptr<Impl>& impl);
+    void startWrite(const std::shared_ptr<Impl>& impl);
+    // Ends the connection, then raises CLOSE or IO_ERROR.
+    void end(std::string_view type, const std::string& text);
+
     std::shared_ptr<Impl> impl_;
 };
 

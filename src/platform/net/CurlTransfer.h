@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace asio {
+class io_context;
+}
+
+namespace platform {
+
+// One HTTP GET (http and https only, redirects followed up to MAX_REDIRECTS) run by libcurl on a
+// worker thread of its own. The worker waits in curl_multi_poll, so destruction wakes it at once
+// and joins it; the outcome is posted to the io_context and handed to `done` on the loop thread,
+// never after destruction. A transfer must end before its io_context does.
+class CurlTransfer {
+public:
+    static constexpr long MAX_REDIRECTS = 5;
+
+    struct Outcome {
+        enum class Kind { Response, IoError, SecurityError };
+        Kind kind = Kind::IoError;
+        int status = 0;    // Response: the final HTTP status
+        std::string body;  // Response: the body as received
+        std::string error; // otherwise: what went wrong
+    };
+    using Done = std::function<void(Outcome)>;
+
+    CurlTransfer(asio::io_context& io, const std::string& url, Done done);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+private:
+    // Loop-thread state shared with the posted outcome: whether it is still wanted.
+    struct Handover {
+        Done done;
+        bool cancelled = false;
+    };
+
+    Outcome outcome(int multiResult);
+
+    void* easy_ = nullptr;
+    void* multi_ = nullptr;
+    std::string body_;
+    std::string errorBuffer_;
+    std::atomic<bool> abort_{false};
+    std::shared_ptr<Handover> handover_;
+    std::thread worker_;
+};
+
+}  // namespace platform

@@ -1,0 +1,185 @@
+#include "platform/net/WebRequest.h"
+
+#include "support/LocalWebServer.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <vector>
+
+using platform::HttpStatusEvent;
+using platform::IOErrorEvent;
+using platform::WebRequest;
+
+namespace {
+
+// Records the notices of a request, in order.
+struct Probe : platform::Lifetime {
+    explicit Probe(WebRequest& r) : request(&r) {
+        r.addEventListener(WebRequest::HTTP_STATUS, this, &Probe::onStatus);
+        r.addEventListener(WebRequest::COMPLETE, this, &Probe::onComplete);
+        r.addEventListener(WebRequest::IO_ERROR, this, &Probe::onIoError);
+        r.addEventListener(WebRequest::SECURITY_ERROR, this, &Probe::onSecurityError);
+    }
+    void onStatus(HttpStatusEvent& e) { log.push_back("status " + std::to_string(e.status)); }
+    void onComplete() {
+        log.push_back("complete");
+        body = request->data();
+    }
+    void onIoError(IOErrorEvent& e) {
+        log.push_back("ioError");
+        errorText = e.text;
+    }
+    void onSecurityError() { log.push_back("securityError"); }
+    // A status notice is always followed by completion or an error.
+    [[nodiscard]] bool ended() const { return !log.empty() && log.back().rfind("status", 0) != 0; }
+
+    WebRequest* request;
+    std::vector<std::string> log;
+    std::string body;
+    std::string errorText;
+};
+
+// A gate that a stalling route waits on until the test opens it.
+class Gate {
+public:
+    void wait() {
+        std::unique_lock lock(m_);
+        ++waiting_;
+        cv_.notify_all();
+        cv_.wait(lock, [&] { return open_; });
+    }
+    [[nodiscard]] int waiting() {
+        std::lock_guard lock(m_);
+        return waiting_;
+    }
+    void open() {
+        std::lock_guard lock(m_);
+        open_ = true;
+        cv_.notify_all();
+    }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    int waiting_ = 0;
+    bool open_ = false;
+};
+
+const std::string BIG(1024 * 1024, 'x');
+
+class WebRequestTest : public testsupport::ManualClockTest {
+protected:
+    WebRequestTest() {
+        auto& s = web.server();
+        s.Get("/hello", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content("h\xc3\xa9llo", "text/plain; charset=utf-8");
+        });
+        s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(BIG, "text/plain"); });
+        s.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/hello"); });
+        s.Get("/loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
+        s.Get("/missing", [](const httplib::Request&, httplib::Response& r) {
+            r.status = 404;
+            r.set_content("not here", "text/plain");
+        });
+        s.Get("/broken", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+        s.Get("/stall", [this](const httplib::Request&, httplib::Response& r) {
+            gate.wait();
+            r.set_content("late", "text/plain");
+        });
+        web.start();
+    }
+    ~WebRequestTest() override { gate.open(); }
+
+    // Loads `url` and runs the loop until the request has ended.
+    std::vector<std::string> fetch(const std::string& url, std::string* body = nullptr) {
+        auto request = WebRequest::get(url);
+        Probe probe(*request);
+        EXPECT_TRUE(probe.log.empty()) << "nothing arrives inside load()";
+        EXPECT_TRUE(clock.runUntil([&] { return probe.ended(); })) << url;
+        clock.runPending();
+        if (body) *body = probe.body;
+        return probe.log;
+    }
+
+    Gate gate;
+    testsupport::LocalWebServer web;
+};
+
+using Log = std::vector<std::string>;
+
+}  // namespace
+
+TEST_F(WebRequestTest, DeliversTheBodyOfA2xxResponseAfterItsStatus) {
+    const struct {
+        const char* path;
+        std::string body;
+    } cases[] = {
+        {"/hello", "h\xc3\xa9llo"},
+        {"/moved", "h\xc3\xa9llo"},  // redirect followed
+        {"/big", BIG},
+    };
+    for (const auto& c : cases) {
+        std::string body;
+        EXPECT_EQ(fetch(web.url(c.path), &body), (Log{"status 200", "complete"})) << c.path;
+        EXPECT_TRUE(body == c.body) << c.path << ": " << body.size() << " bytes";
+    }
+}
+
+TEST_F(WebRequestTest, AnyOtherOutcomeEndsInAnErrorAndNeverInCompletion) {
+    int closedPort = 0;
+    {
+        testsupport::LocalWebServer gone;
+        gone.start();
+        closedPort = gone.port();
+    }
+    const std::string https = "https://127.0.0.1:" + std::to_string(web.port()) + "/hello";
+    const struct {
+        std::string url;
+        Log log;
+    } cases[] = {
+        {web.url("/missing"), {"status 404", "ioError"}},
+        {web.url("/broken"), {"status 500", "ioError"}},
+        {web.url("/loop"), {"ioError"}},  // redirects beyond the bound
+        {"http://127.0.0.1:" + std::to_string(closedPort) + "/", {"ioError"}},
+        {https, {"securityError"}},  // a TLS handshake with a plain server
+        {"ftp://127.0.0.1/file", {"ioError"}},
+        {"file:///etc/hostname", {"ioError"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fetch(c.url), c.log) << c.url;
+}
+
+TEST_F(WebRequestTest, AStalledServerEndsInAnIoErrorWhenTheSchedulerTimeoutFires) {
+    auto request = WebRequest::get(web.url("/stall"));
+    Probe probe(*request);
+    ASSERT_TRUE(clock.runUntil([&] { return gate.waiting() == 1; }));
+    clock.advance(WebRequest::TIMEOUT_MS - 1);
+    EXPECT_TRUE(probe.log.empty());
+    clock.advance(1);
+    EXPECT_EQ(probe.log, Log{"ioError"});
+    EXPECT_EQ(probe.errorText, "the request timed out");
+    gate.open();
+    clock.runUntil([] { return false; }, 50);
+    EXPECT_EQ(probe.log, Log{"ioError"});
+}
+
+TEST_F(WebRequestTest, ARequestDestroyedClosedOrLoadedAgainHearsNothingOfTheEarlierLoad) {
+    auto destroyed = WebRequest::get(web.url("/stall"));
+    auto closed = WebRequest::get(web.url("/stall"));
+    auto reloaded = WebRequest::get(web.url("/stall"));
+    Probe closedProbe(*closed);
+    Probe reloadedProbe(*reloaded);
+    ASSERT_TRUE(clock.runUntil([&] { return gate.waiting() == 3; }));
+    destroyed.reset();
+    closed->close();
+    reloaded->load(web.url("/hello"));
+    gate.open();
+    ASSERT_TRUE(clock.runUntil([&] { return reloadedProbe.ended(); }));
+    clock.advance(WebRequest::TIMEOUT_MS);
+    EXPECT_EQ(reloadedProbe.log, (Log{"status 200", "complete"}));
+    EXPECT_EQ(reloadedProbe.body, "h\xc3\xa9llo");
+    EXPECT_TRUE(closedProbe.log.empty());
+}

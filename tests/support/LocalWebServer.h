@@ -1,0 +1,32 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace testsupport {
+
+// A cpp-httplib server on 127.0.0.1 at a free port, serving on threads of its own from start()
+// until it is destroyed. Add the routes to server() before start().
+class LocalWebServer {
+public:
+    LocalWebServer() = default;
+    ~LocalWebServer();
+    LocalWebServer(const LocalWebServer&) = delete;
+    LocalWebServer& operator=(const LocalWebServer&) = delete;
+
+    httplib::Server& server() { return server_; }
+    void start();
+    [[nodiscard]] int port() const { return port_; }
+    // "http://127.0.0.1:<port>" followed by `path`.
+    [[nodiscard]] std::string url(std::string_view path) const;
+
+private:
+    httplib::Server server_;
+    std::thread thread_;
+    int port_ = 0;
+};
+
+}  // namespace testsupport
