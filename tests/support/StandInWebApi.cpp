@@ -1,6 +1,5 @@
 #include "support/StandInWebApi.h"
 
-#include <httplib.h>
 #include <pugixml.hpp>
 
 #include <optional>
@@ -48,14 +47,10 @@ std::string ticketPage(const httplib::Request& req) {
 
 StandInWebApi::StandInWebApi(WebScript script, std::string gameHost, int gamePort, int apiPort, int payPort)
     : script_(std::move(script)), gameHost_(std::move(gameHost)), gamePort_(gamePort) {
-    api_ = std::make_unique<HttpListener>(apiPort, [this](const httplib::Request& q, httplib::Response& r) { serveApi(q, r); });
-    pay_ = std::make_unique<HttpListener>(payPort, [this](const httplib::Request& q, httplib::Response& r) { servePay(q, r); });
-}
-
-StandInWebApi::~StandInWebApi() {
-    // Stop the listeners before the state their handlers read goes.
-    api_.reset();
-    pay_.reset();
+    api_.server().Get(".*", [this](const httplib::Request& q, httplib::Response& r) { serveApi(q, r); });
+    pay_.server().Get(".*", [this](const httplib::Request& q, httplib::Response& r) { servePay(q, r); });
+    api_.start(apiPort);
+    pay_.start(payPort);
 }
 
 std::string StandInWebApi::apiBase() const { return "http://127.0.0.1:" + std::to_string(apiPort()) + "/"; }

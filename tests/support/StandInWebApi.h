@@ -1,21 +1,15 @@
 #pragma once
 
-#include "support/HttpListener.h"
+#include "support/LocalWebServer.h"
 #include "support/WebRequest.h"
 #include "support/WebScript.h"
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace httplib {
-struct Request;
-struct Response;
-}  // namespace httplib
 
 namespace testsupport {
 
@@ -29,10 +23,9 @@ namespace testsupport {
 class StandInWebApi {
 public:
     StandInWebApi(WebScript script, std::string gameHost, int gamePort, int apiPort = 0, int payPort = 0);
-    ~StandInWebApi();
 
-    [[nodiscard]] int apiPort() const { return api_->port(); }
-    [[nodiscard]] int payPort() const { return pay_->port(); }
+    [[nodiscard]] int apiPort() const { return api_.port(); }
+    [[nodiscard]] int payPort() const { return pay_.port(); }
     // "http://127.0.0.1:<port>/", what the configuration's API item and pay-check settings name.
     [[nodiscard]] std::string apiBase() const;
     [[nodiscard]] std::string payBase() const;
@@ -57,8 +50,9 @@ private:
     int gamePort_;
     std::vector<WebRequest> requests_;
     std::function<void(std::string_view)> sink_;
-    std::unique_ptr<HttpListener> api_;
-    std::unique_ptr<HttpListener> pay_;
+    // Last, so the listeners stop before the state their handlers read goes.
+    LocalWebServer api_;
+    LocalWebServer pay_;
 };
 
 }  // namespace testsupport
