@@ -88,6 +88,8 @@ void StandInConnection::writePieces(std::shared_ptr<std::vector<std::uint8_t>> b
                                     std::size_t piece, int gapMs, std::shared_ptr<Run> run) {
     if (!open_) return;
     const std::size_t begin = piece == 0 ? 0 : ends[piece - 1];
+    server_.log("#" + std::to_string(number_) + "    piece " + std::to_string(piece + 1) + " of " +
+                std::to_string(ends.size()) + ": " + std::to_string(ends[piece] - begin) + " bytes");
     engine_.SendBinary(std::vector<std::uint8_t>(bytes->begin() + static_cast<long>(begin),
                                                  bytes->begin() + static_cast<long>(ends[piece])));
     if (piece + 1 == ends.size()) {

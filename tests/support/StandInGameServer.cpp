@@ -176,7 +176,6 @@ void StandInGameServer::logSent(int connection, const ScriptPacket& packet, cons
     const std::uint32_t id = packet.commandId.value_or(answering ? answering->commandId : 0);
     std::string line = "#" + std::to_string(connection) + " -> " + commandText(packet.command1, packet.command2, id) +
                        " " + ValueText::describe(PacketForge::values(packet, nowMs));
-    if (!packet.pieces.empty()) line += " split " + std::to_string(packet.pieces.size() + 1) + " ways";
     if (packet.flip) line += " bit " + std::to_string(packet.flip->bit) + " of byte " + std::to_string(packet.flip->offset) + " flipped";
     if (packet.length) line += " length " + std::to_string(*packet.length);
     for (const auto& f : packet.fields) {
