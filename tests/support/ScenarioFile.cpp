@@ -140,7 +140,7 @@ public:
             if (!sizes.is_array()) fail(where + ".split", "expected an array of piece sizes");
             std::vector<std::size_t> pieces;
             for (const auto& s : sizes) pieces.push_back(static_cast<std::size_t>(integer(s, where + ".split")));
-            p.split(std::move(pieces), j.contains("gap") ? integer(j.at("gap"), where + ".gap") : 10);
+            p.split(std::move(pieces), j.contains("gap") ? integer(j.at("gap"), where + ".gap") : ScriptPacket::DEFAULT_GAP_MS);
         } else if (j.contains("gap")) {
             fail(where, "\"gap\" belongs with \"split\"");
         }

@@ -22,6 +22,8 @@ public:
         int bit;
     };
 
+    static constexpr int DEFAULT_GAP_MS = 10;
+
     ScriptPacket() = default;
     ScriptPacket(std::uint16_t c1, std::uint16_t c2, std::vector<ScriptField> values = {})
         : command1(c1), command2(c2), fields(std::move(values)) {}
@@ -30,7 +32,7 @@ public:
         commandId = commandIdValue;
         return *this;
     }
-    ScriptPacket& split(std::vector<std::size_t> sizes, int gapMilliseconds = 10) {
+    ScriptPacket& split(std::vector<std::size_t> sizes, int gapMilliseconds = DEFAULT_GAP_MS) {
         pieces = std::move(sizes);
         gapMs = gapMilliseconds;
         return *this;
@@ -49,7 +51,7 @@ public:
     std::vector<ScriptField> fields;
     std::optional<std::uint32_t> commandId;
     std::vector<std::size_t> pieces;
-    int gapMs = 10;
+    int gapMs = DEFAULT_GAP_MS;
     std::optional<BitFlip> flip;
     std::optional<std::uint32_t> length;
 };
