@@ -9,7 +9,7 @@ namespace kestoria {
 struct PackageLimits {
     std::uint32_t maxLength = 16u * 1024u * 1024u;  // bytes of one packet, header included
     int maxDepth = 32;                              // tables within tables
-    std::uint64_t maxValues = 1u << 20;             // fields, table rows and cells of one packet
+    std::uint64_t maxValues = 1u << 18;             // fields, table rows and cells of one packet
 };
 
 }  // namespace kestoria

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using kestoria::ByteWriter;
 using kestoria::FieldEncoder;
@@ -20,6 +21,16 @@ netfixtures::Bytes encoded(const Value& v) {
     ByteWriter out;
     FieldEncoder::writeValue(out, v);
     return out.take();
+}
+
+struct BytesCase {
+    const char* what;
+    Value value;
+    const char* bytes;
+};
+
+void expectBytes(const std::vector<BytesCase>& cases) {
+    for (const auto& c : cases) EXPECT_EQ(encoded(c.value), hex(c.bytes)) << c.what;
 }
 
 }  // namespace
@@ -56,12 +67,7 @@ TEST(FieldEncoder, ChoosesTheCodeByTheValueNotHowItIsHeld) {
 }
 
 TEST(FieldEncoder, WritesEachKindBigEndian) {
-    struct Case {
-        const char* what;
-        Value value;
-        const char* bytes;
-    };
-    const Case cases[] = {
+    expectBytes({
         {"null", Value(), ""},
         {"true", Value(true), "01"},
         {"false", Value(false), "00"},
@@ -74,17 +80,11 @@ TEST(FieldEncoder, WritesEachKindBigEndian) {
         {"empty text", Value(""), "00000000"},
         {"bytes", Value::bytes({1, 2}), "00000002 0102"},
         {"object: no bytes", Value::object({{"a", 1}}), ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(encoded(c.value), hex(c.bytes)) << c.what;
+    });
 }
 
 TEST(FieldEncoder, WritesTablesAsTheReaderReadsThem) {
-    struct Case {
-        const char* what;
-        Value value;
-        const char* bytes;
-    };
-    const Case cases[] = {
+    expectBytes({
         {"two rows of two", Value::array({Value::array({1, "a"}), Value::array({2, "b"})}),
          "0000001C 00000002 00000002 07 0C  00000001 00000001 61  00000002 00000001 62"},
         {"no rows", Value::array(), "00000008 00000000 00000000"},
@@ -95,8 +95,7 @@ TEST(FieldEncoder, WritesTablesAsTheReaderReadsThem) {
          Value::array({Value::array({1, "a"}), Value::array({2.5}), Value("x"), Value::array({3, "c", 9})}),
          "0000002C 00000002 00000004 07 0C  00000001 00000001 61  00000002 00000000"
          "  00000000 00000000  00000003 00000001 63"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(encoded(c.value), hex(c.bytes)) << c.what;
+    });
 }
 
 TEST(FieldEncoder, WritesTheCodesTheClientNeverChoosesWhenAskedAndTheDecoderReadsThemBack) {

@@ -68,7 +68,7 @@ TEST_F(SocketEngineLoopbackTest, LossesOfTheLinkAreReported) {
     peer.send(netfixtures::flipped(netfixtures::reply(), 61));
     ASSERT_TRUE(waitFor([&] { return listener.saw("disconnect") && peer.clientClosed(); }));
     EXPECT_FALSE(engine.Connected());
-    EXPECT_NE(std::find(trace.lines.begin(), trace.lines.end(), "crc error 1"), trace.lines.end());
+    EXPECT_NE(std::find(trace.lines().begin(), trace.lines().end(), "crc error 1"), trace.lines().end());
 
     // The next connection starts clean; the server closing it is a DISCONNECT.
     listener.log.clear();

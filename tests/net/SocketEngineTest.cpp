@@ -41,6 +41,24 @@ protected:
         engine.Connect("127.0.0.1", 9000);
         socket.acceptConnection();
     }
+    // A stream of reads and what it must give: the listener's log and the trace lines.
+    struct StreamCase {
+        const char* what;
+        std::vector<Bytes> reads;
+        const char* log;
+        std::vector<std::string> traces;
+    };
+    // Each case on a fresh connection.
+    void expectStreams(const std::vector<StreamCase>& cases) {
+        for (const auto& c : cases) {
+            connect();
+            listener.log.clear();
+            trace.clear();
+            feed(c.reads);
+            EXPECT_EQ(listener.joined(), c.log) << c.what;
+            EXPECT_EQ(traces, c.traces) << c.what;
+        }
+    }
     // Feeds the chunks one read each, logging "|" after each read.
     void feed(const std::vector<Bytes>& chunks) {
         for (const auto& c : chunks) {
@@ -54,7 +72,7 @@ protected:
     SocketEngine engine{std::move(made)};
     testsupport::EngineListener listener{engine};
     testsupport::TraceCapture trace;
-    std::vector<std::string>& traces = trace.lines;
+    const std::vector<std::string>& traces = trace.lines();
 };
 
 }  // namespace
@@ -121,13 +139,7 @@ TEST_F(SocketEngineTest, CutsTheStreamIntoPackets) {
     const Bytes reply = netfixtures::reply();
     const Bytes table = netfixtures::tableReply();
     const Bytes empty = netfixtures::noFieldsRequest();
-    struct Case {
-        const char* what;
-        std::vector<Bytes> reads;
-        const char* log;
-        std::vector<std::string> traces;
-    };
-    const Case cases[] = {
+    expectStreams({
         {"split over three reads", {slice(reply, 0, 10), slice(reply, 10, 70), slice(reply, 70, 105)},
          "| | 200/24 |", {}},
         {"three in one read", {join({reply, table, empty})}, "200/24 202/5 100/1 |", {}},
@@ -144,15 +156,7 @@ TEST_F(SocketEngineTest, CutsTheStreamIntoPackets) {
          "disconnect |", {"crc error 1"}},
         {"body head or type codes changed", {flipped(reply, 77)}, "disconnect |", {"crc error 2"}},
         {"a value changed", {flipped(reply, 104)}, "disconnect |", {"crc error 3"}},
-    };
-    for (const auto& c : cases) {
-        connect();
-        listener.log.clear();
-        traces.clear();
-        feed(c.reads);
-        EXPECT_EQ(listener.joined(), c.log) << c.what;
-        EXPECT_EQ(traces, c.traces) << c.what;
-    }
+    });
 }
 
 TEST_F(SocketEngineTest, DeliversEveryFieldOfAPacket) {
@@ -177,13 +181,7 @@ TEST_F(SocketEngineTest, JudgesLengthsAndBodiesItCannotTrust) {
     Bytes pastBody = reply;
     netfixtures::putU32(pastBody, 78 + 5, 200);  // the text "ok" claims 200 bytes
     netfixtures::seal(pastBody);
-    struct Case {
-        const char* what;
-        std::vector<Bytes> reads;
-        const char* log;
-        std::vector<std::string> traces;
-    };
-    const Case cases[] = {
+    expectStreams({
         {"above the limit, at once", {slice(withLength(reply, (16u << 20) + 1), 0, 66)}, "disconnect |",
          {"packet error: length 16777217 out of bounds"}},
         {"at the limit: waits", {slice(withLength(reply, 16u << 20), 0, 105)}, "|", {}},
@@ -199,15 +197,7 @@ TEST_F(SocketEngineTest, JudgesLengthsAndBodiesItCannotTrust) {
          {"packet error: length 64 out of bounds"}},
         {"another body type with a broken header", {flipped(rawBodyPacket(Bytes(3, 0)), 30)}, "disconnect |",
          {"crc error 1"}},
-    };
-    for (const auto& c : cases) {
-        connect();
-        listener.log.clear();
-        traces.clear();
-        feed(c.reads);
-        EXPECT_EQ(listener.joined(), c.log) << c.what;
-        EXPECT_EQ(traces, c.traces) << c.what;
-    }
+    });
     ASSERT_FALSE(listener.packages.empty());
     EXPECT_EQ(listener.packages.front().Fields.size(), 1u);  // the code-15 field, as null
 }

@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-// Turns the trace on and collects its lines for as long as it lives; then turns it off again.
+// Turns the trace on and collects its lines while it lives; turns it off again after.
 class TraceCapture {
 public:
     TraceCapture();
@@ -13,7 +13,13 @@ public:
     TraceCapture(const TraceCapture&) = delete;
     TraceCapture& operator=(const TraceCapture&) = delete;
 
-    std::vector<std::string> lines;
+    [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
+    // Whether any line holds `text`.
+    [[nodiscard]] bool mentions(const std::string& text) const;
+    void clear() { lines_.clear(); }
+
+private:
+    std::vector<std::string> lines_;
 };
 
 }  // namespace testsupport

@@ -14,15 +14,12 @@
 
 namespace platform {
 
-// A web GET of a text, with the original loader's notices, each raised on the loop thread on a
-// later turn than load():
-//   a response: HTTP_STATUS (HttpStatusEvent), then COMPLETE with data() for a 2xx status and
-//               IO_ERROR (IOErrorEvent) for any other;
-//   no response: IO_ERROR, or SECURITY_ERROR (IOErrorEvent) when TLS failed;
-//   nothing after TIMEOUT_MS of the scheduler's clock: IO_ERROR.
-// The transfer runs on a worker thread (CurlTransfer) that posts its outcome back through asio,
-// so the loop never blocks. A request destroyed, closed or loaded again hears nothing more of the
-// earlier load.
+// A web GET of a text, with the original loader's notices, raised on the loop thread after load():
+//   a response: HTTP_STATUS, then COMPLETE (data()) for a 2xx status, IO_ERROR for any other;
+//   no response: IO_ERROR, or SECURITY_ERROR when TLS failed; none within TIMEOUT_MS of the
+//   scheduler's clock: IO_ERROR. The transfer runs on a worker thread (CurlTransfer) that posts
+//   its outcome back through asio, so the loop never blocks. A request destroyed, closed or
+//   loaded again hears nothing more of the earlier load.
 class WebRequest : public EventDispatcher, public Lifetime {
 public:
     static constexpr std::string_view COMPLETE = Event::COMPLETE;

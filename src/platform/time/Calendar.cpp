@@ -21,6 +21,8 @@ DateParts fromTm(const std::tm& t, int ms) {
 }
 
 void split(double msSince1970, std::time_t& secs, int& ms) {
+    // An instant that is not a finite number reads as the epoch.
+    if (!std::isfinite(msSince1970) || std::fabs(msSince1970) > 8.64e15) msSince1970 = 0;
     const double s = std::floor(msSince1970 / 1000.0);
     secs = static_cast<std::time_t>(s);
     ms = static_cast<int>(msSince1970 - s * 1000.0);

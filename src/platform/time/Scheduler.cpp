@@ -244,7 +244,13 @@ void Scheduler::run() {
     impl_->io.restart();
     impl_->rearm();
     while (!impl_->stopped) {
-        if (impl_->io.run_one() == 0) break;
+        // Socket and web handlers run inside asio; an error one of them lets escape is traced
+        // and the loop goes on, as for the scheduler's own tasks.
+        try {
+            if (impl_->io.run_one() == 0) break;
+        } catch (const std::exception& e) {
+            Trace::write(std::string("uncaught error in an I/O handler: ") + e.what());
+        }
         EventDispatcher::settlePendingOwners();
     }
 }

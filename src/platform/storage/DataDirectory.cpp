@@ -1,0 +1,65 @@
+#include "platform/storage/DataDirectory.h"
+
+#include "platform/core/SingletonReset.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace platform {
+
+namespace {
+
+std::optional<std::filesystem::path>& chosen() {
+    static std::optional<std::filesystem::path> folder = [] {
+        SingletonReset::add([] { chosen().reset(); });
+        return std::optional<std::filesystem::path>{};
+    }();
+    return folder;
+}
+
+std::filesystem::path home() {
+    const char* fromEnvironment = std::getenv("HOME");
+    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+    const passwd* user = ::getpwuid(::getuid());
+    return user && user->pw_dir ? user->pw_dir : ".";
+}
+
+bool allowedInFileName(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+           c == '-';
+}
+
+}  // namespace
+
+std::filesystem::path DataDirectory::path() {
+    if (chosen()) return *chosen();
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "kestoria";
+    return home() / ".local" / "share" / "kestoria";
+}
+
+void DataDirectory::setPath(std::filesystem::path folder) { chosen() = std::move(folder); }
+
+std::filesystem::path DataDirectory::fileFor(std::string_view storeName, std::string_view suffix) {
+    std::string name(storeName);
+    for (char& c : name) {
+        if (!allowedInFileName(c)) c = '_';
+    }
+    return path() / (name + std::string(suffix));
+}
+
+bool DataDirectory::create() {
+    const auto folder = path();
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
+    std::filesystem::create_directory(folder, ec);
+    if (ec) return false;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    return !ec;
+}
+
+}  // namespace platform

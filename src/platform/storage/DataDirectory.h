@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform {
+
+// The folder of the local stores: the one set by the command line, else $XDG_DATA_HOME/kestoria
+// (when that is an absolute path), else ~/.local/share/kestoria.
+class DataDirectory {
+public:
+    [[nodiscard]] static std::filesystem::path path();
+    static void setPath(std::filesystem::path folder);
+    // The file of a store in the folder: the store's name with every byte outside
+    // [A-Za-z0-9._-] replaced by "_", then `suffix`; no name can reach outside the folder.
+    [[nodiscard]] static std::filesystem::path fileFor(std::string_view storeName, std::string_view suffix);
+    // Creates the folder with its parents when it is missing (itself with mode 0700).
+    static bool create();
+};
+
+}  // namespace platform

@@ -1,0 +1,87 @@
+#include "platform/storage/StoreFile.h"
+
+#include "platform/core/Trace.h"
+#include "platform/io/FileText.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+Json toJson(const Value& v) {
+    switch (v.type()) {
+        case Value::Type::Null: return nullptr;
+        case Value::Type::Boolean: return v.toBoolean();
+        case Value::Type::Int: return static_cast<std::int64_t>(v.toInt());
+        case Value::Type::UInt: return static_cast<std::uint64_t>(v.toUInt());
+        case Value::Type::Number: return v.toNumber();  // nlohmann writes 5.0 as "5.0"
+        case Value::Type::String: return v.asString();
+        case Value::Type::Bytes: return Json(v.asBytes());
+        case Value::Type::Array: {
+            Json a = Json::array();
+            for (const Value& item : v.asArray()) a.push_back(toJson(item));
+            return a;
+        }
+        case Value::Type::Object: {
+            Json o = Json::object();
+            for (const auto& [key, item] : v.asObject()) o[key] = toJson(item);
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+Value fromJson(const Json& j) {
+    switch (j.type()) {
+        case Json::value_t::boolean: return j.get<bool>();
+        case Json::value_t::number_integer: return Value::fromInt64(j.get<std::int64_t>());
+        case Json::value_t::number_unsigned: {
+            const auto u = j.get<std::uint64_t>();
+            if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) return static_cast<int>(u);
+            if (u <= std::numeric_limits<std::uint32_t>::max()) return static_cast<std::uint32_t>(u);
+            return static_cast<double>(u);
+        }
+        case Json::value_t::number_float: return j.get<double>();
+        case Json::value_t::string: return j.get<std::string>();
+        case Json::value_t::array: {
+            Value a = Value::array();
+            for (const Json& item : j) a.push(fromJson(item));
+            return a;
+        }
+        case Json::value_t::object: {
+            Value o = Value::object();
+            for (const auto& [key, item] : j.items()) o.set(key, fromJson(item));
+            return o;
+        }
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+Value StoreFile::load() const {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return Value::object();  // also when its folder is not there
+    const auto text = FileText::read(file_);
+    if (text) {
+        const Json parsed = Json::parse(*text, nullptr, false);
+        if (parsed.is_object()) return fromJson(parsed);
+    }
+    auto aside = file_;
+    aside += ".corrupt";
+    std::filesystem::rename(file_, aside, ec);
+    Trace::write("unreadable store " + file_.string() + (ec ? " left in place" : " kept aside as " + aside.string()));
+    return Value::object();
+}
+
+bool StoreFile::save(const Value& record) const {
+    return FileText::replace(file_, toJson(record).dump(), mode_);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <sys/types.h>
+
+#include <filesystem>
+
+namespace platform {
+
+// A record of typed values kept in a file as one JSON object. Each Value keeps its kind across a
+// save and a load: an int is a JSON integer and a double is always written with a fraction or an
+// exponent (5.0, not 5), so each reads back as what it was; a uint that fits an int comes back as
+// that int. Texts, Booleans, null, arrays and records take their JSON forms; bytes become an
+// array of numbers, and a NaN or an infinity null. A missing file loads as an empty record, and
+// so does a corrupt or unreadable one, after it is moved aside to "<file>.corrupt" so that no
+// later save overwrites it. Saves replace the file atomically (FileText::replace).
+class StoreFile {
+public:
+    StoreFile(std::filesystem::path file, mode_t mode) : file_(std::move(file)), mode_(mode) {}
+
+    [[nodiscard]] Value load() const;
+    // Writes `record` (an object); false when the file could not be replaced.
+    bool save(const Value& record) const;
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
+    mode_t mode_;
+};
+
+}  // namespace platform

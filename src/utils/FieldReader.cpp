@@ -1,0 +1,42 @@
+#include "utils/FieldReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kestoria {
+
+using platform::Value;
+
+bool FieldReader::isTrue(const Value& v) { return v.isBoolean() && v.toBoolean(); }
+
+bool FieldReader::isTruthy(const Value& v) { return v.toBoolean(); }
+
+std::int32_t FieldReader::int32(const Value& v) {
+    if (!v.isNumber()) return 0;
+    const double d = v.toNumber();
+    if (!std::isfinite(d) || std::trunc(d) != d) return 0;
+    if (d < std::numeric_limits<std::int32_t>::min() || d > std::numeric_limits<std::int32_t>::max()) return 0;
+    return static_cast<std::int32_t>(d);
+}
+
+std::string FieldReader::text(const Value& v) { return v.isString() ? v.asString() : std::string(); }
+
+Value FieldReader::table(const Value& v) { return v.isArray() ? v : Value(); }
+
+double FieldReader::number(const Value& v) { return v.toNumber(); }
+
+std::string FieldReader::toText(const Value& v) { return v.isNull() ? std::string() : v.toString(); }
+
+std::int32_t FieldReader::toWhole(const Value& v) { return v.toInt(); }
+
+bool FieldReader::sameValue(const Value& a, const Value& b) { return Value::looseEquals(a, b); }
+
+Value FieldReader::fromField(const Value& fields, std::size_t n) {
+    if (!fields.isArray()) return Value::array();
+    auto& list = fields.asArray();
+    list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(std::min(n, list.size())));
+    return fields;
+}
+
+}  // namespace kestoria

@@ -1,0 +1,26 @@
+#include "platform/io/AssetsRoot.h"
+
+#include "support/EnvironmentOverride.h"
+#include "support/ManualClock.h"
+
+#include <gtest/gtest.h>
+
+using platform::AssetsRoot;
+
+namespace {
+
+class AssetsRootTest : public testsupport::ManualClockTest {};
+
+}  // namespace
+
+TEST_F(AssetsRootTest, IsTheOneSetElseTheEnvironmentElseTheSourceTree) {
+    testsupport::EnvironmentOverride env;
+    env.set("KESTORIA_ASSETS", "/opt/assets");
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path("/opt/assets"));
+    env.set("KESTORIA_ASSETS", "");
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path(KESTORIA_SOURCE_ASSETS));
+    env.set("KESTORIA_ASSETS", nullptr);
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path(KESTORIA_SOURCE_ASSETS));
+    AssetsRoot::setPath("/chosen");
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path("/chosen"));
+}
