@@ -260,14 +260,12 @@ TEST_F(StandInGameServerTest, SendsCorruptPacketsThatTheClientRejects) {
         script.on(1, 2).send(c.packet);
         start(std::move(script));
         listener.log.clear();
-        trace.lines.clear();
+        trace.clear();
         ASSERT_TRUE(connect()) << c.what;
         engine.SendPackage2(1, 2, 0, Value::array());
         ASSERT_TRUE(waitFor([&] { return seen("disconnect") == 1; })) << c.what;
         EXPECT_EQ(listener.joined(), "connect disconnect") << c.what;
-        EXPECT_TRUE(std::any_of(trace.lines.begin(), trace.lines.end(),
-                                [&](const std::string& l) { return l.find(c.trace) != std::string::npos; }))
-            << c.what;
+        EXPECT_TRUE(trace.mentions(c.trace)) << c.what;
     }
 }
 
@@ -280,6 +278,5 @@ TEST_F(StandInGameServerTest, ALengthBeyondThePacketMakesTheClientWaitForBytesTh
     engine.SendPackage2(1, 2, 0, Value::array());
     ASSERT_TRUE(waitFor([&] { return seen("disconnect") == 1; }));
     EXPECT_EQ(listener.joined(), "connect disconnect");
-    EXPECT_TRUE(std::any_of(trace.lines.begin(), trace.lines.end(),
-                            [](const std::string& l) { return l.find("does not match") != std::string::npos; }));
+    EXPECT_TRUE(trace.mentions("does not match"));
 }
