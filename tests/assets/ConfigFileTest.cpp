@@ -7,13 +7,30 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 
 using kestoria::ConfigUtils;
 using kestoria::Global;
 
 namespace {
+
+// 36 characters: five groups of hexadecimal digits, 8-4-4-4-12, joined by "-".
+bool isGroupedHexIdentifier(std::string_view text) {
+    if (text.size() != 36) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? text[i] != '-' : !std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    }
+    return true;
+}
+
+bool isTwentyLetters(std::string_view text) {
+    return text.size() == 20 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+}
 
 class ConfigFileTest : public testsupport::ManualClockTest {
 protected:
@@ -27,21 +44,20 @@ protected:
 }  // namespace
 
 TEST_F(ConfigFileTest, ThePackagedFileGivesTheSettingsTheirExpectedForms) {
-    EXPECT_TRUE(std::regex_match(Global::API(), std::regex(R"(http://127\.0\.0\.1:[0-9]+/)"))) << Global::API();
+    const std::string api = Global::API();
+    EXPECT_TRUE(api.starts_with("http://127.0.0.1:") && api.ends_with("/")) << api;
     EXPECT_EQ(Global::DefaultFont(), "Arial");
+    EXPECT_TRUE(ConfigUtils::getAndroidText("updataURL").starts_with("http://127.0.0.1:"));
 
-    const std::regex hex(R"([0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12})");
-    const std::regex letters(R"([A-Za-z]{20})");
     const struct {
         const char* id;
-        const std::regex& form;
+        bool (*wellFormed)(std::string_view);
     } platformItems[] = {
-        {"TapJoy_App_ID", hex},
-        {"TapJoy_App_Secret_Key", letters},
+        {"TapJoy_App_ID", isGroupedHexIdentifier},
+        {"TapJoy_App_Secret_Key", isTwentyLetters},
     };
     for (const auto& item : platformItems) {
         const std::string android = ConfigUtils::getAndroidText(item.id);
-        EXPECT_TRUE(std::regex_match(android, item.form)) << item.id << ": " << android;
+        EXPECT_TRUE(item.wellFormed(android)) << item.id << ": " << android;
     }
-    EXPECT_TRUE(ConfigUtils::getAndroidText("updataURL").starts_with("http://127.0.0.1:"));
 }

@@ -8,25 +8,37 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 
 using kestoria::Language;
 
 namespace {
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A language id: "2012," and five digits.
+bool isLanguageId(std::string_view text) {
+    return text.size() == 10 && text.starts_with("2012,") &&
+           std::all_of(text.begin() + 5, text.end(), isDigit);
+}
+
 // Every language id written in the game's sources: its constants, calls and tables alike.
 std::set<std::string> idsUsedBySources() {
     const auto sources = std::filesystem::path(KESTORIA_SOURCE_ASSETS).parent_path() / "src";
-    const std::regex languageId(R"(2012,[0-9]{5}(?![0-9]))");
     std::set<std::string> ids;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
         const std::string text = platform::FileText::read(entry.path()).value_or("");
-        for (std::sregex_iterator it(text.begin(), text.end(), languageId), end; it != end; ++it) ids.insert(it->str());
+        for (auto at = text.find("2012,"); at != std::string::npos; at = text.find("2012,", at + 1)) {
+            const std::string_view candidate = std::string_view(text).substr(at, 10);
+            const bool digitFollows = at + 10 < text.size() && isDigit(text[at + 10]);
+            if (isLanguageId(candidate) && !digitFollows) ids.emplace(candidate);
+        }
     }
     return ids;
 }
@@ -54,11 +66,10 @@ TEST_F(LanguageFileTest, HoldsATextForEveryIdTheSourcesUse) {
 TEST_F(LanguageFileTest, EveryItemHasAnIdOfItsOwnAndAText) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(file.c_str()));
-    const std::regex wellFormed(R"(2012,[0-9]{5})");
     std::set<std::string> seen;
     for (const pugi::xml_node& item : doc.child("lan").children("item")) {
         const std::string id = item.attribute("id").value();
-        EXPECT_TRUE(std::regex_match(id, wellFormed)) << "malformed id " << id;
+        EXPECT_TRUE(isLanguageId(id)) << "malformed id " << id;
         EXPECT_TRUE(seen.insert(id).second) << "second item of " << id;
         EXPECT_NE(kestoria::XmlText::of(item), "") << "empty item " << id;
     }
