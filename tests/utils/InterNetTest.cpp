@@ -29,6 +29,7 @@ protected:
 TEST_F(InterNetTest, OpensAnAddressInTheBrowserAndIgnoresAnEmptyOne) {
     InterNet::getNewURL("");
     EXPECT_TRUE(platform::Browser::opened().empty());
-    InterNet::getNewURL("http://127.0.0.1:8480/Recharge.aspx?Passport=ann");
-    EXPECT_EQ(platform::Browser::opened(), std::vector<std::string>{"http://127.0.0.1:8480/Recharge.aspx?Passport=ann"});
+    const std::string page = "http://127.0.0.1:8480/Recharge.aspx?Passport=ann";
+    InterNet::getNewURL(page);
+    EXPECT_EQ(platform::Browser::opened(), std::vector<std::string>{page});
 }
