@@ -1,0 +1,34 @@
+#include "platform/display/Stage.h"
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+
+void Stage::pointerDown(const Point& at) {
+    pointer_ = at;
+    drag_.follow(at);
+    router_.down(at);
+}
+
+void Stage::pointerMove(const Point& at) {
+    pointer_ = at;
+    drag_.follow(at);
+    router_.move(at);
+}
+
+void Stage::pointerUp(const Point& at) {
+    pointer_ = at;
+    drag_.follow(at);
+    router_.up(at);
+}
+
+InteractiveObject* Stage::targetAt(const Point& at) {
+    const PointerHit hit = pointerHit(globalToLocal(at), at);
+    return hit.target ? hit.target : this;
+}
+
+void Stage::beginDrag(Sprite& sprite, bool lockCenter, std::optional<Rectangle> bounds) {
+    drag_.start(sprite, pointer_, lockCenter, bounds);
+}
+
+}  // namespace platform
