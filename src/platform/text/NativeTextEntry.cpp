@@ -27,9 +27,7 @@ void NativeTextEntry::setText(std::string text) {
 std::string NativeTextEntry::displayedText() const {
     if (!displayAsPassword_) return text_;
     std::string dots;
-    for (char16_t unit : utf16::fromUtf8(text_)) {
-        if (!utf16::isLowSurrogate(unit)) dots += PASSWORD_DOT;  // a pair is one character
-    }
+    for (std::size_t n = utf16::codePoints(text_).size(); n > 0; --n) dots += PASSWORD_DOT;
     return dots;
 }
 
