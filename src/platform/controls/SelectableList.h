@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/controls/DataProvider.h"
+#include "platform/controls/LabelSource.h"
+#include "platform/controls/ListCell.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class DataChangeEvent;
+class MouseEvent;
+
+// Base of the ready-made lists: items from a data provider drawn by cells from a cell factory
+// inside a box of a set size (cells outside it are clipped), over an optional background skin,
+// and a selection of items. A tap on a cell selects its item alone and raises Event::CHANGE
+// only when that changed the selection, except with multiple selection, where it always does.
+// A selection set by code raises nothing, unless the list reports code selection (an option
+// that only some lists offer), and then only when it changed. New data deselects every item
+// without an event. Every change redraws at once through the subclass's layout pass.
+class SelectableList : public Sprite {
+public:
+    using CellFactory = std::function<std::shared_ptr<ListCell>()>;
+
+    ~SelectableList() override;
+
+    // Never null: a list starts with an empty provider of its own; null gives a new empty one.
+    [[nodiscard]] const std::shared_ptr<DataProvider>& dataProvider() const { return provider_; }
+    void setDataProvider(std::shared_ptr<DataProvider> provider);
+    [[nodiscard]] int length() const { return provider_->length(); }
+
+    [[nodiscard]] const std::string& labelField() const { return labels_.labelField(); }
+    void setLabelField(std::string field);
+    void setLabelFunction(LabelSource::LabelFunction fn);
+    [[nodiscard]] std::string itemToLabel(const ListItem& item) const { return labels_.itemToLabel(item); }
+
+    // Cells are made by the factory (the default CellRenderer when none is given).
+    void setCellRenderer(CellFactory factory);
+    // The cell that shows the item at `index` now, or null when it is not drawn.
+    [[nodiscard]] std::shared_ptr<ListCell> cellAt(int index) const;
+
+    // The box (the bounds report it, not the cells) and the background stretched over it.
+    void setSize(double width, double height);
+    void setWidth(double v) override { setSize(v, boxHeight_); }
+    void setHeight(double v) override { setSize(boxWidth_, v); }
+    [[nodiscard]] double boxWidth() const { return boxWidth_; }
+    [[nodiscard]] double boxHeight() const { return boxHeight_; }
+    void setBackground(std::shared_ptr<DisplayObject> skin);
+
+    // Whether a tap selects.
+    [[nodiscard]] bool selectable() const { return selectable_; }
+    void setSelectable(bool on) { selectable_ = on; }
+    [[nodiscard]] bool allowMultipleSelection() const { return allowMultiple_; }
+    void setAllowMultipleSelection(bool on);
+
+    // -1 for none. Setting an index outside the items selects none.
+    [[nodiscard]] int selectedIndex() const { return selected_.empty() ? -1 : selected_.front(); }
+    void setSelectedIndex(int index);
+    [[nodiscard]] const std::vector<int>& selectedIndices() const { return selected_; }
+    // Indices outside the items are left out; more than one only with multiple selection.
+    void setSelectedIndices(std::vector<int> indices);
+    // The item at the selected index; a null item for none.
+    [[nodiscard]] ListItem selectedItem() const;
+    [[nodiscard]] bool isSelected(int index) const;
+
+protected:
+    SelectableList();
+
+    // Where a layout pass puts one item's cell.
+    struct CellSlot {
+        int index;
+        int row;
+        int column;
+        double width;
+        double height;
+    };
+
+    // Places the cells for the current items, box, scroll position and selection.
+    virtual void drawList() = 0;
+    // Redraws now.
+    void redraw() { drawList(); }
+    // A tap on the cell of `index`; by default, the tap rule of the class comment.
+    virtual void cellTapped(int index);
+    // Selection from the list's own handling (a tap, a swipe): raises CHANGE when `always` or
+    // when the selection changed.
+    void selectByUser(std::vector<int> indices, bool always);
+    [[nodiscard]] bool reportsCodeSelection() const { return reportCode_; }
+    void setReportsCodeSelection(bool on) { reportCode_ = on; }
+
+    // The cells of one pass, in the order of the slots, filled with their item, list data,
+    // selected state and size and put in the content layer (to be placed by the caller). Cells
+    // that showed the same items before keep them; the others are reused or made; cells not
+    // asked for leave the content layer.
+    std::vector<std::shared_ptr<ListCell>> layoutCells(const std::vector<CellSlot>& slots);
+    // Holds the cells, clipped to the box.
+    [[nodiscard]] Sprite& content() { return *content_; }
+
+    [[nodiscard]] std::optional<Rectangle> contentBounds(bool /*withStrokes*/) const override {
+        return Rectangle{0, 0, boxWidth_, boxHeight_};
+    }
+    void accumulateBounds(const Matrix& toSpace, bool withStrokes, std::optional<Rectangle>& box) const override {
+        DisplayObject::accumulateBounds(toSpace, withStrokes, box);
+    }
+
+private:
+    struct Shown {
+        int index;
+        std::shared_ptr<ListCell> cell;
+    };
+
+    void onDataChange(DataChangeEvent& e);
+    void onClick(MouseEvent& e);
+    [[nodiscard]] std::vector<int> clean(std::vector<int> indices) const;
+    void setSelection(std::vector<int> indices, bool reportChange);
+    void fitBox();
+    void dropCells();
+    std::shared_ptr<ListCell> makeCell();
+
+    std::shared_ptr<DataProvider> provider_;
+    LabelSource labels_;
+    CellFactory factory_;
+    std::shared_ptr<Sprite> content_;
+    std::shared_ptr<Shape> mask_;
+    std::shared_ptr<DisplayObject> background_;
+    double boxWidth_ = 100;
+    double boxHeight_ = 100;
+    bool selectable_ = true;
+    bool allowMultiple_ = false;
+    bool reportCode_ = false;
+    std::vector<int> selected_;
+    std::vector<Shown> shown_;
+    std::vector<std::shared_ptr<ListCell>> spare_;
+};
+
+}  // namespace platform
