@@ -9,42 +9,17 @@
 
 namespace platform {
 
-SelectableList::SelectableList()
-    : provider_(std::make_shared<DataProvider>()), content_(std::make_shared<Sprite>()),
-      mask_(std::make_shared<Shape>()) {
+SelectableList::SelectableList() : content_(std::make_shared<Sprite>()), mask_(std::make_shared<Shape>()) {
     content_->setName("content");
     addChild(content_);
     addChild(mask_);
     content_->setMask(mask_);
     fitBox();
-    provider_->addEventListener(DataChangeEvent::DATA_CHANGE, this, &SelectableList::onDataChange, false, 0, true);
     addEventListener(MouseEvent::CLICK, this, &SelectableList::onClick);
 }
 
-SelectableList::~SelectableList() {
-    provider_->removeEventListener(DataChangeEvent::DATA_CHANGE, this, &SelectableList::onDataChange);
-}
-
-void SelectableList::setDataProvider(std::shared_ptr<DataProvider> provider) {
-    provider_->removeEventListener(DataChangeEvent::DATA_CHANGE, this, &SelectableList::onDataChange);
-    provider_ = provider ? std::move(provider) : std::make_shared<DataProvider>();
-    provider_->addEventListener(DataChangeEvent::DATA_CHANGE, this, &SelectableList::onDataChange, false, 0, true);
-    selected_.clear();
-    redraw();
-}
-
-void SelectableList::onDataChange(DataChangeEvent& e) {
-    if (e.kind() == DataChangeEvent::Kind::RemoveAll) selected_.clear();
-    redraw();
-}
-
-void SelectableList::setLabelField(std::string field) {
-    labels_.setLabelField(std::move(field));
-    redraw();
-}
-
-void SelectableList::setLabelFunction(LabelSource::LabelFunction fn) {
-    labels_.setLabelFunction(std::move(fn));
+void SelectableList::itemsChanged(const DataChangeEvent* change) {
+    if (!change || change->kind() == DataChangeEvent::Kind::RemoveAll) selected_.clear();
     redraw();
 }
 
@@ -102,7 +77,7 @@ void SelectableList::setSelectedIndices(std::vector<int> indices) { setSelection
 
 ListItem SelectableList::selectedItem() const {
     const int i = selectedIndex();
-    return i < 0 ? ListItem() : provider_->getItemAt(i);
+    return i < 0 ? ListItem() : dataProvider()->getItemAt(i);
 }
 
 bool SelectableList::isSelected(int index) const {
@@ -160,7 +135,7 @@ std::vector<std::shared_ptr<ListCell>> SelectableList::layoutCells(const std::ve
     shown_.clear();
     std::vector<std::shared_ptr<ListCell>> cells(slots.size());
     for (std::size_t k = 0; k < slots.size(); ++k) {
-        const ListItem& item = provider_->getItemAt(slots[k].index);
+        const ListItem& item = dataProvider()->getItemAt(slots[k].index);
         for (Shown& p : previous) {
             if (p.cell && p.cell->data() == item) {
                 cells[k] = std::move(p.cell);
@@ -179,7 +154,7 @@ std::vector<std::shared_ptr<ListCell>> SelectableList::layoutCells(const std::ve
             spare_.pop_back();
         }
         if (!cell) cell = makeCell();
-        const ListItem& item = provider_->getItemAt(slot.index);
+        const ListItem& item = dataProvider()->getItemAt(slot.index);
         cell->setSize(slot.width, slot.height);
         cell->setListData({itemToLabel(item), slot.index, slot.row, slot.column, self});
         cell->setData(item);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/controls/DataProvider.h"
-#include "platform/controls/LabelSource.h"
+#include "platform/controls/DataControl.h"
 #include "platform/controls/ListCell.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -22,21 +21,9 @@ class MouseEvent;
 // A selection set by code raises nothing, unless the list reports code selection (an option
 // that only some lists offer), and then only when it changed. New data deselects every item
 // without an event. Every change redraws at once through the subclass's layout pass.
-class SelectableList : public Sprite {
+class SelectableList : public DataControl {
 public:
     using CellFactory = std::function<std::shared_ptr<ListCell>()>;
-
-    ~SelectableList() override;
-
-    // Never null: a list starts with an empty provider of its own; null gives a new empty one.
-    [[nodiscard]] const std::shared_ptr<DataProvider>& dataProvider() const { return provider_; }
-    void setDataProvider(std::shared_ptr<DataProvider> provider);
-    [[nodiscard]] int length() const { return provider_->length(); }
-
-    [[nodiscard]] const std::string& labelField() const { return labels_.labelField(); }
-    void setLabelField(std::string field);
-    void setLabelFunction(LabelSource::LabelFunction fn);
-    [[nodiscard]] std::string itemToLabel(const ListItem& item) const { return labels_.itemToLabel(item); }
 
     // Cells are made by the factory (the default CellRenderer when none is given).
     void setCellRenderer(CellFactory factory);
@@ -79,6 +66,8 @@ protected:
         double height;
     };
 
+    void itemsChanged(const DataChangeEvent* change) override;
+    void labelsChanged() override { redraw(); }
     // Places the cells for the current items, box, scroll position and selection.
     virtual void drawList() = 0;
     // Redraws now.
@@ -112,7 +101,6 @@ private:
         std::shared_ptr<ListCell> cell;
     };
 
-    void onDataChange(DataChangeEvent& e);
     void onClick(MouseEvent& e);
     [[nodiscard]] std::vector<int> clean(std::vector<int> indices) const;
     void setSelection(std::vector<int> indices, bool reportChange);
@@ -120,8 +108,6 @@ private:
     void dropCells();
     std::shared_ptr<ListCell> makeCell();
 
-    std::shared_ptr<DataProvider> provider_;
-    LabelSource labels_;
     CellFactory factory_;
     std::shared_ptr<Sprite> content_;
     std::shared_ptr<Shape> mask_;

@@ -1,37 +1,12 @@
 #include "platform/controls/TabBar.h"
 
-#include "platform/events/DataChangeEvent.h"
 #include "platform/events/MouseEvent.h"
 
 #include <algorithm>
 
 namespace platform {
 
-TabBar::TabBar() : provider_(std::make_shared<DataProvider>()) {
-    provider_->addEventListener(DataChangeEvent::DATA_CHANGE, this, &TabBar::onDataChange, false, 0, true);
-    addEventListener(MouseEvent::CLICK, this, &TabBar::onClick);
-}
-
-TabBar::~TabBar() { provider_->removeEventListener(DataChangeEvent::DATA_CHANGE, this, &TabBar::onDataChange); }
-
-void TabBar::setDataProvider(std::shared_ptr<DataProvider> provider) {
-    provider_->removeEventListener(DataChangeEvent::DATA_CHANGE, this, &TabBar::onDataChange);
-    provider_ = provider ? std::move(provider) : std::make_shared<DataProvider>();
-    provider_->addEventListener(DataChangeEvent::DATA_CHANGE, this, &TabBar::onDataChange, false, 0, true);
-    rebuild();
-}
-
-void TabBar::onDataChange(DataChangeEvent&) { rebuild(); }
-
-void TabBar::setLabelField(std::string field) {
-    labels_.setLabelField(std::move(field));
-    rebuild();
-}
-
-void TabBar::setLabelFunction(LabelSource::LabelFunction fn) {
-    labels_.setLabelFunction(std::move(fn));
-    rebuild();
-}
+TabBar::TabBar() { addEventListener(MouseEvent::CLICK, this, &TabBar::onClick); }
 
 void TabBar::setSelectedIndex(int index) {
     const int wanted = index >= 0 && index < static_cast<int>(tabs_.size()) ? index : -1;
@@ -95,10 +70,10 @@ void TabBar::rebuild() {
     for (const auto& tab : tabs_) removeChild(tab.get());
     tabs_.clear();
     itemEnabled_.clear();
-    for (const ListItem& item : provider_->items()) {
+    for (const ListItem& item : dataProvider()->items()) {
         auto tab = std::make_shared<TabButton>();
         tab->setLooks(looks_);
-        tab->setLabel(labels_.itemToLabel(item));
+        tab->setLabel(itemToLabel(item));
         const Value enabled = item.field("enabled");
         itemEnabled_.push_back(enabled.isNull() || enabled.toBoolean());
         tabs_.push_back(tab);

@@ -1,16 +1,13 @@
 #pragma once
 
-#include "platform/controls/DataProvider.h"
-#include "platform/controls/LabelSource.h"
+#include "platform/controls/DataControl.h"
 #include "platform/controls/TabButton.h"
-#include "platform/display/Sprite.h"
 
 #include <memory>
 #include <vector>
 
 namespace platform {
 
-class DataChangeEvent;
 class MouseEvent;
 
 // The ready-made tab bar: one tab per item of its data provider, in order, labelled from the
@@ -19,17 +16,11 @@ class MouseEvent;
 // enabled bar selects it. Event::CHANGE follows every change of the selected index, also one
 // made by code, and never setting the same index again; an index outside the tabs is -1, none.
 // It starts on its first tab.
-class TabBar : public Sprite {
+class TabBar : public DataControl {
 public:
     enum class Direction { Horizontal, Vertical };
 
     TabBar();
-    ~TabBar() override;
-
-    [[nodiscard]] const std::shared_ptr<DataProvider>& dataProvider() const { return provider_; }
-    void setDataProvider(std::shared_ptr<DataProvider> provider);
-    void setLabelField(std::string field);
-    void setLabelFunction(LabelSource::LabelFunction fn);
 
     [[nodiscard]] int selectedIndex() const { return selected_; }
     void setSelectedIndex(int index);
@@ -56,15 +47,16 @@ public:
 
     [[nodiscard]] const std::vector<std::shared_ptr<TabButton>>& tabs() const { return tabs_; }
 
+protected:
+    void itemsChanged(const DataChangeEvent* /*change*/) override { rebuild(); }
+    void labelsChanged() override { rebuild(); }
+
 private:
-    void onDataChange(DataChangeEvent& e);
     void onClick(MouseEvent& e);
     void rebuild();
     void draw();
     void changeLooks();
 
-    std::shared_ptr<DataProvider> provider_;
-    LabelSource labels_;
     std::vector<std::shared_ptr<TabButton>> tabs_;
     std::vector<bool> itemEnabled_;
     TabButton::Looks looks_;
