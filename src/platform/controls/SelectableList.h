@@ -14,13 +14,11 @@ namespace platform {
 class DataChangeEvent;
 class MouseEvent;
 
-// Base of the ready-made lists: items from a data provider drawn by cells from a cell factory
-// inside a box of a set size (cells outside it are clipped), over an optional background skin,
-// and a selection of items. A tap on a cell selects its item alone and raises Event::CHANGE
-// only when that changed the selection, except with multiple selection, where it always does.
-// A selection set by code raises nothing, unless the list reports code selection (an option
-// that only some lists offer), and then only when it changed. New data deselects every item
-// without an event. Every change redraws at once through the subclass's layout pass.
+// Base of the ready-made lists: items drawn by cells from a cell factory in a box that clips
+// them, over an optional background skin, and a selection. A tap on a cell selects its item
+// alone and raises Event::CHANGE only when the selection changed (with multiple selection:
+// always). Code selection raises nothing unless the list reports it (an option some lists
+// offer), and then only a change; new data deselects silently. Every change redraws at once.
 class SelectableList : public DataControl {
 public:
     using CellFactory = std::function<std::shared_ptr<ListCell>()>;

@@ -11,12 +11,11 @@
 
 namespace platform {
 
-// The native text-entry field: laid over the stage in a viewport given in stage coordinates,
-// above every display object, while it is attached. The window feeds it typed text, backspace
-// and return; code sets and reads its text. It keeps its own rules: at most `maxChars`
-// characters typed (0: no limit; text set by code is kept whole), one line unless made multiline
-// (typed line breaks are dropped). The soft keyboard and return key are recorded for the
-// window. A password field shows one dot per character, and its text never goes to the trace.
+// The native text-entry field, over the stage in a viewport in stage coordinates, above every
+// display object, while attached. The window feeds it keys; code sets and reads its text. At
+// most `maxChars` units are typed (0: no limit; code sets text whole), on one line unless
+// multiline. Keyboard type and return key are recorded for the window. A password shows a dot
+// per character and is never traced.
 //   detached <--attach()/detach()--> attached;  either --dispose()--> disposed (for good)
 class NativeTextEntry : public TextEntryTarget, public Lifetime {
 public:
