@@ -29,6 +29,7 @@ protected:
     using Lines = std::vector<std::string>;
 
     HandlerTest();
+    ~HandlerTest() override;
 
     void deliver(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
                  std::uint32_t commandId = 0);
