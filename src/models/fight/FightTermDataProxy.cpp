@@ -29,10 +29,6 @@ void addSide(std::vector<FightTermDataProxy::Asset>& assets, const ArmyVO::List&
 
 }  // namespace
 
-bool FightTermDataProxy::isRecord(const platform::Value& fields) {
-    return fields[0].isArray() && fields[1].isArray() && fields[2].isArray();
-}
-
 void FightTermDataProxy::setData(platform::Value fields) {
     attArmyVOs_ = RecordList::of(fields[0], &army);
     defArmyVOs_ = RecordList::of(fields[1], &army);

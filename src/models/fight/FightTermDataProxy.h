@@ -29,9 +29,6 @@ public:
     // The asset library's package files.
     static constexpr std::string_view ASSET_EXTENSION = ".xml";
 
-    // Whether the fields are a record: the armies and the actions (fields 0 to 2) are tables.
-    [[nodiscard]] static bool isRecord(const platform::Value& fields);
-
     // Field 0 the attacking armies, 1 the defending armies, 2 the actions (a field that is not a
     // table gives an empty list), 3 the outcome converted to text, 4 the reward as a strict text.
     void setData(platform::Value fields) override;

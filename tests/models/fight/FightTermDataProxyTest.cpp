@@ -143,20 +143,6 @@ TEST(FightTermDataProxy, EachRecordReplacesTheListsWithNewOnes) {
     EXPECT_EQ(kept[0]->name, "Mara");
 }
 
-TEST(FightTermDataProxy, ARecordHasTablesForItsArmiesAndActions) {
-    EXPECT_TRUE(FightTermDataProxy::isRecord(record()));
-    EXPECT_TRUE(FightTermDataProxy::isRecord(Value::array({Value::array(), Value::array(), Value::array()})));
-    const Value notRecords[] = {
-        Value(),
-        Value::array(),
-        Value::array({Value::array(), Value::array()}),
-        Value::array({Value::array(), "armies", Value::array(), 1, ""}),
-        Value::array({Value::array(), Value::array(), Value(), 1, ""}),
-        Value::array({Value::object({{"0", Value::array()}}), Value::array(), Value::array()}),
-    };
-    for (const auto& v : notRecords) EXPECT_FALSE(FightTermDataProxy::isRecord(v)) << v.toString();
-}
-
 TEST(FightTermDataProxy, AssetListNamesEachUnitTypeOncePerSide) {
     FightTermDataProxy proxy;
     proxy.setData(record());
