@@ -9,6 +9,7 @@
 #include "support/ScriptPacket.h"
 #include "support/StandInGameServer.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ protected:
     // A push from the server to the app, waited for until the app has handled it.
     [[nodiscard]] bool push(const ScriptPacket& packet);
 
-    // The requests the server received, as "C1/C2", in order.
+    // The requests the server received since the connection login, as "C1/C2", in order.
     [[nodiscard]] Lines requests() const;
     // App events and notices shown, in order, since the start or the last clear().
     [[nodiscard]] Lines timeline() { return recorder.timeline(); }
@@ -47,6 +48,9 @@ protected:
     BusRecorder recorder;
     EngineListener received{app.commandController().socket()};  // after the app's own handlers
     std::optional<StandInGameServer> server;
+
+private:
+    std::size_t firstRequest_ = 0;
 };
 
 }  // namespace testsupport
