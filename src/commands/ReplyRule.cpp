@@ -2,6 +2,7 @@
 
 #include "commands/Reply.h"
 #include "utils/FieldReader.h"
+#include "utils/Language.h"
 
 #include <algorithm>
 
@@ -30,6 +31,11 @@ ReplyRule& ReplyRule::raise(std::string_view event) {
 
 ReplyRule& ReplyRule::request(std::uint32_t command1, std::uint32_t command2) {
     steps_.emplace_back(Request{command1, command2});
+    return *this;
+}
+
+ReplyRule& ReplyRule::confirm(std::string_view languageId) {
+    steps_.emplace_back(Confirm{languageId});
     return *this;
 }
 
@@ -96,6 +102,7 @@ void ReplyRule::succeed(const Value& fields) const {
         void operator()(Store step) const { step(fields); }
         void operator()(const Raise& r) const { Reply::raise(r.event); }
         void operator()(const Request& r) const { Reply::request(r.command1, r.command2); }
+        void operator()(const Confirm& c) const { ReplyNotice::box(Language::getLanguage(c.languageId)); }
     };
     for (const Step& step : steps_) std::visit(Run{fields}, step);
 }

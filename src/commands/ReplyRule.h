@@ -40,6 +40,8 @@ public:
     ReplyRule& store(std::initializer_list<Store> steps);
     ReplyRule& raise(std::string_view event);
     ReplyRule& request(std::uint32_t command1, std::uint32_t command2);
+    // A confirmation worded by the client: the language text in the self-closing box.
+    ReplyRule& confirm(std::string_view languageId);
 
     // What the operation needs in order to act.
     ReplyRule& needsFields(std::size_t count);
@@ -64,7 +66,10 @@ private:
         std::uint32_t command1;
         std::uint32_t command2;
     };
-    using Step = std::variant<Store, Raise, Request>;
+    struct Confirm {
+        std::string_view languageId;
+    };
+    using Step = std::variant<Store, Raise, Request, Confirm>;
 
     explicit ReplyRule(Flag flag) : flag_(flag) {}
     [[nodiscard]] bool wellFormed(const platform::Value& fields) const;
