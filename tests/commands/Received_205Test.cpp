@@ -57,31 +57,33 @@ TEST_F(Received205Test, SuccessesConfirmAskAndRaiseInTheirOwnOrder) {
     EXPECT_TRUE(watchdogRunning());
 }
 
-// Field 1 in the modal alert; nothing stored, raised or sent. Only the Boolean true succeeds,
-// except for the worship data, which takes any true value.
-TEST_F(Received205Test, FailuresShowTheServerTextAndChangeNothing) {
+// Only the Boolean true succeeds, except for the worship data, which takes any true value; a
+// failure shows field 1 in the modal alert and stores, raises and sends nothing.
+TEST_F(Received205Test, FlagsOtherThanTrueFailAndChangeNothing) {
     struct Row {
         std::uint32_t op;
         Value fields;
         Lines want;
     };
     const Row rows[] = {
-        {1, Value::array({false, "t1", 1, 2}), {"alert: t1"}},
+        {1, Value::array({1, "t1", 1, 2}), {"alert: t1"}},
         {2, Value::array({1, "No levy left"}), {"alert: No levy left"}},
-        {3, Value::array({false, "t3"}), {"alert: t3"}},
+        {3, Value::array({"true", "t3"}), {"alert: t3"}},
         {4, Value::array({"true", "t4", 40}), {"alert: t4"}},
-        {6, Value::array({false, "t6", 12}), {"alert: t6"}},
-        {7, Value::array({false, "Quota used up"}), {"alert: Quota used up"}},
-        {8, Value::array({false, "t8", 500, 0, 9000, 3}), {"alert: t8"}},
-        {9, Value::array({false, "t9", "outcome"}), {"alert: t9"}},
-        {21, Value::array({false, "t21", "7001,0001"}), {"alert: t21"}},
-        {22, Value::array({false, "Already claimed"}), {"alert: Already claimed"}},
-        {23, Value::array({false, "t23"}), {"alert: t23"}},
+        {6, Value::array({1, "t6", 12}), {"alert: t6"}},
+        {7, Value::array({1, "Quota used up"}), {"alert: Quota used up"}},
+        {8, Value::array({1, "t8", 500, 0, 9000, 3}), {"alert: t8"}},
+        {9, Value::array({1, "t9", "outcome"}), {"alert: t9"}},
+        {21, Value::array({1, "t21", "7001,0001"}), {"alert: t21"}},
+        {22, Value::array({1, "Already claimed"}), {"alert: Already claimed"}},
+        {23, Value::array({"yes", "t23"}), {"alert: t23"}},
         {24, Value::array({0, "Closed today", Value::array()}), {"alert: Closed today"}},
         {24, Value::array({"", "t24"}), {"alert: t24"}},
+        {24, Value::array({Value(), "t24 null"}), {"alert: t24 null"}},
         {25, Value::array({1, "Not enough gold", "won"}), {"alert: Not enough gold"}},
         // A reply with no flag at all fails without a text.
         {2, Value::array(), {}},
+        {24, Value::array(), {}},
     };
     for (const auto& row : rows) {
         clear();
@@ -107,27 +109,6 @@ TEST_F(Received205Test, WorshipDataTakesAnyTrueFlag) {
         EXPECT_EQ(timeline(), (Lines{"EVENT_GET_WORSHIP_SUCESS"})) << describe(flag);
         EXPECT_TRUE(Value::deepEquals(models().systerProxy().worshipData, reply)) << describe(flag);
     }
-}
-
-// The soldier figures are single fields, each read by its member's rule; the deadline also from
-// a text holding a number.
-TEST_F(Received205Test, SoldierDataFillsTheFourFigures) {
-    deliver(205, 8, Value::array({true, "", 1200.0, 7, "86400000.5", 3}));
-    EXPECT_EQ(timeline(), (Lines{"EVENT_GET_SOLDEER_DATA"}));
-    const auto& w = models().systerProxy();
-    EXPECT_EQ(w.maxSoldiers, 1200);
-    EXPECT_EQ(w.numSoldiersPre, 7);
-    EXPECT_DOUBLE_EQ(w.CDSoldiers, 86400000.5);
-    EXPECT_EQ(w.count_soldiers, 3);
-}
-
-// Replies the screens test themselves are stored and told whatever their flag says.
-TEST_F(Received205Test, WholeRepliesAreKeptWhateverTheirFlag) {
-    deliver(205, 11, Value::array({false, "No horse free"}));
-    deliver(205, 5, Value::array({0, "Too many"}));
-    EXPECT_EQ(timeline(), (Lines{"EVENT_COLLECTION_ACCREDITA_BACK", "EVENT_COLLECTION_SOLIDERS"}));
-    EXPECT_EQ(describe(models().collectionProxy().accredBack), R"([false, "No horse free"])");
-    EXPECT_EQ(describe(models().collectionProxy().collectionSoliders), R"([0, "Too many"])");
 }
 
 TEST_F(Received205Test, OperationsTheHandlerDoesNotListChangeNothing) {

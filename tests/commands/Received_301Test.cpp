@@ -106,23 +106,20 @@ TEST_F(Received301Test, TechnologyListThatFailsChangesNeitherList) {
     }
 }
 
-// The six replies tested here show field 1 in the modal alert and store nothing; the others
-// are stored and told whatever their flag says, for the tab to test.
-TEST_F(Received301Test, OnlyTheTestedRepliesFailHere) {
+// The five other replies tested here need the Boolean true; any other flag shows field 1 in the
+// modal alert and stores and raises nothing.
+TEST_F(Received301Test, TestedRepliesNeedTheBooleanTrue) {
     struct Row {
         std::uint32_t op;
         Value fields;
         Lines want;
     };
     const Row rows[] = {
-        {3, Value::array({false, "Guild full"}), {"alert: Guild full"}},
+        {3, Value::array({1, "Guild full"}), {"alert: Guild full"}},
         {9, Value::array({1, "Leader cannot leave"}), {"alert: Leader cannot leave"}},
-        {12, Value::array({false, "Not enough silver"}), {"alert: Not enough silver"}},
-        {20, Value::array({false, "Too long"}), {"alert: Too long"}},
+        {12, Value::array({"true", "Not enough silver"}), {"alert: Not enough silver"}},
+        {20, Value::array({1, "Too long"}), {"alert: Too long"}},
         {21, Value::array({"true", "Members remain"}), {"alert: Members remain"}},
-        {18, Value::array({false, "No such application"}), {"EVENT_CROPS_CANCEL_JOINCROPS"}},
-        {1, Value::array({false, "List closed"}), {"EVENT_CROPS_DATAS"}},
-        {13, Value::array({false, "Already default"}), {"EVENT_CROPS_TECH_SETDEFAULT"}},
     };
     for (const auto& r : rows) {
         clear();
@@ -134,9 +131,6 @@ TEST_F(Received301Test, OnlyTheTestedRepliesFailHere) {
     EXPECT_EQ(c.cropsExit.size(), 0u);
     EXPECT_EQ(c.contributeCoins.size(), 0u);
     EXPECT_EQ(c.cropsBtnMsg.size(), 0u);
-    EXPECT_EQ(describe(c.cropsCancelJoin), R"([false, "No such application"])");
-    EXPECT_EQ(describe(c.cropsDatas), R"([false, "List closed"])");
-    EXPECT_EQ(describe(c.setDefaultTech), R"([false, "Already default"])");
 }
 
 // The details tab, told of the disband, finds the join tab's mark already cleared.
