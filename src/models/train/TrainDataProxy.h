@@ -17,8 +17,8 @@ namespace kestoria {
 
 // The hero and army state: heroes, the hire list, training and power-up choices, technologies,
 // formations and usable items, filled by families 204, 206 and 207; one instance for the whole
-// run, never reset. Lists are replaced by new lists of new records, except trainModes,
-// trainExpModes and unTrainHeros.trainModes, which are written by index (RecordList::writeByIndex).
+// run, never reset. Every list is replaced by a new list of new records holding exactly the
+// rows of the reply that fills it.
 class TrainDataProxy {
 public:
     using Heroes = std::vector<std::shared_ptr<HeroInfo>>;
