@@ -57,6 +57,8 @@ public:
     [[nodiscard]] std::int32_t currTrainNum() const;
     // The first hero of the list whose Id is `id`, or none.
     [[nodiscard]] static std::shared_ptr<HeroInfo> findHero(const Heroes& list, std::string_view id);
+    // The own hero that a reply's echoed request id names (HeroIdEcho), or none.
+    [[nodiscard]] std::shared_ptr<HeroInfo> echoedHero(std::uint32_t commandId) const;
 };
 
 }  // namespace kestoria

@@ -30,6 +30,16 @@ TEST(TrainDataProxy, CountsTrainingHeroesAndFindsTheFirstById) {
     EXPECT_EQ(TrainDataProxy::findHero({}, "4001,0001"), nullptr);
 }
 
+TEST(TrainDataProxy, AnEchoFindsTheOwnHeroItNames) {
+    TrainDataProxy proxy;
+    proxy.heros = RecordList::of(Value::array({shortRow("4001,0007", false), shortRow("4001,123456", true)}),
+                                 &HeroInfo::fromShortListRow);
+    EXPECT_EQ(proxy.echoedHero(40010007u), proxy.heros[0]);
+    EXPECT_EQ(proxy.echoedHero(4001123456u), proxy.heros[1]);
+    EXPECT_EQ(proxy.echoedHero(40010008u), nullptr);
+    EXPECT_EQ(proxy.echoedHero(0u), nullptr);
+}
+
 TEST(TrainDataProxy, StartsWithEmptyListsOneFormationAndNoItemDetails) {
     TrainDataProxy proxy;
     EXPECT_EQ(proxy.equipment, nullptr);
