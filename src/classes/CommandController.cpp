@@ -1,5 +1,8 @@
 #include "classes/CommandController.h"
 
+#include "Global.h"
+#include "classes/GameApp.h"
+
 #include "commands/Received_100.h"
 #include "commands/Received_200.h"
 #include "commands/Received_201.h"
@@ -20,6 +23,7 @@
 #include "commands/Received_306.h"
 #include "commands/Received_999.h"
 #include "net/SocketEnginePackageEvent.h"
+#include "utils/FieldReader.h"
 #include "utils/TimerController.h"
 
 #include <algorithm>
@@ -32,6 +36,8 @@ namespace kestoria {
 namespace {
 
 constexpr std::uint32_t CLOCK_FAMILY = 100;
+constexpr std::uint32_t LOGIN_FAMILY = 200;
+constexpr std::uint32_t CONNECTION_LOGIN = 23;
 
 struct HandlerRow {
     std::uint32_t command1;
@@ -99,6 +105,15 @@ void CommandController::sendSameCommand(std::uint32_t command1, std::uint32_t co
     if (!_socket.Connected()) return;
     _socket.SendPackage2(command1, command2, commandId, fields);
     if (watch) armWatchdog();
+}
+
+void CommandController::startAutoLink() {
+    if (_socket.Connected()) {
+        SendCommand(LOGIN_FAMILY, CONNECTION_LOGIN,
+                    platform::Value::array({Global::USER_NAME, Global::USER_PASS, GameApp::SeverCode}));
+    } else {
+        _socket.Connect(GameApp::ServerHost, FieldReader::toWhole(platform::Value(GameApp::ServerPort)));
+    }
 }
 
 void CommandController::armWatchdog() {

@@ -44,6 +44,11 @@ public:
     void sendSameCommand(std::uint32_t command1, std::uint32_t command2, std::uint32_t commandId,
                          const platform::Value& fields, bool watch = true);
 
+    // One reconnection attempt: the connection login 200/23 again while the socket is connected,
+    // else a new connect to the chosen server. The attempt count, the sleep after three attempts
+    // and the loading overlay come with the connection cycle.
+    void startAutoLink();
+
     // Whether a family's handler has been made yet.
     [[nodiscard]] bool instantiated(std::uint32_t command1) const;
     // The reply watchdog: whether it runs and the ticks since it was armed.
