@@ -37,8 +37,6 @@ constexpr std::size_t LAST_ROLLED = 7;
 
 TrainDataProxy& train() { return Reply::models().trainProxy(); }
 
-bool hasTable(const Value& fields, std::size_t field) { return !FieldReader::table(fields[field]).isNull(); }
-
 // The roll waits for the power-up tab as a fresh flag and the six rolled values.
 void storeRoll(const Value& fields) {
     Value roll = Value::array({true});
@@ -184,7 +182,7 @@ void Received_204::execute_002(const Value& fields, std::uint32_t commandId) {
 
 // A failed training state shows nothing.
 void Received_204::execute_003(const Value& fields, std::uint32_t commandId) {
-    if (!FieldReader::succeeded(fields) || !hasTable(fields, DURATIONS) || !hasTable(fields, EXPERIENCE_MODES)) return;
+    if (!FieldReader::succeeded(fields) || !fields[DURATIONS].isArray() || !fields[EXPERIENCE_MODES].isArray()) return;
     const auto hero = train().echoedHero(commandId);
     if (!hero) return;
     hero->readTrainingState(fields);
@@ -199,7 +197,7 @@ void Received_204::execute_005(const Value& fields, std::uint32_t commandId) {
         Reply::showFailure(fields);
         return;
     }
-    if (!hasTable(fields, POWER_UP_MODES)) return;
+    if (!fields[POWER_UP_MODES].isArray()) return;
     const auto hero = train().echoedHero(commandId);
     if (!hero) return;
     hero->Cultivate.readPowerUpState(fields);

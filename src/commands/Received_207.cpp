@@ -86,7 +86,7 @@ void Received_207::execute_011(const Value& fields, std::uint32_t commandId) {
         Reply::showFailure(fields, ReplyNotice::Kind::Alert, 1, HERO_ITEMS_FAILED);
         return;
     }
-    if (FieldReader::table(fields[HERO_ITEMS]).isNull()) return;
+    if (!fields[HERO_ITEMS].isArray()) return;
     const auto hero = Reply::models().trainProxy().echoedHero(commandId);
     if (!hero) return;
     hero->Equipments = RecordList::of(fields[HERO_ITEMS], &Equipment::fromHeroItemsRow);

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,18 +28,11 @@ using testsupport::ValueText;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-using Stored = std::function<std::string(ModelLocator&)>;
-
-std::string describe(const Value& v) { return ValueText::describe(v); }
-
-Value rows(std::initializer_list<Value> list) { return Value::array(list); }
-
 // A row of the full hero list: 23 columns, items in a nested table.
 Value fullRow(const char* id, const char* name, bool training) {
     return Value::array({id, name, "4011,0001", "4012,0003", "12", "40", "100", "2", true,
                          11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                         rows({Value::array({"7001,0009", "7001,0001", "n", "r", "7003,0002"})}), training});
+                         Value::array({Value::array({"7001,0009", "7001,0001", "n", "r", "7003,0002"})}), training});
 }
 
 Value fullList(Value heroRows) {
@@ -96,7 +88,7 @@ protected:
     TrainDataProxy& train() { return models().trainProxy(); }
     void ownHeroes() {
         exchange(204, 24, Value::array(),
-                 fullList(rows({fullRow("4001,0007", "Brand", false), fullRow("4001,123456", "Cora", true)})));
+                 fullList(Value::array({fullRow("4001,0007", "Brand", false), fullRow("4001,123456", "Cora", true)})));
         clear();
     }
 };
@@ -137,7 +129,7 @@ TEST_F(Received204Test, RepliesAboutOneHeroFillTheHeroTheirEchoNames) {
 
     clear();
     exchange(204, 5, Value::array({"4001,123456"}),
-             powerUp(rows({Value::array({"4013,0001", "Plain", "1001,0001", 100})})), *echo);
+             powerUp(Value::array({Value::array({"4013,0001", "Plain", "1001,0001", 100})})), *echo);
     EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_CULTIVATE_IFNO"}));
     EXPECT_EQ(cora->Cultivate.OldT + "+" + cora->Cultivate.OldAttachT, "30+5");
     EXPECT_EQ(cora->Cultivate.NewY, 9);
@@ -156,10 +148,10 @@ TEST_F(Received204Test, RepliesForNoOwnHeroAndUnlistedOperationsChangeNothing) {
     for (const std::uint32_t echo : {gone, 40020001u, 0u}) {
         exchange(204, 2, Value::array({"4001,0009"}), details("Nobody"), echo);
         exchange(204, 3, Value::array({"4001,0009"}), trainingState(durations({1}), experienceModes({1})), echo);
-        exchange(204, 5, Value::array({"4001,0009"}), powerUp(rows({})), echo);
+        exchange(204, 5, Value::array({"4001,0009"}), powerUp(Value::array({})), echo);
     }
     exchange(204, 4, Value::array({"4001,0007"}), Value::array({true, "", 1, 2}));
-    exchange(204, 23, Value::array(), fullList(rows({fullRow("4001,0001", "Stray", false)})));
+    exchange(204, 23, Value::array(), fullList(Value::array({fullRow("4001,0001", "Stray", false)})));
     exchange(204, 26, Value::array(), Value::array({false, "never"}));
     EXPECT_EQ(timeline(), Lines{});
     EXPECT_EQ(heroNames(train().heros), "4001,0007:Brand 4001,123456:Cora ");
@@ -196,7 +188,7 @@ TEST_F(Received204Test, TrainingChoicesHoldExactlyTheLastReplysRows) {
     EXPECT_EQ(train().trainExpModes[0]->Id, 3);
 
     const auto untrained = [](std::initializer_list<int> ids) {
-        return Value::array({true, "", rows({Value::array({"4001,0007", "Brand", "4012,0003", "12", 1, 2, 3})}),
+        return Value::array({true, "", Value::array({Value::array({"4001,0007", "Brand", "4012,0003", "12", 1, 2, 3})}),
                              durations(ids)});
     };
     push(204, 21, untrained({1, 2, 3}));
@@ -207,14 +199,6 @@ TEST_F(Received204Test, TrainingChoicesHoldExactlyTheLastReplysRows) {
 
 // request -> stored -> event, for the operations that are rows of the table.
 TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
-    struct Row {
-        std::uint32_t op;
-        bool pushed;
-        Value answer;
-        Stored stored;  // null: the operation stores nothing
-        std::string wantStored;
-        Lines want;
-    };
     const auto hireRow = [](const char* id, const char* name) {
         return Value::array({id, name, "4012,0004", "9", 100, 200, 5, 6, 7, "Spears", "Sturdy", 1, "Charge", "Fast",
                              "Young", "4011,0003", "4010,0001", 1500.0});
@@ -227,15 +211,15 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
                std::to_string(t.buyDeployNumSpace) + " " + std::to_string(t.TotalHeroNumber) + " " +
                std::to_string(t.CurrentHeroNumber);
     };
-    const Row table[] = {
+    checkOperations(204, Value::array({"4001,0007"}), {
         // Field 4 of the short list is not the seat count: field 7 is.
         {1, false,
-         Value::array({true, "", rows({Value::array({"4001,0003", "Dax", "4011,0001", "4012,0001", "7", true})}), 4, 99,
+         Value::array({true, "", Value::array({Value::array({"4001,0003", "Dax", "4011,0001", "4012,0001", "7", true})}), 4, 99,
                        true, 30, 6, 1, false, 80}),
          [&](ModelLocator& m) { return heroNames(m.trainProxy().heros) + counts(m); },
          "4001,0003:Dax 4 1 30 6 1 0 80 0 0", {"EVENT_GET_HERO_LIST"}},
         {6, false, Value::array({true, ""}), nullptr, "", {"EVENT_START_HERO_TRAIN"}},
-        {7, false, Value::array({true, "", rows({hireRow("4001,0100", "Ivo"), hireRow("4001,0101", "Jun")})}),
+        {7, false, Value::array({true, "", Value::array({hireRow("4001,0100", "Ivo"), hireRow("4001,0101", "Jun")})}),
          [](ModelLocator& m) {
              const auto& h = m.trainProxy().UnDeployHeros;
              return heroNames(h) + std::to_string(h[1]->DeployPrice);
@@ -243,7 +227,7 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
          "4001,0100:Ivo 4001,0101:Jun 1500.000000", {"EVENT_GET_UNDEPLOY_HERO_LIST"}},
         {10, false, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_TRAIN_EXP_MODE"}},
         {11, false, Value::array({true, "", 0, false, 12, true, 3, false}),
-         [](ModelLocator& m) { return describe(m.announcementProxy().heroNewState.get()); },
+         [](ModelLocator& m) { return ValueText::describe(m.announcementProxy().heroNewState.get()); },
          "[true, 0, false, 12, true, 3, false]", {"EVENT_GET_HERO_3D_INFO"}},
         {12, false, Value::array({true, ""}), nullptr, "", {"EVNET_NOT_CHANGE_3D"}},
         {13, false, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_3D"}},
@@ -254,7 +238,7 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
          "1", {"EVENT_INSPIRE_HERO"}},
         {19, true,
          Value::array({true, "", 1, 3, true, 25.5,
-                       rows({Value::array({"4001,0007", "4012,0003", "Brand", "12", 2, "40", "100", 95000.0})})}),
+                       Value::array({Value::array({"4001,0007", "4012,0003", "Brand", "12", 2, "40", "100", 95000.0})})}),
          [](ModelLocator& m) {
              const auto& ios = m.trainDataIos();
              const auto& h = ios.trainArray.at(0);
@@ -264,18 +248,18 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
          },
          "1 3 1 25.500000 4001,0007 4012,0003 Brand 2 95000.000000", {"EVENT_GET_TRAINHERO_LIST"}},
         {20, true,
-         Value::array({true, "", rows({Value::array({"4001,0008", "Eda", "4012,0002", "3", 1, 2, 3, 4, 5, 6,
-                                                     rows({Value::array({"7001,0001", "7001,0002", "", "", "7003,0001"})})})})}),
+         Value::array({true, "", Value::array({Value::array({"4001,0008", "Eda", "4012,0002", "3", 1, 2, 3, 4, 5, 6,
+                                                     Value::array({Value::array({"7001,0001", "7001,0002", "", "", "7003,0001"})})})})}),
          [](ModelLocator& m) {
              const auto& h = m.trainProxy().heros.at(0);
              return heroNames(m.trainProxy().heros) + std::to_string(h->EquipAttri.size()) + " " +
                     h->Equipments.at(0)->Position;
          },
          "4001,0008:Eda 6 7003,0001", {"EVENT_GET_HERO_LIST"}},
-        {22, true, Value::array({true, "", rows({hireRow("4001,0001", "Own")}), rows({hireRow("4001,0200", "Far")})}),
+        {22, true, Value::array({true, "", Value::array({hireRow("4001,0001", "Own")}), Value::array({hireRow("4001,0200", "Far")})}),
          [](ModelLocator& m) { return heroNames(m.trainProxy().HasHeros) + heroNames(m.trainProxy().areaHeros); },
          "4001,0001:Own 4001,0200:Far+ ", {"EVENT_GET_ALLDEPLOY_HERO_LIST"}},
-        {24, false, fullList(rows({fullRow("4001,0007", "Brand", false)})),
+        {24, false, fullList(Value::array({fullRow("4001,0007", "Brand", false)})),
          [&](ModelLocator& m) {
              const auto& h = m.trainProxy().heros.at(0);
              return heroNames(m.trainProxy().heros) + counts(m) + " " + h->EquipAttri.at(11) + " " +
@@ -289,19 +273,7 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
                     std::to_string(t.buyEable);
          },
          "3 9 0", {"EVENT_BUG_HERP_SEAT_SUCCESS"}},
-    };
-    for (const auto& row : table) {
-        clear();
-        if (row.pushed) {
-            push(204, row.op, row.answer);
-        } else {
-            exchange(204, row.op, Value::array({"4001,0007"}), row.answer);
-        }
-        EXPECT_EQ(timeline(), row.want) << "204/" << row.op;
-        if (row.stored) {
-            EXPECT_EQ(row.stored(models()), row.wantStored) << "204/" << row.op;
-        }
-    }
+    });
 }
 
 // Field 1 in the alert, or nothing at all, as each operation says; nothing stored. The flag is
@@ -344,7 +316,7 @@ TEST_F(Received204Test, FailuresShowWhatEachOperationSays) {
     for (const auto& row : table) {
         clear();
         exchange(204, row.op, Value::array({"4001,0007"}), row.answer, row.op <= 5 ? echo : 0);
-        EXPECT_EQ(timeline(), row.want) << "204/" << row.op << " " << describe(row.answer);
+        EXPECT_EQ(timeline(), row.want) << "204/" << row.op << " " << ValueText::describe(row.answer);
     }
     EXPECT_FALSE(models().collectionProxy().inspireResult);
     EXPECT_EQ(heroNames(train().heros), "4001,0007:Brand 4001,123456:Cora ");
@@ -364,7 +336,7 @@ TEST_F(Received204Test, RepliesWithoutTheirTablesFailWithoutAText) {
     exchange(204, 24, Value::array(), Value::array({true, "", 5}));
     exchange(204, 3, Value::array({"4001,0007"}), Value::array({true, "", true, 1.0, 2}), echo);
     exchange(204, 5, Value::array({"4001,0007"}), Value::array({true, "", "2"}), echo);
-    push(204, 22, Value::array({true, "", rows({})}));
+    push(204, 22, Value::array({true, "", Value::array({})}));
     EXPECT_EQ(timeline(), Lines{});
     EXPECT_EQ(heroNames(train().heros), "4001,0007:Brand 4001,123456:Cora ");
     EXPECT_EQ(train().canTrainNum, 3);

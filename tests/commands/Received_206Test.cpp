@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,13 +19,6 @@ using platform::Value;
 using testsupport::ValueText;
 
 namespace {
-
-using Lines = std::vector<std::string>;
-using Stored = std::function<std::string(ModelLocator&)>;
-
-std::string describe(const Value& v) { return ValueText::describe(v); }
-
-Value rows(std::initializer_list<Value> list) { return Value::array(list); }
 
 template <class T>
 std::string joined(const std::vector<T>& list) {
@@ -57,7 +49,7 @@ std::string formation(const kestoria::Formation& f) {
 
 // Keeps what the research events carry.
 struct TechTab : platform::Lifetime {
-    void onUpgrade(TechnologyEvent& e) { seen.push_back(describe(e.getData())); }
+    void onUpgrade(TechnologyEvent& e) { seen.push_back(ValueText::describe(e.getData())); }
     std::vector<std::string> seen;
 };
 
@@ -69,17 +61,9 @@ protected:
 }  // namespace
 
 TEST_F(Received206Test, SimpleOperationsStoreThenRaise) {
-    struct Row {
-        std::uint32_t op;
-        bool pushed;
-        Value answer;
-        Stored stored;  // null: the operation stores nothing
-        std::string wantStored;
-        Lines want;
-    };
-    const Row table[] = {
+    checkOperations(206, Value::array({"4020,0001"}), {
         {1, false,
-         Value::array({true, "", rows({Value::array({"5001,0001", "Smithing", "2", "10", "300", 45, "Sharper"}),
+         Value::array({true, "", Value::array({Value::array({"5001,0001", "Smithing", "2", "10", "300", 45, "Sharper"}),
                                        Value::array({"5001,0002", "Riding", "0", "12", "0", 60, "Faster"})})}),
          [](ModelLocator& m) {
              const auto& t = m.trainProxy().techs;
@@ -89,42 +73,30 @@ TEST_F(Received206Test, SimpleOperationsStoreThenRaise) {
          "5001,0001 2 45 Riding 0 2", {"EVENT_GET_TECH_LIST"}},
         {3, false,
          Value::array({true, "",
-                       rows({Value::array({"4020,0001", true, "Wedge", "3", "Sharp", rows({Value::array({2, 1}),
+                       Value::array({Value::array({"4020,0001", true, "Wedge", "3", "Sharp", Value::array({Value::array({2, 1}),
                                                                                           Value::array({5, 0})})}),
-                             Value::array({"4020,0002", false, "Line", "1", "Wide", rows({})})})}),
+                             Value::array({"4020,0002", false, "Line", "1", "Wide", Value::array({})})})}),
          [](ModelLocator& m) {
              const auto& f = m.trainProxy().Formations;
              return f.at(0)->Id + " " + std::to_string(f.at(0)->IsDefault) + " " + joined(f.at(0)->OpenBlocks) +
                     f.at(1)->Name + " " + std::to_string(f.at(1)->OpenBlocks.size());
          },
          "4020,0001 1 2 5 Line 0", {"EVENT_GET_ALL_FORMATION_INFO"}},
-        {4, false, blocks(rows({Value::array({1, "4001,0001"}), Value::array({5, "4001,0002"})}), {0, 0, 3}),
+        {4, false, blocks(Value::array({Value::array({1, "4001,0001"}), Value::array({5, "4001,0002"})}), {0, 0, 3}),
          [](ModelLocator& m) { return formation(m.trainProxy().CurFormation); },
          "open 1 5 heroes 4001,0001 4001,0002 locked 3 ", {"EVENT_GET_FORMATION_INFO"}},
         {5, false, Value::array({true, ""}), nullptr, "", {"EVENT_SET_DEFAULT_FORMATION"}},
         {6, false, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_HERO_POSITION"}},
         {7, true, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_HERO_POSITION"}},
         {8, true,
-         Value::array({true, "", rows({Value::array({"4001,0007", "Brand", "4012,0003", 11, 12, 13, "Archers", "Volley"})})}),
+         Value::array({true, "", Value::array({Value::array({"4001,0007", "Brand", "4012,0003", 11, 12, 13, "Archers", "Volley"})})}),
          [](ModelLocator& m) {
              const auto& h = m.trainProxy().heroTrain.at(0);
              return h->Id + " " + std::to_string(h->T) + std::to_string(h->Y) + std::to_string(h->Z) + " " +
                     h->SoldierName + " " + h->TacticsName;
          },
          "4001,0007 111213 Archers Volley", {"EVENT_GET_OWN_HERO"}},
-    };
-    for (const auto& row : table) {
-        clear();
-        if (row.pushed) {
-            push(206, row.op, row.answer);
-        } else {
-            exchange(206, row.op, Value::array({"4020,0001"}), row.answer);
-        }
-        EXPECT_EQ(timeline(), row.want) << "206/" << row.op;
-        if (row.stored) {
-            EXPECT_EQ(row.stored(models()), row.wantStored) << "206/" << row.op;
-        }
-    }
+    });
 }
 
 TEST_F(Received206Test, FailuresShowTheServerTextAndStoreNothing) {
@@ -136,7 +108,7 @@ TEST_F(Received206Test, FailuresShowTheServerTextAndStoreNothing) {
     // A reply without the table it reads fails without a text.
     clear();
     exchange(206, 1, Value::array(), Value::array({true, "", "no rows"}));
-    exchange(206, 4, Value::array(), Value::array({true, "", rows({Value::array({1, "4001,0001"})})}));
+    exchange(206, 4, Value::array(), Value::array({true, "", Value::array({Value::array({1, "4001,0001"})})}));
     exchange(206, 9, Value::array(), Value::array({true, ""}));
     EXPECT_EQ(timeline(), Lines{});
     EXPECT_TRUE(train().techs.empty());
@@ -162,17 +134,17 @@ TEST_F(Received206Test, BlocksRefillTheOneCurrentFormation) {
     const kestoria::Formation* current = &train().CurFormation;
     train().CurFormation.Id = "kept";
     exchange(206, 4, Value::array({"4020,0001"}),
-             blocks(rows({Value::array({1, "4001,0001"}), Value::array({4, "4001,0002"}),
+             blocks(Value::array({Value::array({1, "4001,0001"}), Value::array({4, "4001,0002"}),
                           Value::array({9, "4001,0003"})}),
                     {7, 8, 2, 3, 6}));
     EXPECT_EQ(formation(train().CurFormation), "open 1 4 9 heroes 4001,0001 4001,0002 4001,0003 locked 2 3 6 ");
 
     exchange(206, 4, Value::array({"4020,0001"}),
-             blocks(rows({Value::array({0, "4001,0001"}), Value::array({10, "4001,0002"}), Value::array({5, ""})}),
+             blocks(Value::array({Value::array({0, "4001,0001"}), Value::array({10, "4001,0002"}), Value::array({5, ""})}),
                     {7, 8, 12, 4}));
     EXPECT_EQ(formation(train().CurFormation), "open 5 heroes  locked 4 ");
 
-    exchange(206, 4, Value::array({"4020,0001"}), blocks(rows({}), {}));
+    exchange(206, 4, Value::array({"4020,0001"}), blocks(Value::array({}), {}));
     EXPECT_EQ(formation(train().CurFormation), "open heroes locked ");
     EXPECT_EQ(&train().CurFormation, current);
     EXPECT_EQ(train().CurFormation.Id, "kept");

@@ -22,12 +22,6 @@ using testsupport::ValueText;
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-std::string describe(const Value& v) { return ValueText::describe(v); }
-
-Value rows(std::initializer_list<Value> list) { return Value::array(list); }
-
 // A row of a hero's items: 12 columns.
 Value heroItem(const char* id, const char* name) {
     return Value::array({id, "7001,0001", name, "7003,0002", "7004,0003", 10, "2", "7002,0001", "30", "7002,0002",
@@ -41,7 +35,7 @@ protected:
     void ownHeroes() {
         const auto hero = [](const char* id, const char* name) { return Value::array({id, name, "4011,0001", "4012,0001", "9", true}); };
         exchange(204, 1, Value::array(),
-                 Value::array({true, "", rows({hero("4001,0007", "Brand"), hero("4001,0008", "Cora")}), 3, 3, false,
+                 Value::array({true, "", Value::array({hero("4001,0007", "Brand"), hero("4001,0008", "Cora")}), 3, 3, false,
                                0, 6, 2, false, 0}));
         clear();
     }
@@ -74,7 +68,7 @@ TEST_F(Received207Test, ItemRepliesAreKeptWholeWhateverTheySay) {
         {20, &CollectionProxy::storageupdata, "EVENT_STORAGE_STORAGEDATA"},
     };
     for (const auto& row : table) {
-        for (const Value& answer : {Value::array({true, "", 4, rows({Value::array({"7001,0009", "Sword"})})}),
+        for (const Value& answer : {Value::array({true, "", 4, Value::array({Value::array({"7001,0009", "Sword"})})}),
                                     Value::array({false, "Not enough silver"})}) {
             clear();
             if (row.op == 6) {
@@ -83,7 +77,7 @@ TEST_F(Received207Test, ItemRepliesAreKeptWholeWhateverTheySay) {
                 exchange(207, row.op, Value::array({"7001,0009"}), answer);
             }
             EXPECT_EQ(timeline(), Lines{row.event}) << "207/" << row.op;
-            EXPECT_EQ(describe(kept().*row.stored), describe(answer)) << "207/" << row.op;
+            EXPECT_EQ(ValueText::describe(kept().*row.stored), ValueText::describe(answer)) << "207/" << row.op;
         }
     }
 }
@@ -94,12 +88,12 @@ TEST_F(Received207Test, ADegradeWithRequestIdOneIsHandledTheSame) {
     exchange(207, 3, Value::array({"7001,0009"}), Value::array({true, "Degraded"}), 1);
     EXPECT_EQ(server->last(207, 3)->commandId, 1u);
     EXPECT_EQ(timeline(), (Lines{"EVENT_STORAGE_EQUIP_DEGRABACK"}));
-    EXPECT_EQ(describe(kept().equipDegraBack), R"([true, "Degraded"])");
+    EXPECT_EQ(ValueText::describe(kept().equipDegraBack), R"([true, "Degraded"])");
 }
 
 TEST_F(Received207Test, HeroScreenRepliesAreReadIntoTheHeroRecords) {
     exchange(207, 12, Value::array(),
-             Value::array({true, "", rows({Value::array({"7001,0010", "7001,0003", "Bow", "7004,0002", "7003,0004",
+             Value::array({true, "", Value::array({Value::array({"7001,0010", "7001,0003", "Bow", "7004,0002", "7003,0004",
                                                          "x", 8, "1", "7002,0003", "12", "7002,0004", "3", "90"})})}));
     ASSERT_EQ(train().CanUseEquipments.size(), 1u);
     const auto& bow = *train().CanUseEquipments[0];
@@ -127,7 +121,7 @@ TEST_F(Received207Test, HeroScreenRepliesAreReadIntoTheHeroRecords) {
 TEST_F(Received207Test, HeroItemsPushFillsTheHeroItsEchoNames) {
     ownHeroes();
     const auto cora = train().heros[1];
-    push(207, 11, Value::array({true, "", rows({heroItem("7001,0020", "Helm"), heroItem("7001,0021", "Mail")})}),
+    push(207, 11, Value::array({true, "", Value::array({heroItem("7001,0020", "Helm"), heroItem("7001,0021", "Mail")})}),
          *HeroIdEcho::commandIdOf("4001,0008"));
     EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_EQUIP"}));
     ASSERT_EQ(cora->Equipments.size(), 2u);
@@ -136,8 +130,8 @@ TEST_F(Received207Test, HeroItemsPushFillsTheHeroItsEchoNames) {
     EXPECT_TRUE(train().heros[0]->Equipments.empty());
 
     clear();
-    push(207, 11, Value::array({true, "", rows({heroItem("7001,0030", "Cap")})}), *HeroIdEcho::commandIdOf("4001,0009"));
-    push(207, 11, Value::array({true, "", rows({heroItem("7001,0030", "Cap")})}), 40020008u);
+    push(207, 11, Value::array({true, "", Value::array({heroItem("7001,0030", "Cap")})}), *HeroIdEcho::commandIdOf("4001,0009"));
+    push(207, 11, Value::array({true, "", Value::array({heroItem("7001,0030", "Cap")})}), 40020008u);
     push(207, 11, Value::array({true, "", "no rows"}), *HeroIdEcho::commandIdOf("4001,0008"));
     EXPECT_EQ(timeline(), Lines{});
     EXPECT_EQ(cora->Equipments.size(), 2u);
@@ -149,20 +143,20 @@ TEST_F(Received207Test, HeroItemsPushFillsTheHeroItsEchoNames) {
 // The enchant list is kept only when good; the result is alerted on failure and kept and told
 // either way; disenchant and reverse keep one field each, and tell nothing on failure.
 TEST_F(Received207Test, EnchantRepliesKeepWhatEachSays) {
-    const Value list = Value::array({true, "", 40, true, false, rows({Value::array({"7001,0009", "7001,0001"})})});
+    const Value list = Value::array({true, "", 40, true, false, Value::array({Value::array({"7001,0009", "7001,0001"})})});
     exchange(207, 21, Value::array({0}), list);
     exchange(207, 21, Value::array({1}), Value::array({false, "Closed"}));
     EXPECT_EQ(timeline(), (Lines{"EVENT_ENCHANT_ITEM_GET", "alert: Closed"}));
-    EXPECT_EQ(describe(kept().enchantUpdateList), describe(list));
+    EXPECT_EQ(ValueText::describe(kept().enchantUpdateList), ValueText::describe(list));
 
     clear();
     exchange(207, 22, Value::array({"7001,0009", 1, 0}), Value::array({false, "Too weak"}));
     EXPECT_EQ(timeline(), (Lines{"alert: Too weak", "EVENT_ENCHANT_RESULT"}));
-    EXPECT_EQ(describe(kept().enchantResult), R"([false, "Too weak"])");
+    EXPECT_EQ(ValueText::describe(kept().enchantResult), R"([false, "Too weak"])");
     clear();
     exchange(207, 22, Value::array({"7001,0009", 1, 0}), Value::array({true, "Sword", 1, 5}));
     EXPECT_EQ(timeline(), (Lines{"EVENT_ENCHANT_RESULT"}));
-    EXPECT_EQ(describe(kept().enchantResult), R"([true, "Sword", 1, 5])");
+    EXPECT_EQ(ValueText::describe(kept().enchantResult), R"([true, "Sword", 1, 5])");
 
     clear();
     exchange(207, 23, Value::array({"7001,0009"}), Value::array({true, "", 12}));

@@ -70,6 +70,23 @@ void StandInHandlerTest::push(std::uint32_t command1, std::uint32_t command2, co
     sync();
 }
 
+void StandInHandlerTest::checkOperations(std::uint32_t family, const platform::Value& request,
+                                         const std::vector<Operation>& rows) {
+    for (const auto& row : rows) {
+        clear();
+        if (row.pushed) {
+            push(family, row.op, row.answer);
+        } else {
+            exchange(family, row.op, request, row.answer);
+        }
+        const std::string name = std::to_string(family) + "/" + std::to_string(row.op);
+        EXPECT_EQ(timeline(), row.want) << name;
+        if (row.stored) {
+            EXPECT_EQ(row.stored(models()), row.wantStored) << name;
+        }
+    }
+}
+
 // Two round trips: after the first, what the server sent has been handled; after the second,
 // the requests that the handlers sent meanwhile have reached the server's log.
 void StandInHandlerTest::sync() {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,18 @@ namespace testsupport {
 class StandInHandlerTest : public ManualClockTest {
 protected:
     using Lines = std::vector<std::string>;
+    // What an operation stored, as text.
+    using Stored = std::function<std::string(kestoria::ModelLocator&)>;
+    // One row of a table over simple operations: the server's answer (or a push), what the
+    // operation stored (none: it stores nothing) and what happened on the bus.
+    struct Operation {
+        std::uint32_t op = 0;
+        bool pushed = false;
+        platform::Value answer;
+        Stored stored;
+        std::string wantStored;
+        Lines want;
+    };
 
     StandInHandlerTest();
     ~StandInHandlerTest() override;
@@ -44,6 +57,9 @@ protected:
     // A packet the server sends unasked, and the wait until it has been handled.
     void push(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
               std::uint32_t commandId = 0);
+    // Each row in turn, from a clear timeline: the answer to `request` sent as family/op (or the
+    // push), then its checks, which name the operation when they fail.
+    void checkOperations(std::uint32_t family, const platform::Value& request, const std::vector<Operation>& rows);
     // Waits until everything the server has sent so far has been handled, and what the handlers
     // sent in turn has reached the server.
     void sync();
