@@ -84,6 +84,11 @@ ReplyRule& ReplyRule::raiseAfterText(std::string_view event) {
     return *this;
 }
 
+ReplyRule& ReplyRule::alsoOnFailure() {
+    stepsOnFailure_ = true;
+    return *this;
+}
+
 void ReplyRule::apply(const Value& fields) const {
     const bool formed = wellFormed(fields);
     if (flag_ == Flag::None) {
@@ -97,6 +102,7 @@ void ReplyRule::apply(const Value& fields) const {
     } else {
         // A failure says why in its text; a malformed success has nothing to say.
         fail(fields, !flagged);
+        if (stepsOnFailure_ && formed) succeed(fields);
     }
 }
 

@@ -58,6 +58,9 @@ public:
     ReplyRule& noText();
     ReplyRule& raiseBeforeText(std::string_view event);
     ReplyRule& raiseAfterText(std::string_view event);
+    // The success steps run after a failure's text as well: the reply is kept and told whatever
+    // its flag says, and alerted when it failed (a malformed one still changes nothing).
+    ReplyRule& alsoOnFailure();
 
     void apply(const platform::Value& fields) const;
 
@@ -93,6 +96,7 @@ private:
     bool showsText_ = true;
     std::vector<std::string_view> beforeText_;
     std::vector<std::string_view> afterText_;
+    bool stepsOnFailure_ = false;
 };
 
 }  // namespace kestoria

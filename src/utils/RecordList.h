@@ -4,7 +4,7 @@
 #include "utils/FieldReader.h"
 
 #include <cstddef>
-#include <memory>
+#include <utility>
 #include <vector>
 
 namespace kestoria {
@@ -13,23 +13,19 @@ namespace kestoria {
 // table gives no rows.
 class RecordList {
 public:
-    // One new record per row, in the rows' order.
+    // One new record per row, in the rows' order. A row the builder refuses (gives none for) is
+    // skipped. A list that a reply fills is replaced by exactly its rows, never written over by
+    // index: a shorter reply must not leave older entries behind, whose ids would be sent back.
     template <class Build>
     [[nodiscard]] static auto of(const platform::Value& table, Build build) {
         const platform::Value rows = FieldReader::table(table);
         std::vector<decltype(build(platform::Value()))> list;
         list.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) list.push_back(build(rows[i]));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            auto record = build(rows[i]);
+            if (record) list.push_back(std::move(record));
+        }
         return list;
-    }
-
-    // Row i becomes entry i of a list that is not emptied first: entries after the last row stay
-    // from earlier replies.
-    template <class Record, class Build>
-    static void writeByIndex(std::vector<std::shared_ptr<Record>>& list, const platform::Value& table, Build build) {
-        const platform::Value rows = FieldReader::table(table);
-        if (list.size() < rows.size()) list.resize(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) list[i] = build(rows[i]);
     }
 };
 
