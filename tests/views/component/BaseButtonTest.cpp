@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using kestoria::BaseButton;
 using kestoria::BaseComponet;
@@ -27,6 +28,24 @@ public:
 
 class BaseButtonTest : public testsupport::StageTest {
 protected:
+    // The frames shown as the pointer comes over the skin, presses, leaves, comes back and
+    // releases.
+    std::vector<int> framesUnderThePointer() {
+        std::vector<int> frames;
+        const auto seen = [&] { frames.push_back(skin->currentFrame()); };
+        ui.hover(*skin);
+        seen();
+        ui.press(*skin);
+        seen();
+        ui.moveTo({500, 500});
+        seen();
+        ui.hover(*skin);
+        seen();
+        ui.release();
+        seen();
+        return frames;
+    }
+
     std::shared_ptr<platform::MovieClip> skin = stage->addChild(testsupport::clip("okBtn", 100, 40, 4));
 };
 
@@ -39,15 +58,9 @@ TEST_F(BaseButtonTest, PointerStatesShowTheSkinsFrames) {
     EXPECT_TRUE(skin->buttonMode());
     EXPECT_EQ(stage->targetAt(ui.centreOf(*inner)), skin.get()) << "the skin takes the pointer, not its children";
 
-    ui.hover(*skin);
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_OVER);
-    ui.press(*skin);
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_DOWN);
-    ui.release();
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_NORMAL);
-    ui.hover(*skin);
-    ui.moveTo({500, 500});
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_NORMAL);
+    EXPECT_EQ(framesUnderThePointer(), (std::vector<int>{BaseButton::STATUS_OVER, BaseButton::STATUS_DOWN,
+                                                         BaseButton::STATUS_NORMAL, BaseButton::STATUS_OVER,
+                                                         BaseButton::STATUS_NORMAL}));
 
     button.setCurrStatus(BaseButton::STATUS_DISABLE);
     EXPECT_EQ(skin->currentFrame(), 4);
@@ -61,12 +74,7 @@ TEST_F(BaseButtonTest, ADisabledButtonKeepsItsLookButItsClicksStillArrive) {
     EXPECT_FALSE(button.enabled());
     EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_DISABLE);
 
-    ui.hover(*skin);
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_DISABLE);
-    ui.press(*skin);
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_DISABLE);
-    ui.release();
-    EXPECT_EQ(skin->currentFrame(), BaseButton::STATUS_DISABLE);
+    EXPECT_EQ(framesUnderThePointer(), std::vector<int>(5, BaseButton::STATUS_DISABLE));
     EXPECT_EQ(owner.clicks, 1);
 
     button.setEnabled(true);
