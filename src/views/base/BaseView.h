@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"
+#include "views/component/IDestroyable.h"
 
 #include <memory>
 #include <string_view>
@@ -18,12 +19,12 @@ namespace kestoria {
 // tapped part as the event's target. destroy() is the game's take-down (off the screen, no more
 // taps, tweens of the view and its parts cancelled, skin dropped), not C++ destruction: the
 // object lives on while something holds it, such as a listener still waiting for a reply.
-class BaseView : public platform::Sprite {
+class BaseView : public platform::Sprite, public IDestroyable {
 public:
     BaseView();
     ~BaseView() override;
 
-    virtual void destroy();
+    void destroy() override;
     // The skin, null before setView and after destroy.
     [[nodiscard]] const std::shared_ptr<platform::DisplayObject>& dis() const { return skin_; }
     // The skin's child of that name and kind, or null.
