@@ -32,7 +32,8 @@ public:
     static std::string WebsiteDomain;
     // The server clock minus the milliseconds since start, as of the last server clock reply.
     static double timeSpan;
-    // The root container every layer, overlay and screen lives in; null until start-up.
+    // The root container: every layer, overlay and screen of the app lives in it. Null until
+    // start-up makes it.
     static std::shared_ptr<platform::DisplayObjectContainer> RootCon;
 
     // The socket is the server link's; tests hand in a double.
