@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/backend/GraphicsTracer.h"
+
+#include <vector>
+
+namespace platform {
+
+// A run of pixels [x0, x1) on row y.
+struct Span {
+    int y;
+    int x0;
+    int x1;
+    bool operator==(const Span& o) const { return y == o.y && x0 == o.x0 && x1 == o.x1; }
+};
+
+// A whole-pixel box that drawing stays inside: [left, right) x [top, bottom).
+struct PixelBox {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Turns rings in pixel coordinates into the runs of pixels whose centres lie inside them, by
+// the even-odd or the non-zero rule, row by row from the top, within `clip`. No anti-aliasing:
+// the placeholder look needs none, and whole pixels keep screenshots exact.
+class PolygonRasterizer {
+public:
+    static void spans(const std::vector<Ring>& rings, FillRule rule, const PixelBox& clip, std::vector<Span>& out);
+};
+
+}  // namespace platform
