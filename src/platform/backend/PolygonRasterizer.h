@@ -24,10 +24,27 @@ struct PixelBox {
 
 // Turns rings in pixel coordinates into the runs of pixels whose centres lie inside them, by
 // the even-odd or the non-zero rule, row by row from the top, within `clip`. No anti-aliasing:
-// the placeholder look needs none, and whole pixels keep screenshots exact.
+// the placeholder look needs none, and whole pixels keep screenshots exact. One rasterizer
+// keeps its working space from call to call.
 class PolygonRasterizer {
 public:
-    static void spans(const std::vector<Ring>& rings, FillRule rule, const PixelBox& clip, std::vector<Span>& out);
+    void spans(const std::vector<Ring>& rings, FillRule rule, const PixelBox& clip, std::vector<Span>& out);
+
+private:
+    struct Edge {
+        double y0, y1;  // y0 < y1
+        double x0;      // x at y0
+        double slope;   // dx per dy
+        int winding;    // +1 downwards, -1 upwards
+    };
+    struct Crossing {
+        double x;
+        int winding;
+    };
+
+    std::vector<Edge> edges_;
+    std::vector<const Edge*> active_;
+    std::vector<Crossing> crossings_;
 };
 
 }  // namespace platform

@@ -20,9 +20,6 @@ namespace {
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
-struct RendererFree {
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-};
 
 }  // namespace
 
@@ -32,12 +29,8 @@ StageImage::StageImage(const Stage& stage)
     std::unique_ptr<SDL_Surface, SurfaceFree> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) throw std::runtime_error(std::string("cannot make a picture of the stage: ") + SDL_GetError());
-    std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    if (!renderer) throw std::runtime_error(std::string("cannot draw a picture of the stage: ") + SDL_GetError());
-    SdlCanvas canvas(renderer.get());
-    StagePainter painter(canvas);
-    painter.paint(stage, Matrix{}, {0, 0, width_, height_});
-    SDL_RenderFlush(renderer.get());
+    SdlCanvas canvas(surface.get());
+    StagePainter().paint(canvas, stage, Matrix{}, {0, 0, width_, height_});
     for (int y = 0; y < height_; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < width_; ++x) pixels_[static_cast<std::size_t>(y * width_ + x)] = row[x] & 0xFFFFFF;

@@ -9,8 +9,8 @@ namespace platform {
 class Stage;
 
 // A picture of the stage as the window shows it (text-entry fields included), at the design
-// size, drawn in memory by the window's painter with SDL's software renderer: it needs neither
-// a window nor a display. Screenshots are these.
+// size, drawn in memory by the window's painter into an SDL surface: it needs neither a window
+// nor a display. Screenshots are these.
 class StageImage {
 public:
     explicit StageImage(const Stage& stage);

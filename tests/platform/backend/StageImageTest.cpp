@@ -162,6 +162,14 @@ TEST(StageImage, AlphaVisibilityMasksAndBlendModes) {
                      big->setMask(mask);
                  },
                  {{10, 10, WHITE}, {55, 55, BLUE}, {69, 69, BLUE}, {70, 70, WHITE}});
+    expectPixels("a mask no longer in use is drawn again",
+                 [](Stage& s) {
+                     auto big = s.addChild(rect(0, 0, 200, 200, BLUE));
+                     auto mask = s.addChild(rect(50, 50, 20, 20, RED));
+                     big->setMask(mask);
+                     big->setMask(nullptr);
+                 },
+                 {{10, 10, BLUE}, {55, 55, RED}});
     expectPixels("screen brightens what lies beneath",
                  [](Stage& s) {
                      s.addChild(rect(0, 0, 100, 100, BLUE));

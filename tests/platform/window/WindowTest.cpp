@@ -174,6 +174,13 @@ TEST_F(WindowTest, DrawsOnlyAfterAChangeAndABurstOfChangesOnce) {
     advance(DisplayBackend::MIN_FRAME_MS);
     EXPECT_EQ(window->framesDrawn(), first + 2);
     EXPECT_EQ(windowPixel(205, 5), 0xFF0000U);
+
+    // A new drawing in the same place is drawn anew.
+    box->graphics().clear();
+    box->graphics().beginFill(0x0000FF);
+    box->graphics().drawRect(0, 0, 10, 10);
+    advance(DisplayBackend::MIN_FRAME_MS);
+    EXPECT_EQ(windowPixel(205, 5), 0x0000FFU);
 }
 
 TEST_F(WindowTest, TheMouseReachesTheStageThroughTheLetterbox) {

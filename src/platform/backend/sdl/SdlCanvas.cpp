@@ -2,38 +2,57 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace platform {
 
 namespace {
 
-Uint8 channel(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
+Uint32 channel(double v) { return static_cast<Uint32>(std::clamp(std::lround(v), 0L, 255L)); }
+
+// x / 255, rounded, for x up to 255 * 255.
+inline Uint32 div255(Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
 }  // namespace
 
+SdlCanvas::SdlCanvas(SDL_Surface* surface)
+    : surface_(surface), clip_{0, 0, surface ? surface->w : 0, surface ? surface->h : 0} {
+    if (!surface_ || (surface_->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+                      surface_->format->format != SDL_PIXELFORMAT_RGB888)) {
+        throw std::invalid_argument("the canvas needs a 32-bit xRGB surface");
+    }
+}
+
 void SdlCanvas::setClip(const PixelBox& clip) {
-    clip_ = clip;
-    const SDL_Rect r{clip.left, clip.top, std::max(clip.right - clip.left, 0), std::max(clip.bottom - clip.top, 0)};
-    SDL_RenderSetClipRect(renderer_, &r);
+    clip_ = {std::max(clip.left, 0), std::max(clip.top, 0), std::min(clip.right, surface_->w),
+             std::min(clip.bottom, surface_->h)};
+    const SDL_Rect r{clip_.left, clip_.top, std::max(clip_.right - clip_.left, 0),
+                     std::max(clip_.bottom - clip_.top, 0)};
+    SDL_SetClipRect(surface_, &r);
 }
 
 void SdlCanvas::clear(std::uint32_t rgb) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF);
-    SDL_RenderClear(renderer_);
+    SDL_SetClipRect(surface_, nullptr);
+    SDL_FillRect(surface_, nullptr, 0xFF000000U | (rgb & 0xFFFFFF));
+    setClip(clip_);
 }
 
-bool SdlCanvas::use(const Rgba& color, bool additive) {
-    const Uint8 a = channel(color.a);
-    if (a == 0) return false;
-    SDL_SetRenderDrawBlendMode(renderer_, additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), a);
-    return true;
+SdlCanvas::Paint SdlCanvas::paintOf(const Rgba& color, PaintBlend blend) {
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a), blend};
 }
 
-void SdlCanvas::fill(const std::vector<Span>& spans, const Rgba& color, bool additive) {
-    if (spans.empty() || !use(color, additive)) return;
+void SdlCanvas::fill(const std::vector<Span>& spans, const Rgba& color, PaintBlend blend) {
+    const Paint p = paintOf(color, blend);
+    if (spans.empty() || p.a == 0) return;
+    if (p.a == 255 && blend == PaintBlend::Normal) {
+        fillOpaque(spans, 0xFF000000U | (p.r << 16) | (p.g << 8) | p.b);
+        return;
+    }
+    for (const Span& s : spans) blendRun(s.y, s.x0, s.x1, p);
+}
+
+void SdlCanvas::fillOpaque(const std::vector<Span>& spans, Uint32 pixel) {
     rects_.clear();
     // Rows come top to bottom, each left to right. A row made of the same runs as the row
     // before lengthens that row's rectangles instead of adding its own.
@@ -59,18 +78,88 @@ void SdlCanvas::fill(const std::vector<Span>& spans, const Rgba& color, bool add
         }
         i = j;
     }
-    SDL_RenderFillRects(renderer_, rects_.data(), static_cast<int>(rects_.size()));
+    SDL_FillRects(surface_, rects_.data(), static_cast<int>(rects_.size()), pixel);
 }
 
-void SdlCanvas::lines(const std::vector<Point>& points, const Rgba& color, bool additive) {
-    if (points.size() < 2 || !use(color, additive)) return;
-    points_.clear();
-    for (const Point& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
-        // On pixel centres, so that a line along whole coordinates lights one row of pixels.
-        points_.push_back({static_cast<float>(std::floor(p.x)) + 0.5F, static_cast<float>(std::floor(p.y)) + 0.5F});
+void SdlCanvas::blendRun(int y, int x0, int x1, const Paint& p) {
+    if (y < clip_.top || y >= clip_.bottom) return;
+    x0 = std::max(x0, clip_.left);
+    x1 = std::min(x1, clip_.right);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    const Uint32 a = p.a;
+    const Uint32 na = 255 - a;
+    if (p.blend == PaintBlend::Normal) {
+        // Red and blue side by side in one word, green in another: two multiplications a pixel.
+        const Uint32 srb = ((p.r << 16) | p.b) * a;
+        const Uint32 sg = (p.g << 8) * a;
+        for (int x = x0; x < x1; ++x) {
+            const Uint32 d = row[x];
+            Uint32 rb = (d & 0xFF00FFU) * na + srb + 0x800080U;
+            Uint32 g = (d & 0x00FF00U) * na + sg + 0x008000U;
+            rb = ((rb + ((rb >> 8) & 0xFF00FFU)) >> 8) & 0xFF00FFU;
+            g = ((g + ((g >> 8) & 0x00FF00U)) >> 8) & 0x00FF00U;
+            row[x] = 0xFF000000U | rb | g;
+        }
+        return;
     }
-    SDL_RenderDrawLinesF(renderer_, points_.data(), static_cast<int>(points_.size()));
+    // Screen, then mixed in by the paint's alpha: d + s (255 - d) a / 255^2.
+    const Uint32 sr = p.r * a;
+    const Uint32 sg = p.g * a;
+    const Uint32 sb = p.b * a;
+    for (int x = x0; x < x1; ++x) {
+        const Uint32 d = row[x];
+        const Uint32 dr = (d >> 16) & 0xFF;
+        const Uint32 dg = (d >> 8) & 0xFF;
+        const Uint32 db = d & 0xFF;
+        const Uint32 r = dr + div255(div255(sr) * (255 - dr));
+        const Uint32 g = dg + div255(div255(sg) * (255 - dg));
+        const Uint32 b = db + div255(div255(sb) * (255 - db));
+        row[x] = 0xFF000000U | (r << 16) | (g << 8) | b;
+    }
+}
+
+void SdlCanvas::lines(const std::vector<Point>& points, const Rgba& color, PaintBlend blend) {
+    const Paint p = paintOf(color, blend);
+    if (points.size() < 2 || p.a == 0) return;
+    for (const Point& q : points) {
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || std::abs(q.x) > 1e6 || std::abs(q.y) > 1e6) return;
+    }
+    // One pixel per step along the longer axis; a shared end point is painted once.
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        int x = static_cast<int>(std::floor(points[i - 1].x));
+        int y = static_cast<int>(std::floor(points[i - 1].y));
+        const int x1 = static_cast<int>(std::floor(points[i].x));
+        const int y1 = static_cast<int>(std::floor(points[i].y));
+        const int dx = std::abs(x1 - x);
+        const int dy = -std::abs(y1 - y);
+        const int sx = x < x1 ? 1 : -1;
+        const int sy = y < y1 ? 1 : -1;
+        int err = dx + dy;
+        const bool last = i + 1 == points.size();
+        for (;;) {
+            const bool end = x == x1 && y == y1;
+            if (end && !last) break;
+            if (x >= clip_.left && x < clip_.right) blendRun(y, x, x + 1, p);
+            if (end) break;
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                y += sy;
+            }
+        }
+    }
+}
+
+void SdlCanvas::blit(SDL_Surface* picture, int x, int y, double alpha) {
+    if (!picture) return;
+    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(picture, static_cast<Uint8>(channel(alpha * 255)));
+    SDL_Rect to{x, y, picture->w, picture->h};
+    SDL_BlitSurface(picture, nullptr, surface_, &to);
 }
 
 }  // namespace platform

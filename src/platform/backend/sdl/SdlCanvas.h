@@ -10,29 +10,41 @@
 
 namespace platform {
 
-// Paints pixel runs and hairlines into an SDL renderer (the software one, in the window and in
-// memory), within a clip box. Additive painting stands in for the screen blend mode, which the
-// software renderer lacks: it matches screen over dark ground, where the game uses it, and
-// saturates sooner over light ground. Runs that repeat row after row go out as one rectangle.
+// How a paint meets what lies beneath it.
+enum class PaintBlend { Normal, Screen };
+
+// Paints pixel runs, hairlines and pictures into a 32-bit xRGB SDL surface (the window's frame
+// or a picture in memory), within a clip box. Opaque runs go out through SDL_FillRect, runs that
+// repeat row after row as one rectangle; translucent and screen runs are blended here, screen
+// exactly: each channel becomes 1 - (1 - below) x (1 - paint).
 class SdlCanvas {
 public:
-    explicit SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // The surface must be SDL_PIXELFORMAT_ARGB8888 or RGB888 and outlive the canvas.
+    explicit SdlCanvas(SDL_Surface* surface);
 
-    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] SDL_Surface* surface() const { return surface_; }
     [[nodiscard]] const PixelBox& clip() const { return clip_; }
     void setClip(const PixelBox& clip);
 
     void clear(std::uint32_t rgb);
-    void fill(const std::vector<Span>& spans, const Rgba& color, bool additive);
-    void lines(const std::vector<Point>& points, const Rgba& color, bool additive);
+    void fill(const std::vector<Span>& spans, const Rgba& color, PaintBlend blend);
+    void lines(const std::vector<Point>& points, const Rgba& color, PaintBlend blend);
+    // A picture with its own alpha (a line of text) with its top left corner at (x, y).
+    void blit(SDL_Surface* picture, int x, int y, double alpha);
 
 private:
-    [[nodiscard]] bool use(const Rgba& color, bool additive);
+    struct Paint {
+        Uint32 r, g, b, a;
+        PaintBlend blend;
+    };
 
-    SDL_Renderer* renderer_;
-    PixelBox clip_{0, 0, 0, 0};
+    [[nodiscard]] static Paint paintOf(const Rgba& color, PaintBlend blend);
+    void blendRun(int y, int x0, int x1, const Paint& p);
+    void fillOpaque(const std::vector<Span>& spans, Uint32 pixel);
+
+    SDL_Surface* surface_;
+    PixelBox clip_;
     std::vector<SDL_Rect> rects_;
-    std::vector<SDL_FPoint> points_;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/backend/sdl/SdlWindow.h"
 
-#include "platform/backend/Letterbox.h"
+#include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/sdl/StagePainter.h"
 #include "platform/core/Trace.h"
 #include "platform/display/DisplayChanges.h"
 #include "platform/display/Sprite.h"
@@ -20,13 +21,6 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t BAR_COLOR = 0x000000;
-
-Letterbox letterboxOf(SDL_Renderer* renderer, const Stage& stage) {
-    int w = 0;
-    int h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    return {w, h, stage.stageWidth(), stage.stageHeight()};
-}
 
 PixelBox pixelBoxOf(const Rectangle& r) {
     return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
@@ -63,8 +57,7 @@ SdlWindow::SdlWindow(std::shared_ptr<Stage> stagePtr, const std::string& title)
     }
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, stage()->stageWidth(),
                                stage()->stageHeight(), SDL_WINDOW_RESIZABLE);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
+    if (!window_ || !SDL_GetWindowSurface(window_)) {
         const std::string why = SDL_GetError();
         if (window_) SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -73,8 +66,6 @@ SdlWindow::SdlWindow(std::shared_ptr<Stage> stagePtr, const std::string& title)
     SDL_SetWindowMinimumSize(window_, stage()->stageWidth() / 4, stage()->stageHeight() / 4);
     // Text input runs only while a text-entry field has the focus.
     SDL_StopTextInput();
-    canvas_.emplace(renderer_);
-    painter_.emplace(*canvas_);
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     hand_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
     Clipboard::setStore(&clipboard_);
@@ -103,11 +94,9 @@ SdlWindow::~SdlWindow() {
     }
     scheduler_.cancel(pollTask_);
     scheduler_.cancel(drawTask_);
-    painter_.reset();
-    canvas_.reset();
+    SDL_FreeSurface(frame_);
     SDL_FreeCursor(arrow_);
     SDL_FreeCursor(hand_);
-    SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     // The last one out also lets go of what SDL holds besides (its session bus connection).
@@ -182,7 +171,7 @@ void SdlWindow::handle(const SDL_Event& e) {
 
 void SdlWindow::pointer(const SDL_Event& e) {
     Stage& s = *stage();
-    const Letterbox box = letterboxOf(renderer_, s);
+    const Letterbox box = letterbox();
     if (e.type == SDL_MOUSEWHEEL) {
         const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
         if (steps != 0) s.pointerWheel({s.mouseX(), s.mouseY()}, steps);
@@ -225,10 +214,17 @@ void SdlWindow::syncTextInput() {
         return;
     }
     // The input method's candidate window opens at the field.
-    const Rectangle r = letterboxOf(renderer_, *stage()).toWindow().transformBounds(focused->viewPort());
+    const Rectangle r = letterbox().toWindow().transformBounds(focused->viewPort());
     SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();
+}
+
+Letterbox SdlWindow::letterbox() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h, stage()->stageWidth(), stage()->stageHeight()};
 }
 
 void SdlWindow::requestDraw() {
@@ -249,10 +245,23 @@ void SdlWindow::drawIfChanged() {
     }
     exposed_ = false;
     drawnRevision_ = DisplayChanges::revision();
-    const Letterbox box = letterboxOf(renderer_, *stage());
-    canvas_->clear(BAR_COLOR);
-    painter_->paint(*stage(), box.toWindow(), pixelBoxOf(box.stageArea()));
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* shown = SDL_GetWindowSurface(window_);
+    if (!shown) {
+        Trace::write(std::string("window: no surface to draw on: ") + SDL_GetError());
+        DisplayChanges::rearm();
+        return;
+    }
+    if (!frame_ || frame_->w != shown->w || frame_->h != shown->h) {
+        SDL_FreeSurface(frame_);
+        frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!frame_) throw std::runtime_error(std::string("window: cannot make a frame: ") + SDL_GetError());
+    }
+    const Letterbox box = letterbox();
+    SdlCanvas canvas(frame_);
+    canvas.clear(BAR_COLOR);
+    painter_.paint(canvas, *stage(), box.toWindow(), pixelBoxOf(box.stageArea()));
+    SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+    SDL_UpdateWindowSurface(window_);
     ++frames_;
     lastDrawMs_ = scheduler_.elapsedMs();
     DisplayChanges::rearm();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/backend/DisplayBackend.h"
-#include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/Letterbox.h"
 #include "platform/backend/sdl/SdlClipboard.h"
 #include "platform/backend/sdl/StagePainter.h"
 #include "platform/core/Lifetime.h"
@@ -17,8 +17,8 @@ namespace platform {
 
 class TextEntryTarget;
 
-// The desktop window: the design stage scaled to fit with letterboxing, drawn with SDL's
-// software renderer, fed by the mouse (pointer, touch through SDL's mouse emulation, wheel),
+// The desktop window: the design stage scaled to fit with letterboxing, drawn in software into
+// a frame of the window's size and copied to the window's surface, fed by the mouse (pointer, touch through SDL's mouse emulation, wheel),
 // the keyboard and input-method text (to the focused text-entry field) and the clipboard.
 //
 // It runs on the scheduler's one thread and sleeps when nothing happens. On X11 it waits on the
@@ -49,12 +49,12 @@ private:
     void syncTextInput();
     void requestDraw();
     void drawIfChanged();
+    [[nodiscard]] Letterbox letterbox() const;
 
     Scheduler& scheduler_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::optional<SdlCanvas> canvas_;
-    std::optional<StagePainter> painter_;
+    SDL_Surface* frame_ = nullptr;
+    StagePainter painter_;
     SdlClipboard clipboard_;
     std::optional<asio::posix::stream_descriptor> connection_;
     Scheduler::TaskId pollTask_ = 0;

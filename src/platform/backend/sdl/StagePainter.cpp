@@ -37,65 +37,92 @@ bool sameBox(const PixelBox& a, const PixelBox& b) {
 
 }  // namespace
 
-void StagePainter::paint(const Stage& stage, const Matrix& toPixels, const PixelBox& area) {
-    masks_.clear();
-    collectMasks(stage);
+void StagePainter::paint(SdlCanvas& canvas, const Stage& stage, const Matrix& toPixels, const PixelBox& area) {
+    canvas_ = &canvas;
+    ++frame_;
     toPixels_ = toPixels;
-    canvas_.setClip(area);
-    const Context plain{Matrix{}, 1, {}, false};
+    canvas_->setClip(area);
+    const ColorTransform none;
+    const Context plain{Matrix{}, 1, &none, PaintBlend::Normal};
     const double l = area.left;
     const double t = area.top;
     const double r = area.right;
     const double b = area.bottom;
     fillRings({{{l, t}, {r, t}, {r, b}, {l, b}}}, FillRule::EvenOdd, Rgba::fromRgb(STAGE_COLOR, 1), plain, true);
-    paintObject(stage, {toPixels, 1, {}, false});
+    paintObject(stage, {toPixels, 1, &none, PaintBlend::Normal});
+    std::erase_if(traced_, [this](const auto& entry) { return entry.second.frame != frame_; });
+    canvas_ = nullptr;
 }
 
-void StagePainter::collectMasks(const DisplayObject& object) {
-    if (object.mask()) masks_.insert(object.mask().get());
-    if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-        for (int i = 0; i < c->numChildren(); ++i) collectMasks(*c->getChildAt(i));
+StagePainter::Traced& StagePainter::tracedOf(const Graphics& graphics, const Matrix& matrix) {
+    const double ppu = pixelsPerUnit(matrix);
+    Traced& t = traced_[&graphics];
+    if (t.frame == 0 || t.revision != graphics.revision() || t.pixelsPerUnit != ppu) {
+        t.revision = graphics.revision();
+        t.pixelsPerUnit = ppu;
+        t.paints = GraphicsTracer::trace(graphics, ppu);
+        t.spans.clear();
     }
+    // Runs of pixels hold while the drawing stays where it was, under the same clip.
+    if (t.spans.size() != t.paints.size() || !(t.matrix == matrix) || !sameBox(t.clip, canvas_->clip())) {
+        t.matrix = matrix;
+        t.clip = canvas_->clip();
+        t.spans.resize(t.paints.size());
+        for (std::size_t i = 0; i < t.paints.size(); ++i) {
+            t.spans[i].clear();
+            if (!t.paints[i].hairline) rasterize(t.paints[i].rings, t.paints[i].rule, &matrix, t.spans[i]);
+        }
+    }
+    t.frame = frame_;
+    return t;
 }
 
 void StagePainter::paintObject(const DisplayObject& object, const Context& parent) {
-    if (!object.visible() || masks_.count(&object) != 0) return;
-    Context ctx{object.transformMatrix().concat(parent.matrix), parent.alpha * object.alpha(), {},
-                parent.additive || object.blendMode() == BlendMode::Screen};
+    if (!object.visible() || object.isMask()) return;
+    Context ctx{object.transformMatrix().concat(parent.matrix), parent.alpha * object.alpha(), parent.colors,
+                object.blendMode() == BlendMode::Screen ? PaintBlend::Screen : parent.blend};
     if (ctx.alpha <= 0) return;
-    ColorTransform own;
     bool knockout = false;
     bool glows = false;
-    for (const auto& f : object.filters()) {
-        if (const auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) own = own.then(ColorTransform(cm->matrix));
-        if (const auto* g = dynamic_cast<const GlowFilter*>(f.get())) {
-            glows = true;
-            knockout = knockout || g->knockout;
+    ColorTransform colors;  // this object's filters, then its ancestors'
+    if (!object.filters().empty()) {
+        ColorTransform own;
+        for (const auto& f : object.filters()) {
+            if (const auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) own = own.then(ColorTransform(cm->matrix));
+            if (const auto* g = dynamic_cast<const GlowFilter*>(f.get())) {
+                glows = true;
+                knockout = knockout || g->knockout;
+            }
+        }
+        if (!own.identity()) {
+            colors = own.then(*parent.colors);
+            ctx.colors = &colors;
         }
     }
-    ctx.colors = own.then(parent.colors);
 
-    const PixelBox outerClip = canvas_.clip();
+    const PixelBox outerClip = canvas_->clip();
     if (const auto& mask = object.mask()) {
         const auto box = mask->boundsThrough(mask->concatenatedMatrix().concat(toPixels_), false);
         const PixelBox clip = box ? intersect(outerClip, pixelBoxOf(*box)) : PixelBox{0, 0, 0, 0};
         if (emptyBox(clip)) return;
-        canvas_.setClip(clip);
+        canvas_->setClip(clip);
     }
-    if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.additive}, false);
+    if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.blend}, false);
     if (!knockout) {
-        paintContent(object, ctx);
-        if (const auto* c = dynamic_cast<const DisplayObjectContainer*>(&object)) {
-            for (int i = 0; i < c->numChildren(); ++i) paintObject(*c->getChildAt(i), ctx);
+        const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+        paintContent(object, container, ctx);
+        if (container) {
+            for (int i = 0; i < container->numChildren(); ++i) paintObject(*container->getChildAt(i), ctx);
         }
     }
-    if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.additive}, true);
-    if (!sameBox(canvas_.clip(), outerClip)) canvas_.setClip(outerClip);
+    if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.blend}, true);
+    if (!sameBox(canvas_->clip(), outerClip)) canvas_->setClip(outerClip);
 }
 
-void StagePainter::paintContent(const DisplayObject& object, const Context& ctx) {
-    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        paintGraphics(sprite->graphics(), ctx);
+void StagePainter::paintContent(const DisplayObject& object, const DisplayObjectContainer* container,
+                                const Context& ctx) {
+    if (container) {
+        if (const auto* sprite = dynamic_cast<const Sprite*>(container)) paintGraphics(sprite->graphics(), ctx);
     } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
         paintGraphics(shape->graphics(), ctx);
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
@@ -105,16 +132,18 @@ void StagePainter::paintContent(const DisplayObject& object, const Context& ctx)
 
 void StagePainter::paintGraphics(const Graphics& graphics, const Context& ctx) {
     if (graphics.commands().empty()) return;
-    for (const TracedPaint& p : GraphicsTracer::trace(graphics, pixelsPerUnit(ctx.matrix))) {
+    const Traced& t = tracedOf(graphics, ctx.matrix);
+    for (std::size_t i = 0; i < t.paints.size(); ++i) {
+        const TracedPaint& p = t.paints[i];
         const Rgba color = colorOf(p.color, p.alpha, ctx);
         if (!p.hairline) {
-            fillRings(p.rings, p.rule, color, ctx);
+            canvas_->fill(t.spans[i], color, ctx.blend);
             continue;
         }
         for (const Ring& ring : p.rings) {
             linePoints_.clear();
             for (const Point& q : ring) linePoints_.push_back(ctx.matrix.transformPoint(q));
-            canvas_.lines(linePoints_, color, ctx.additive);
+            canvas_->lines(linePoints_, color, ctx.blend);
         }
     }
 }
@@ -133,7 +162,7 @@ void StagePainter::paintBitmap(const Bitmap& bitmap, const Context& ctx) {
         linePoints_ = {ctx.matrix.transformPoint({r.x, r.y}), ctx.matrix.transformPoint({r.right(), r.y}),
                        ctx.matrix.transformPoint({r.right(), r.bottom()}), ctx.matrix.transformPoint({r.x, r.bottom()}),
                        ctx.matrix.transformPoint({r.x, r.y})};
-        canvas_.lines(linePoints_, outline, ctx.additive);
+        canvas_->lines(linePoints_, outline, ctx.blend);
     }
 }
 
@@ -164,22 +193,27 @@ void StagePainter::paintGlows(const DisplayObject& object, const Context& ctx, b
 void StagePainter::fillRings(const std::vector<Ring>& rings, FillRule rule, const Rgba& color, const Context& ctx,
                              bool pixelRings) {
     if (color.a <= 0) return;
+    spans_.clear();
+    rasterize(rings, rule, pixelRings ? nullptr : &ctx.matrix, spans_);
+    canvas_->fill(spans_, color, ctx.blend);
+}
+
+void StagePainter::rasterize(const std::vector<Ring>& rings, FillRule rule, const Matrix* toPixels,
+                             std::vector<Span>& out) {
     const std::vector<Ring>* toFill = &rings;
-    if (!pixelRings) {
+    if (toPixels) {
         pixelRings_.resize(rings.size());
         for (std::size_t i = 0; i < rings.size(); ++i) {
             pixelRings_[i].clear();
-            for (const Point& q : rings[i]) pixelRings_[i].push_back(ctx.matrix.transformPoint(q));
+            for (const Point& q : rings[i]) pixelRings_[i].push_back(toPixels->transformPoint(q));
         }
         toFill = &pixelRings_;
     }
-    spans_.clear();
-    PolygonRasterizer::spans(*toFill, rule, canvas_.clip(), spans_);
-    canvas_.fill(spans_, color, ctx.additive);
+    rasterizer_.spans(*toFill, rule, canvas_->clip(), out);
 }
 
 Rgba StagePainter::colorOf(std::uint32_t rgb, double alpha, const Context& ctx) const {
-    Rgba c = ctx.colors.apply(Rgba::fromRgb(rgb, std::clamp(alpha, 0.0, 1.0)));
+    Rgba c = ctx.colors->apply(Rgba::fromRgb(rgb, std::clamp(alpha, 0.0, 1.0)));
     c.a *= ctx.alpha;
     return c;
 }

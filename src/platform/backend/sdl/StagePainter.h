@@ -6,39 +6,40 @@
 #include "platform/backend/sdl/SdlCanvas.h"
 #include "platform/geom/Matrix.h"
 
-#include <unordered_set>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
 
 class Bitmap;
 class DisplayObject;
+class DisplayObjectContainer;
 class Graphics;
 class Stage;
 
 // Draws the display tree into a canvas through a stage-to-pixels transform, back to front:
 // alpha multiplies down the tree; a colour-matrix filter changes every colour drawn beneath it;
 // a glow is a few soft-edged bands round the object's box; a mask clips to its box (objects
-// serving as masks are not drawn); the screen blend mode paints additively. Bitmaps show their
+// serving as masks are not drawn); the screen blend mode holds for the whole subtree. Bitmaps show their
 // fill and the boxes of what was drawn into them. An object made from an asset class shows its
-// drawing, the placeholder's fill and outline.
+// drawing, the placeholder's fill and outline. What a drawing's commands trace to, and the runs
+// of pixels they cover, are kept from frame to frame while the drawing, its place on the screen
+// and its clip stay the same, so a frame in which little moved costs little more than the fills.
 class StagePainter {
 public:
-    explicit StagePainter(SdlCanvas& canvas) : canvas_(canvas) {}
-
-    void paint(const Stage& stage, const Matrix& toPixels, const PixelBox& area);
+    void paint(SdlCanvas& canvas, const Stage& stage, const Matrix& toPixels, const PixelBox& area);
 
 private:
     struct Context {
         Matrix matrix;
         double alpha;
-        ColorTransform colors;
-        bool additive;
+        const ColorTransform* colors;
+        PaintBlend blend;
     };
 
-    void collectMasks(const DisplayObject& object);
     void paintObject(const DisplayObject& object, const Context& parent);
-    void paintContent(const DisplayObject& object, const Context& ctx);
+    void paintContent(const DisplayObject& object, const DisplayObjectContainer* container, const Context& ctx);
     void paintGraphics(const Graphics& graphics, const Context& ctx);
     void paintBitmap(const Bitmap& bitmap, const Context& ctx);
     void paintGlows(const DisplayObject& object, const Context& ctx, bool inner);
@@ -46,9 +47,25 @@ private:
                    bool pixelRings = false);
     [[nodiscard]] Rgba colorOf(std::uint32_t rgb, double alpha, const Context& ctx) const;
 
-    SdlCanvas& canvas_;
+    // A drawing's paints and where they last fell in pixels (none for a hairline).
+    struct Traced {
+        std::uint64_t revision = 0;
+        double pixelsPerUnit = 0;
+        std::uint64_t frame = 0;
+        std::vector<TracedPaint> paints;
+        Matrix matrix;
+        PixelBox clip{0, 0, 0, 0};
+        std::vector<std::vector<Span>> spans;
+    };
+
+    [[nodiscard]] Traced& tracedOf(const Graphics& graphics, const Matrix& matrix);
+    void rasterize(const std::vector<Ring>& rings, FillRule rule, const Matrix* toPixels, std::vector<Span>& out);
+
+    SdlCanvas* canvas_ = nullptr;
+    std::unordered_map<const Graphics*, Traced> traced_;
+    std::uint64_t frame_ = 0;
     Matrix toPixels_;
-    std::unordered_set<const DisplayObject*> masks_;
+    PolygonRasterizer rasterizer_;
     std::vector<Span> spans_;
     std::vector<Ring> pixelRings_;
     std::vector<Point> linePoints_;
