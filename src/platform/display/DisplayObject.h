@@ -70,11 +70,11 @@ public:
 
     // The size of the bounds (strokes included) in the parent's coordinates. Setting one sets the
     // scale on that axis so the unrotated object gets that size, keeping a mirror a mirror; an
-    // object with nothing drawn keeps its scale.
+    // object with nothing drawn keeps its scale. A text field resizes its box instead.
     [[nodiscard]] double width() const;
-    void setWidth(double v);
+    virtual void setWidth(double v);
     [[nodiscard]] double height() const;
-    void setHeight(double v);
+    virtual void setHeight(double v);
 
     [[nodiscard]] DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is on, or null.
