@@ -16,6 +16,8 @@ void ByteWriter::writeUInt32(std::uint32_t v) {
     bytes_.push_back(static_cast<std::uint8_t>(v));
 }
 
+void ByteWriter::writeFloat(float v) { writeUInt32(std::bit_cast<std::uint32_t>(v)); }
+
 void ByteWriter::writeDouble(double v) {
     const auto bits = std::bit_cast<std::uint64_t>(v);
     writeUInt32(static_cast<std::uint32_t>(bits >> 32));

@@ -15,6 +15,7 @@ public:
     void writeUInt16(std::uint16_t v);
     void writeUInt32(std::uint32_t v);
     void writeInt32(std::int32_t v) { writeUInt32(static_cast<std::uint32_t>(v)); }
+    void writeFloat(float v);
     void writeDouble(double v);
     void writeBytes(std::span<const std::uint8_t> bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
     void patchUInt32(std::size_t offset, std::uint32_t v);

@@ -53,9 +53,15 @@ void FieldEncoder::writeSized(ByteWriter& out, std::span<const std::uint8_t> byt
 void FieldEncoder::writeAs(ByteWriter& out, FieldType code, const Value& value) {
     switch (code) {
         case FieldType::Boolean: out.writeUInt8(value.toBoolean() ? 1 : 0); break;
+        case FieldType::Int8: out.writeUInt8(static_cast<std::uint8_t>(value.toInt())); break;
+        case FieldType::UInt8: out.writeUInt8(static_cast<std::uint8_t>(value.toUInt())); break;
+        case FieldType::Int16: out.writeUInt16(static_cast<std::uint16_t>(value.toInt())); break;
+        case FieldType::UInt16: out.writeUInt16(static_cast<std::uint16_t>(value.toUInt())); break;
         case FieldType::Int32: out.writeInt32(value.toInt()); break;
         case FieldType::UInt32: out.writeUInt32(value.toUInt()); break;
+        case FieldType::Float32: out.writeFloat(static_cast<float>(value.toNumber())); break;
         case FieldType::Float64: out.writeDouble(value.toNumber()); break;
+        case FieldType::Ascii:
         case FieldType::Utf8: {
             const std::string text = value.isNull() ? std::string() : value.toString();
             writeSized(out, textBytes(text));
@@ -69,7 +75,7 @@ void FieldEncoder::writeAs(ByteWriter& out, FieldType code, const Value& value) 
             }
             break;
         case FieldType::Table: writeTable(out, value); break;
-        default: break;  // the codes the client never writes, and those without bytes
+        default: break;  // the codes without bytes
     }
 }
 

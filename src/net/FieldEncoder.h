@@ -16,7 +16,9 @@ public:
     [[nodiscard]] static FieldType typeCodeOf(const platform::Value& value);
     // Writes the value's bytes under its own code.
     static void writeValue(ByteWriter& out, const platform::Value& value);
-    // Writes the value's bytes under `code`, converting it to that code's kind.
+    // Writes the value's bytes under `code`, converting it to that code's kind (integers cut to
+    // the code's width). The client itself only uses the codes typeCodeOf() gives; the others
+    // serve a peer that writes them, such as the stand-in game server of the tests.
     static void writeAs(ByteWriter& out, FieldType code, const platform::Value& value);
 
 private:

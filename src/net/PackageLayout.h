@@ -17,6 +17,7 @@ struct PackageLayout {
     static constexpr std::size_t BODY_TYPE = 64;
     static constexpr std::size_t BODY_LENGTH = 65;
     static constexpr std::size_t BODY_DATA_CRC = 69;
+    static constexpr std::size_t FIELD_COUNT = 73;
     static constexpr std::size_t TYPE_CODES = 77;  // also the size of a packet without fields
     // The least a receive buffer holds before a header is read from it.
     static constexpr std::size_t HEADER_THRESHOLD = 66;

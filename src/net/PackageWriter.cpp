@@ -1,6 +1,5 @@
 #include "net/PackageWriter.h"
 
-#include "net/ByteWriter.h"
 #include "net/FieldEncoder.h"
 #include "net/PackageLayout.h"
 
@@ -33,7 +32,11 @@ std::vector<std::uint8_t> PackageWriter::write(const SocketEnginePackage& packag
         out.writeUInt8(static_cast<std::uint8_t>(FieldEncoder::typeCodeOf(package.Fields[i])));
     }
     for (std::size_t i = 0; i < fieldCount; ++i) FieldEncoder::writeValue(out, package.Fields[i]);
+    seal(out, fieldCount);
+    return out.take();
+}
 
+void PackageWriter::seal(ByteWriter& out, std::size_t fieldCount) const {
     const std::size_t valuesAt = PackageLayout::TYPE_CODES + fieldCount;
     const std::size_t total = out.size();
     out.patchUInt32(PackageLayout::BODY_LENGTH, static_cast<std::uint32_t>(total - valuesAt));
@@ -43,7 +46,6 @@ std::vector<std::uint8_t> PackageWriter::write(const SocketEnginePackage& packag
                     crc_.GetCRC32(out.bytes(), PackageLayout::BODY_TYPE,
                                   static_cast<std::int64_t>(valuesAt - PackageLayout::BODY_TYPE)));
     out.patchUInt32(PackageLayout::HEAD_CRC, crc_.GetCRC32(out.bytes(), 0, PackageLayout::HEAD_CRC));
-    return out.take();
 }
 
 }  // namespace kestoria

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "net/ByteWriter.h"
 #include "net/CRC32.h"
 #include "net/SocketEnginePackage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +22,9 @@ public:
 
     [[nodiscard]] std::vector<std::uint8_t> write(const SocketEnginePackage& package, std::uint32_t magic,
                                                   std::uint32_t version, double nowMs) const;
+    // The last step of write(): fills in the lengths and CRCs of a laid-out packet with
+    // `fieldCount` fields, from the bytes as they stand.
+    void seal(ByteWriter& out, std::size_t fieldCount) const;
 
 private:
     const CRC32& crc_;

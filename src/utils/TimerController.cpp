@@ -48,7 +48,6 @@ void TimerController::remove(const platform::HandlerKey& key) {
     if (handlers_.empty()) return;
     auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h->key == key; });
     if (it == handlers_.end()) return;
-    (*it)->removed = true;
     handlers_.erase(it);
     if (handlers_.empty()) stopTimer();
 }
@@ -62,28 +61,28 @@ void TimerController::stopTimer() {
 
 void TimerController::onTick() {
     // Owners destroyed without removing their handler are dropped, never called.
-    std::erase_if(handlers_, [](const auto& h) {
-        if (!h->token.expired()) return false;
-        h->removed = true;
-        return true;
-    });
+    std::erase_if(handlers_, [](const auto& h) { return h->token.expired(); });
     if (handlers_.empty()) {
         stopTimer();
         return;
     }
-    // Each round calls the first handler, in list order, not yet called in this tick: removals
-    // never make another miss the tick, and handlers added during it are reached at its end.
+    // Calls, in list order, each handler not yet called in this tick. Handlers are marked with
+    // the tick rather than remembered by address: a removed handler's storage may be reused by
+    // one added later in the same tick, which must still be called. Removals never make another
+    // miss the tick, and handlers added during it are reached at its end.
+    const std::uint64_t tick = ++ticks_;
+    const auto due = [tick](const Handler& h) { return h.calledOnTick != tick && !h.token.expired(); };
     const auto alive = lifeToken();
-    std::vector<const Handler*> called;
+    std::size_t at = 0;
     for (;;) {
-        auto next = std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& h) {
-            return !h->token.expired() && std::find(called.begin(), called.end(), h.get()) == called.end();
-        });
-        if (next == handlers_.end()) break;
-        auto h = *next;  // kept while it runs, even if it removes itself
-        called.push_back(h.get());
+        while (at < handlers_.size() && !due(*handlers_[at])) ++at;
+        if (at == handlers_.size()) break;
+        auto h = handlers_[at];  // kept while it runs, even if it removes itself
+        h->calledOnTick = tick;
         h->call();
         if (alive.expired()) return;
+        // A removal before it shifted the list: scan again from the start (called ones are skipped).
+        at = (at < handlers_.size() && handlers_[at] == h) ? at + 1 : 0;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/events/HandlerKey.h"
 #include "platform/time/Timer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -45,7 +46,7 @@ private:
         platform::HandlerKey key;
         std::weak_ptr<void> token;  // the owner's liveness
         std::function<void()> call;
-        bool removed = false;
+        std::uint64_t calledOnTick = 0;  // the last tick that called it
     };
 
     TimerController() = default;
@@ -57,6 +58,7 @@ private:
 
     std::vector<std::shared_ptr<Handler>> handlers_;
     std::unique_ptr<platform::Timer> timer_;
+    std::uint64_t ticks_ = 0;
 };
 
 }  // namespace kestoria

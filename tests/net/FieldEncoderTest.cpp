@@ -1,6 +1,7 @@
 #include "net/FieldEncoder.h"
 
 #include "PacketFixtures.h"
+#include "net/FieldDecoder.h"
 
 #include <gtest/gtest.h>
 
@@ -95,4 +96,32 @@ TEST(FieldEncoder, WritesTablesAsTheReaderReadsThem) {
          "0000002C 00000002 00000004 07 0C  00000001 00000001 61  00000002 00000000"
          "  00000000 00000000  00000003 00000001 63"},
     });
+}
+
+TEST(FieldEncoder, WritesTheCodesTheClientNeverChoosesWhenAskedAndTheDecoderReadsThemBack) {
+    struct Case {
+        FieldType code;
+        Value value;
+        const char* bytes;
+        Value readBack;
+    };
+    const Case cases[] = {
+        {FieldType::Int8, Value(-5), "FB", Value(-5)},
+        {FieldType::Int8, Value(300), "2C", Value(44)},  // cut to the code's width
+        {FieldType::UInt8, Value(200), "C8", Value(200)},
+        {FieldType::Int16, Value(-2), "FFFE", Value(-2)},
+        {FieldType::UInt16, Value(65535), "FFFF", Value(65535)},
+        {FieldType::Float32, Value(2.5), "40200000", Value(2.5)},
+        {FieldType::Ascii, Value("ab"), "00000002 6162", Value("ab")},
+        {FieldType::Int32, Value("7"), "00000007", Value(7)},
+    };
+    for (const auto& c : cases) {
+        ByteWriter out;
+        FieldEncoder::writeAs(out, c.code, c.value);
+        EXPECT_EQ(out.bytes(), hex(c.bytes)) << static_cast<int>(c.code);
+        kestoria::ByteReader in(out.bytes());
+        kestoria::FieldDecoder decoder({});
+        EXPECT_TRUE(Value::deepEquals(decoder.readValue(in, static_cast<std::uint8_t>(c.code)), c.readBack))
+            << static_cast<int>(c.code);
+    }
 }

@@ -1,7 +1,7 @@
 #include "net/SocketEngine.h"
 
-#include "EngineListener.h"
 #include "PacketFixtures.h"
+#include "support/EngineListener.h"
 #include "support/LoopbackPeer.h"
 #include "support/ManualClock.h"
 #include "support/TraceCapture.h"
@@ -38,7 +38,7 @@ protected:
 
     LoopbackPeer peer{clock.io()};
     SocketEngine engine;
-    netfixtures::EngineListener listener{engine};
+    testsupport::EngineListener listener{engine};
     testsupport::TraceCapture trace;
 };
 

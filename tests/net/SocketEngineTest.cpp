@@ -1,9 +1,9 @@
 #include "net/SocketEngine.h"
 
-#include "EngineListener.h"
 #include "PacketFixtures.h"
 #include "net/SocketEngineBinaryEvent.h"
 #include "net/SocketEnginePackageEvent.h"
+#include "support/EngineListener.h"
 #include "support/FakeSocket.h"
 #include "support/ManualClock.h"
 #include "support/TraceCapture.h"
@@ -70,7 +70,7 @@ protected:
     std::unique_ptr<FakeSocket> made = std::make_unique<FakeSocket>();
     FakeSocket& socket = *made;
     SocketEngine engine{std::move(made)};
-    netfixtures::EngineListener listener{engine};
+    testsupport::EngineListener listener{engine};
     testsupport::TraceCapture trace;
     const std::vector<std::string>& traces = trace.lines();
 };
@@ -276,7 +276,7 @@ TEST_F(SocketEngineTest, ReceiveBinaryHoldsTheBufferItself) {
     EXPECT_EQ(listener.joined(), "connect | 200/24 | |");
 
     // Without a package listener nothing is cut: the bytes stay in the buffer.
-    engine.removeEventListener(SocketEngine::RECEIVEPACKAGE, &listener, &netfixtures::EngineListener::onPackage);
+    engine.removeEventListener(SocketEngine::RECEIVEPACKAGE, &listener, &testsupport::EngineListener::onPackage);
     feed({reply});
     EXPECT_EQ(watcher.sizes.back(), 107u);
     socket.peerClose();

@@ -8,20 +8,24 @@
 
 namespace testsupport {
 
-// A cpp-httplib server on 127.0.0.1 at a free port, serving on threads of its own from start()
-// until it is destroyed. Add the routes to server() before start().
+// A cpp-httplib server on 127.0.0.1, serving on threads of its own from start() until it is
+// destroyed. Add the routes to server() before start(). start() binds the given port, or a free
+// one for 0, and throws std::runtime_error when it cannot; a port already in use is never
+// shared. Each connection serves one request, so destruction never waits on an idle keep-alive.
 class LocalWebServer {
 public:
-    LocalWebServer() = default;
+    LocalWebServer();
     ~LocalWebServer();
     LocalWebServer(const LocalWebServer&) = delete;
     LocalWebServer& operator=(const LocalWebServer&) = delete;
 
     httplib::Server& server() { return server_; }
-    void start();
+    void start(int port = 0);
     [[nodiscard]] int port() const { return port_; }
     // "http://127.0.0.1:<port>" followed by `path`.
     [[nodiscard]] std::string url(std::string_view path) const;
+    // A port of 127.0.0.1 on which nothing listens: one that a server had and has given up.
+    [[nodiscard]] static int closedPort();
 
 private:
     httplib::Server server_;

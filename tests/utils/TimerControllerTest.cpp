@@ -81,6 +81,18 @@ TEST_F(TimerControllerTest, RemovalAndAdditionDuringATick) {
     EXPECT_EQ(calls, (std::vector<std::string>{"second", "remover", "adder", "late"}));
 }
 
+TEST_F(TimerControllerTest, AHandlerAddedAfterOneRemovedItselfIsStillCalledInThatTick) {
+    // The removed handler's entry is freed during the tick; the one added next must not be taken
+    // for it (its storage may be reused) and skipped.
+    Countdown once("once", 1), late("late", 100);
+    Adder adder;
+    adder.late = &late;
+    ticker.addTimerHandler(&once, &Countdown::tick);
+    ticker.addTimerHandler(&adder, &Adder::tick);
+    clock.advance(1000);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "adder", "late"}));
+}
+
 TEST_F(TimerControllerTest, StopsWhenEmptyAndRestartsAFullSecondAfterTheNextRegistration) {
     Countdown a("a", 100), never("never", 1);
     ticker.removeTimerHander(&never, &Countdown::tick);  // never registered: nothing changes

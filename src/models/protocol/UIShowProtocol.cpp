@@ -1,17 +1,11 @@
 #include "models/protocol/UIShowProtocol.h"
 
 #include "platform/core/SingletonReset.h"
-#include "utils/Language.h"
 
 namespace kestoria {
 
 UIShowProtocol::UIShowProtocol(std::string_view id, std::string_view iconName, std::string_view labelId)
-    : id_(id), iconName_(iconName), labelId_(labelId) {}
-
-const std::string& UIShowProtocol::label() const {
-    if (label_.empty() && !labelId_.empty()) label_ = Language::getLanguage(labelId_);
-    return label_;
-}
+    : id_(id), iconName_(iconName), label_(labelId) {}
 
 // ENLIST carries the id of ENHANCE, so the enlist button of its building shows when enhancing
 // is unlocked; BTN_Rush is labelled 2012,12011.
@@ -164,7 +158,7 @@ const std::array<const UIShowProtocol*, UIShowProtocol::ROW_COUNT> UIShowProtoco
 }};
 
 void UIShowProtocol::forgetLabels() {
-    for (const UIShowProtocol* row : items) row->label_.clear();
+    for (const UIShowProtocol* row : items) row->label_.forget();
 }
 
 const bool UIShowProtocol::resetRegistered_ = (platform::SingletonReset::add(&UIShowProtocol::forgetLabels), true);

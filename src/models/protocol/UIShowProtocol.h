@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/KeptLanguageText.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -19,9 +21,9 @@ public:
 
     [[nodiscard]] std::string_view id() const { return id_; }
     [[nodiscard]] std::string_view iconName() const { return iconName_; }
-    [[nodiscard]] std::string_view labelId() const { return labelId_; }
+    [[nodiscard]] std::string_view labelId() const { return label_.id(); }
     // The label text, read from the language table on first use and kept once it is not empty.
-    [[nodiscard]] const std::string& label() const;
+    [[nodiscard]] const std::string& label() const { return label_.text(); }
 
     static const UIShowProtocol HERO;
     static const UIShowProtocol ITEM;
@@ -107,8 +109,7 @@ private:
 
     std::string_view id_;
     std::string_view iconName_;
-    std::string_view labelId_;
-    mutable std::string label_;
+    KeptLanguageText label_;
 };
 
 }  // namespace kestoria

@@ -2,11 +2,10 @@
 
 #include "support/LocalWebServer.h"
 #include "support/ManualClock.h"
+#include "support/RouteGate.h"
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -41,32 +40,6 @@ struct Probe : platform::Lifetime {
     std::vector<std::string> log;
     std::string body;
     std::string errorText;
-};
-
-// A gate that a stalling route waits on until the test opens it.
-class Gate {
-public:
-    void wait() {
-        std::unique_lock lock(m_);
-        ++waiting_;
-        cv_.notify_all();
-        cv_.wait(lock, [&] { return open_; });
-    }
-    [[nodiscard]] int waiting() {
-        std::lock_guard lock(m_);
-        return waiting_;
-    }
-    void open() {
-        std::lock_guard lock(m_);
-        open_ = true;
-        cv_.notify_all();
-    }
-
-private:
-    std::mutex m_;
-    std::condition_variable cv_;
-    int waiting_ = 0;
-    bool open_ = false;
 };
 
 const std::string BIG(1024 * 1024, 'x');
@@ -105,7 +78,7 @@ protected:
         return probe.log;
     }
 
-    Gate gate;
+    testsupport::RouteGate gate;
     testsupport::LocalWebServer web;
 };
 
@@ -130,12 +103,7 @@ TEST_F(WebRequestTest, DeliversTheBodyOfA2xxResponseAfterItsStatus) {
 }
 
 TEST_F(WebRequestTest, AnyOtherOutcomeEndsInAnErrorAndNeverInCompletion) {
-    int closedPort = 0;
-    {
-        testsupport::LocalWebServer gone;
-        gone.start();
-        closedPort = gone.port();
-    }
+    const int closedPort = testsupport::LocalWebServer::closedPort();
     const std::string https = "https://127.0.0.1:" + std::to_string(web.port()) + "/hello";
     const struct {
         std::string url;

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-namespace netfixtures {
+namespace testsupport {
 
 // A listener of the socket engine as the command controller will be: it logs every event it
 // gets ("connect", "disconnect", "ioError", "200/24" for a packet) and can throw or close the
-// link while handling a packet.
+// link while handling a packet. With an engine it is the plain client of the loopback tests.
 struct EngineListener : platform::Lifetime {
     explicit EngineListener(kestoria::SocketEngine& e) : engine(e) {
         using kestoria::SocketEngine;
@@ -50,4 +50,4 @@ struct EngineListener : platform::Lifetime {
     std::string disconnectOn;
 };
 
-}  // namespace netfixtures
+}  // namespace testsupport

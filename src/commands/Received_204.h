@@ -1,0 +1,14 @@
+#pragma once
+
+#include "commands/ICommandHandler.h"
+
+namespace kestoria {
+
+// Handles the packets of family 204: heroes, training and power-up. Its operations are not
+// handled yet, so every packet of the family is ignored.
+class Received_204 final : public ICommandHandler {
+public:
+    void execute(const SocketEnginePackage& package) override;
+};
+
+}  // namespace kestoria

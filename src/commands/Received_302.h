@@ -1,0 +1,14 @@
+#pragma once
+
+#include "commands/ICommandHandler.h"
+
+namespace kestoria {
+
+// Handles the packets of family 302: war lobbies and the gold-mine war. Its operations are not
+// handled yet, so every packet of the family is ignored.
+class Received_302 final : public ICommandHandler {
+public:
+    void execute(const SocketEnginePackage& package) override;
+};
+
+}  // namespace kestoria

@@ -1,0 +1,23 @@
+#include "commands/Reply.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "platform/events/Event.h"
+#include "utils/FieldReader.h"
+
+namespace kestoria {
+
+ModelLocator& Reply::models() { return GameApp::Instance()->modelLocator(); }
+
+void Reply::raise(std::string_view event) { GameApp::Instance()->dispatchEvent(platform::Event(event)); }
+
+void Reply::request(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields, bool watch) {
+    GameApp::Instance()->commandController().SendCommand(command1, command2, fields, watch);
+}
+
+void Reply::showFailure(const platform::Value& fields, ReplyNotice::Kind kind, std::size_t textField) {
+    if (textField >= fields.size()) return;
+    ReplyNotice::show(kind, FieldReader::toText(fields[textField]));
+}
+
+}  // namespace kestoria

@@ -1,0 +1,90 @@
+#include "support/StandIns.h"
+
+#include "net/SocketEngine.h"
+#include "support/EngineListener.h"
+#include "support/ManualClock.h"
+#include "support/ScenarioFile.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <pugixml.hpp>
+
+#include <string>
+
+using platform::Value;
+using testsupport::ScenarioFile;
+using testsupport::StandIns;
+
+namespace {
+
+std::string get(int port, const char* target) {
+    httplib::Client client("127.0.0.1", port);
+    auto res = client.Get(target);
+    return res && res->status == 200 ? res->body : "<no reply>";
+}
+
+class DemoScenarioTest : public testsupport::ManualClockTest {
+protected:
+    DemoScenarioTest() { engine.PackageCode = testsupport::PacketForge::MAGIC; }
+
+    // Sends a request and waits until `replies` more packets have come.
+    void ask(std::uint32_t c1, std::uint32_t c2, Value fields, std::size_t replies = 1) {
+        const auto want = listener.packages.size() + replies;
+        engine.SendPackage2(c1, c2, 0, fields);
+        ASSERT_TRUE(clock.runUntil([&] { return listener.packages.size() >= want; }, 3000)) << c1 << "/" << c2;
+    }
+    [[nodiscard]] Value field(std::size_t packetFromEnd, std::size_t index) const {
+        return listener.packages[listener.packages.size() - 1 - packetFromEnd].Fields[index];
+    }
+
+    StandIns standins{ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json")};
+    kestoria::SocketEngine engine;
+    testsupport::EngineListener listener{engine};
+};
+
+}  // namespace
+
+TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenIntoTheCity) {
+    const int api = standins.web().apiPort();
+    EXPECT_EQ(get(api, "/CommonAPI.aspx?Command=GameVersion&GameCode=KV_EN"), "1.0.0;1.1.1");
+    EXPECT_EQ(get(api, "/CommonAPI.aspx?Command=GetNewAccount&GameCode=KV_EN&DeviceInfo=android"),
+              "1,guest1001,standin-guest");
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_string(get(api, "/CommonAPI.aspx?Command=ServerListNew&GameCode=KV_EN&version=1.1.1").c_str()));
+    const auto server = list.document_element().child("Server");
+    EXPECT_STREQ(server.attribute("code").value(), "2");
+    EXPECT_EQ(server.attribute("port").as_int(), standins.game().port());
+
+    engine.Connect(server.attribute("host").value(), server.attribute("port").as_int());
+    ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
+
+    ask(200, 23, Value::array({"guest1001", "0123456789abcdef0123456789abcdef", "2"}));
+    EXPECT_EQ(field(0, 2), Value(false)) << "a new guest has no character";
+    ask(200, 3, Value::array({"Alder"}));
+    EXPECT_EQ(field(0, 0), Value(true));
+    ask(200, 4, Value::array({"Alder", "4012,0001", "2"}));
+    EXPECT_EQ(field(0, 0), Value(true));
+
+    ask(200, 24, Value::array(), 3);
+    EXPECT_EQ(listener.joined(), "connect 200/23 200/3 200/4 200/24 200/5 200/7");
+    EXPECT_EQ(field(2, 5), Value(true)) << "the opening is done: the city opens";
+    EXPECT_EQ(listener.packages[listener.packages.size() - 2].Fields.size(), 27u) << "the player status";
+
+    ask(203, 4, Value::array());
+    const Value buildings = field(0, 0);
+    ASSERT_TRUE(buildings.isArray());
+    EXPECT_TRUE(Value::deepEquals(buildings[0], Value::array({"B1", "8001,0001", 5})));
+
+    ask(200, 6, Value::array());
+    EXPECT_EQ(listener.packages.back().Fields.size(), 17u);
+    ask(100, 1, Value::array());
+    EXPECT_EQ(field(0, 0).toNumber(), clock.wallClockMs());
+}
+
+TEST_F(DemoScenarioTest, KnowsTheDemoAccountHasACharacter) {
+    engine.Connect(standins.game().host(), standins.game().port());
+    ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
+    ask(200, 23, Value::array({"demo", "0123456789abcdef0123456789abcdef", "2"}));
+    EXPECT_EQ(field(0, 2), Value(true));
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/Scenario.h"
+
+#include <string>
+#include <string_view>
+
+namespace testsupport {
+
+// Reads a scenario from its file form: JSON (with // comments allowed), documented with an
+// example in tests/support/README.md. Unknown keys and malformed entries are errors, thrown as
+// std::runtime_error naming the file and the entry, so a typo never passes silently.
+class ScenarioFile {
+public:
+    static Scenario load(const std::string& path);
+    static Scenario parse(std::string_view text, const std::string& origin = "scenario");
+};
+
+}  // namespace testsupport
