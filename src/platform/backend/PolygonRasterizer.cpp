@@ -30,6 +30,17 @@ bool uprightBox(const std::vector<Ring>& rings, const PixelBox& clip, std::vecto
 
 }  // namespace
 
+PixelBox PixelBox::covering(const Rectangle& r) {
+    const auto edge = [](double v) {
+        return static_cast<int>(std::ceil(std::clamp(v, -1e9, 1e9) - 0.5));
+    };
+    return {edge(r.x), edge(r.y), edge(r.right()), edge(r.bottom())};
+}
+
+PixelBox PixelBox::intersect(const PixelBox& o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+}
+
 void PolygonRasterizer::spans(const std::vector<Ring>& rings, FillRule rule, const PixelBox& clip,
                               std::vector<Span>& out) {
     if (uprightBox(rings, clip, out)) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/backend/GraphicsTracer.h"
+#include "platform/geom/Rectangle.h"
 
 #include <vector>
 
@@ -20,6 +21,12 @@ struct PixelBox {
     int top;
     int right;
     int bottom;
+
+    // The pixels whose centres lie in the rectangle.
+    [[nodiscard]] static PixelBox covering(const Rectangle& r);
+    [[nodiscard]] PixelBox intersect(const PixelBox& o) const;
+    [[nodiscard]] bool empty() const { return left >= right || top >= bottom; }
+    bool operator==(const PixelBox&) const = default;
 };
 
 // Turns rings in pixel coordinates into the runs of pixels whose centres lie inside them, by

@@ -6,6 +6,11 @@
 #include "platform/display/Stage.h"
 #include "platform/filters/ColorMatrixFilter.h"
 #include "platform/filters/GlowFilter.h"
+#include "platform/input/TextEntryLayer.h"
+#include "platform/text/NativeTextEntry.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Scheduler.h"
+#include "platform/core/SingletonReset.h"
 
 #include <gtest/gtest.h>
 
@@ -240,4 +245,91 @@ TEST(StageImage, SavesAPngThatCanBeReadBack) {
     EXPECT_GT(std::filesystem::file_size(path), 100U);
     std::filesystem::remove(path);
     EXPECT_FALSE(StageImage(*stage).savePng("/nonexistent-folder/shot.png"));
+}
+
+TEST(StageImage, TextFieldsShowTheirCharactersInTheirColourWithinTheirBox) {
+    const auto redPixels = [](const StageImage& image, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const auto p = image.pixel(x, y);
+                n += (p >> 16) > 0xC0 && (p & 0xFF) < 0x80 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    const auto fieldWith = [](const std::string& markup, bool password) {
+        auto stage = std::make_shared<Stage>();
+        auto field = stage->addChild(std::make_shared<platform::TextField>());
+        field->setX(100);
+        field->setY(100);
+        field->setWidth(60);
+        field->setHeight(40);
+        field->setDisplayAsPassword(password);
+        field->setHtmlText(markup);
+        return stage;
+    };
+    const StageImage shown(*fieldWith("<font size='30' color='#FF0000'>HHHHHHHH</font>", false));
+    EXPECT_GT(redPixels(shown, 100, 100, 160, 140), 100);
+    // The box clips what does not fit.
+    EXPECT_EQ(redPixels(shown, 160, 90, 400, 150), 0);
+    EXPECT_EQ(redPixels(shown, 0, 0, 960, 100), 0);
+
+    // A password shows a star for each character, whatever the characters are.
+    const StageImage hidden(*fieldWith("<font size='30' color='#FF0000'>abc</font>", true));
+    const StageImage stars(*fieldWith("<font size='30' color='#FF0000'>***</font>", false));
+    int differing = 0;
+    for (int y = 100; y < 140; ++y) {
+        for (int x = 100; x < 160; ++x) differing += hidden.pixel(x, y) != stars.pixel(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(redPixels(hidden, 100, 100, 160, 140), 10);
+}
+
+TEST(StageImage, ObjectsMadeFromAnAssetClassShowTheirClassName) {
+    const auto panel = [](const std::string& className) {
+        auto stage = std::make_shared<Stage>();
+        auto s = stage->addChild(std::make_shared<Sprite>());
+        s->graphics().beginFill(0x404040);
+        s->graphics().drawRect(0, 0, 200, 60);
+        s->setClassName(className);
+        return StageImage(*stage);
+    };
+    const auto lightIn = [](const StageImage& image) {
+        int n = 0;
+        for (int y = 0; y < 14; ++y) {
+            for (int x = 0; x < 120; ++x) n += (image.pixel(x, y) & 0xFF) > 0xA0 ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(lightIn(panel("")), 0);
+    EXPECT_GT(lightIn(panel("UIBase.TipsAlertMc")), 20);
+}
+
+TEST(StageImage, TextEntryFieldsLieOverTheStageInTheirViewPort) {
+    platform::Scheduler clock(platform::Scheduler::ClockKind::Manual);
+    auto stage = std::make_shared<Stage>();
+    stage->addChild(rect(0, 0, 960, 640, BLUE));
+    platform::NativeTextEntry field;
+    field.setViewPort({100, 100, 200, 30});
+    field.setFontSize(16);
+    field.attach();
+    const StageImage empty(*stage);
+    EXPECT_EQ(empty.pixel(150, 115), WHITE);   // its box
+    EXPECT_EQ(empty.pixel(100, 115), 0x808080U);  // its frame
+    EXPECT_EQ(empty.pixel(99, 115), BLUE);
+    EXPECT_EQ(empty.pixel(300, 115), BLUE);
+
+    field.setText("Kestoria");
+    const StageImage typed(*stage);
+    int dark = 0;
+    for (int y = 102; y < 128; ++y) {
+        for (int x = 102; x < 298; ++x) dark += (typed.pixel(x, y) & 0xFF) < 0x80 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 20);
+    platform::TextEntryLayer::instance().focus(&field);
+    EXPECT_EQ(StageImage(*stage).pixel(100, 115), 0x3070E0U);  // the focus frame
+    field.detach();
+    EXPECT_EQ(StageImage(*stage).pixel(150, 115), BLUE);
+    platform::SingletonReset::resetAll();
 }

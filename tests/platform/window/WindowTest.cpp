@@ -7,9 +7,9 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/input/TextEntryLayer.h"
 #include "platform/system/Clipboard.h"
+#include "platform/text/NativeTextEntry.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
-#include "support/TextEntryStandIn.h"
 #include "support/XvfbServer.h"
 
 #include <SDL.h>
@@ -93,6 +93,15 @@ std::uint32_t windowPixel(int x, int y) {
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(raw, surface->format, &r, &g, &b);
     return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+
+// How many pixels of the window's box are dark (text on a light ground).
+int darkPixelsIn(int x0, int y0, int x1, int y1) {
+    int dark = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) dark += (windowPixel(x, y) & 0xFF) < 0x80 ? 1 : 0;
+    }
+    return dark;
 }
 
 class WindowTest : public testsupport::ManualClockTest {
@@ -213,7 +222,13 @@ TEST_F(WindowTest, TheMouseReachesTheStageThroughTheLetterbox) {
 }
 
 TEST_F(WindowTest, KeyboardAndInputMethodTextGoToTheFocusedTextEntryField) {
-    testsupport::TextEntryStandIn field(platform::Rectangle{100, 100, 200, 30}, 8);
+    platform::NativeTextEntry field;
+    field.setViewPort({100, 100, 200, 30});
+    field.setMaxChars(8);
+    field.attach();
+    platform::NativeTextEntry notes(true);
+    notes.setViewPort({100, 200, 200, 90});
+    notes.attach();
     PointerLog log;
     stage->addEventListener(MouseEvent::MOUSE_DOWN, &log, &PointerLog::onEvent);
     settle();
@@ -229,10 +244,20 @@ TEST_F(WindowTest, KeyboardAndInputMethodTextGoToTheFocusedTextEntryField) {
     push(textInput("\xE5\x90\x8D\xE5\xAD\x97"));  // committed by an input method
     push(key(SDLK_BACKSPACE));
     push(textInput("toria"));  // the field keeps to its 8 characters
-    push(key(SDLK_RETURN));
+    push(key(SDLK_RETURN));  // the done key
     window->update();
     EXPECT_EQ(field.text(), "Kes\xE5\x90\x8Dtori");
-    EXPECT_EQ(field.returns(), 1);
+    // The window shows it in the field's box (its frame left out).
+    EXPECT_GT(darkPixelsIn(103, 103, 297, 127), 20);
+
+    // Return starts a new line in a field of several.
+    push(mouseButton(SDL_MOUSEBUTTONDOWN, 150, 250));
+    push(textInput("one"));
+    push(key(SDLK_KP_ENTER));
+    push(textInput("two"));
+    window->update();
+    EXPECT_EQ(notes.text(), "one\ntwo");
+    EXPECT_EQ(field.text(), "Kes\xE5\x90\x8Dtori");
 
     // A press elsewhere takes the focus away and reaches the stage.
     push(mouseButton(SDL_MOUSEBUTTONDOWN, 600, 400));

@@ -22,10 +22,6 @@ namespace {
 
 constexpr std::uint32_t BAR_COLOR = 0x000000;
 
-PixelBox pixelBoxOf(const Rectangle& r) {
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.right())), static_cast<int>(std::lround(r.bottom()))};
-}
 
 // SDL falls back to its window-less drivers when no display answers; they count only when
 // asked for by name.
@@ -259,7 +255,7 @@ void SdlWindow::drawIfChanged() {
     const Letterbox box = letterbox();
     SdlCanvas canvas(frame_);
     canvas.clear(BAR_COLOR);
-    painter_.paint(canvas, *stage(), box.toWindow(), pixelBoxOf(box.stageArea()));
+    painter_.paint(canvas, *stage(), box.toWindow(), PixelBox::covering(box.stageArea()));
     SDL_BlitSurface(frame_, nullptr, shown, nullptr);
     SDL_UpdateWindowSurface(window_);
     ++frames_;

@@ -6,6 +6,7 @@
 #include "platform/display/Stage.h"
 #include "platform/filters/ColorMatrixFilter.h"
 #include "platform/filters/GlowFilter.h"
+#include "platform/text/TextField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,23 +18,10 @@ namespace {
 constexpr int GLOW_BANDS = 3;
 constexpr std::uint32_t SNAPSHOT_OUTLINE = 0x808080;
 constexpr std::uint32_t STAGE_COLOR = 0xFFFFFF;
+constexpr int LABEL_PIXELS = 9;
+constexpr double LABEL_MIN_WIDTH = 24;
 
 double pixelsPerUnit(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
-
-PixelBox pixelBoxOf(const Rectangle& r) {
-    return {static_cast<int>(std::ceil(r.x - 0.5)), static_cast<int>(std::ceil(r.y - 0.5)),
-            static_cast<int>(std::ceil(r.right() - 0.5)), static_cast<int>(std::ceil(r.bottom() - 0.5))};
-}
-
-PixelBox intersect(const PixelBox& a, const PixelBox& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
-}
-
-bool emptyBox(const PixelBox& b) { return b.left >= b.right || b.top >= b.bottom; }
-
-bool sameBox(const PixelBox& a, const PixelBox& b) {
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 }  // namespace
 
@@ -50,6 +38,8 @@ void StagePainter::paint(SdlCanvas& canvas, const Stage& stage, const Matrix& to
     const double b = area.bottom;
     fillRings({{{l, t}, {r, t}, {r, b}, {l, b}}}, FillRule::EvenOdd, Rgba::fromRgb(STAGE_COLOR, 1), plain, true);
     paintObject(stage, {toPixels, 1, &none, PaintBlend::Normal});
+    canvas_->setClip(area);
+    entries_.paint(*canvas_, toPixels);
     std::erase_if(traced_, [this](const auto& entry) { return entry.second.frame != frame_; });
     canvas_ = nullptr;
 }
@@ -64,7 +54,7 @@ StagePainter::Traced& StagePainter::tracedOf(const Graphics& graphics, const Mat
         t.spans.clear();
     }
     // Runs of pixels hold while the drawing stays where it was, under the same clip.
-    if (t.spans.size() != t.paints.size() || !(t.matrix == matrix) || !sameBox(t.clip, canvas_->clip())) {
+    if (t.spans.size() != t.paints.size() || !(t.matrix == matrix) || !(t.clip == canvas_->clip())) {
         t.matrix = matrix;
         t.clip = canvas_->clip();
         t.spans.resize(t.paints.size());
@@ -103,8 +93,8 @@ void StagePainter::paintObject(const DisplayObject& object, const Context& paren
     const PixelBox outerClip = canvas_->clip();
     if (const auto& mask = object.mask()) {
         const auto box = mask->boundsThrough(mask->concatenatedMatrix().concat(toPixels_), false);
-        const PixelBox clip = box ? intersect(outerClip, pixelBoxOf(*box)) : PixelBox{0, 0, 0, 0};
-        if (emptyBox(clip)) return;
+        const PixelBox clip = box ? outerClip.intersect(PixelBox::covering(*box)) : PixelBox{0, 0, 0, 0};
+        if (clip.empty()) return;
         canvas_->setClip(clip);
     }
     if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.blend}, false);
@@ -116,7 +106,7 @@ void StagePainter::paintObject(const DisplayObject& object, const Context& paren
         }
     }
     if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.blend}, true);
-    if (!sameBox(canvas_->clip(), outerClip)) canvas_->setClip(outerClip);
+    if (!(canvas_->clip() == outerClip)) canvas_->setClip(outerClip);
 }
 
 void StagePainter::paintContent(const DisplayObject& object, const DisplayObjectContainer* container,
@@ -127,7 +117,25 @@ void StagePainter::paintContent(const DisplayObject& object, const DisplayObject
         paintGraphics(shape->graphics(), ctx);
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         paintBitmap(*bitmap, ctx);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        text_.paintField(*canvas_, *field, ctx.matrix, pixelsPerUnit(ctx.matrix), *ctx.colors, ctx.alpha);
     }
+    if (!object.className().empty()) paintClassName(object, ctx);
+}
+
+void StagePainter::paintClassName(const DisplayObject& object, const Context& ctx) {
+    const auto box = object.boundsThrough(ctx.matrix, false);
+    if (!box || box->width < LABEL_MIN_WIDTH || box->height < LABEL_PIXELS + 2) return;
+    const PixelBox outer = canvas_->clip();
+    const PixelBox clip = outer.intersect(PixelBox::covering(*box));
+    if (clip.empty()) return;
+    canvas_->setClip(clip);
+    TextFormat format;
+    format.size = LABEL_PIXELS;
+    // A dark shadow under light letters reads on light and dark fills alike.
+    text_.paintLine(*canvas_, object.className(), format, {box->x + 3, box->y + 2}, {0, 0, 0, 150 * ctx.alpha});
+    text_.paintLine(*canvas_, object.className(), format, {box->x + 2, box->y + 1}, {255, 255, 255, 230 * ctx.alpha});
+    canvas_->setClip(outer);
 }
 
 void StagePainter::paintGraphics(const Graphics& graphics, const Context& ctx) {

@@ -4,6 +4,8 @@
 #include "platform/backend/GraphicsTracer.h"
 #include "platform/backend/PolygonRasterizer.h"
 #include "platform/backend/sdl/SdlCanvas.h"
+#include "platform/backend/sdl/SdlTextPainter.h"
+#include "platform/backend/sdl/TextEntryPainter.h"
 #include "platform/geom/Matrix.h"
 
 #include <cstdint>
@@ -18,12 +20,14 @@ class DisplayObjectContainer;
 class Graphics;
 class Stage;
 
-// Draws the display tree into a canvas through a stage-to-pixels transform, back to front:
+// Draws the stage as the window shows it into a canvas through a stage-to-pixels transform:
+// the display tree back to front, then the text-entry fields over it. In the tree,
 // alpha multiplies down the tree; a colour-matrix filter changes every colour drawn beneath it;
 // a glow is a few soft-edged bands round the object's box; a mask clips to its box (objects
 // serving as masks are not drawn); the screen blend mode holds for the whole subtree. Bitmaps show their
-// fill and the boxes of what was drawn into them. An object made from an asset class shows its
-// drawing, the placeholder's fill and outline. What a drawing's commands trace to, and the runs
+// fill and the boxes of what was drawn into them; text fields their characters. An object made
+// from an asset class shows its drawing (the placeholder's fill and outline) and, for
+// orientation, its class name in small letters. What a drawing's commands trace to, and the runs
 // of pixels they cover, are kept from frame to frame while the drawing, its place on the screen
 // and its clip stay the same, so a frame in which little moved costs little more than the fills.
 class StagePainter {
@@ -42,6 +46,7 @@ private:
     void paintContent(const DisplayObject& object, const DisplayObjectContainer* container, const Context& ctx);
     void paintGraphics(const Graphics& graphics, const Context& ctx);
     void paintBitmap(const Bitmap& bitmap, const Context& ctx);
+    void paintClassName(const DisplayObject& object, const Context& ctx);
     void paintGlows(const DisplayObject& object, const Context& ctx, bool inner);
     void fillRings(const std::vector<Ring>& rings, FillRule rule, const Rgba& color, const Context& ctx,
                    bool pixelRings = false);
@@ -66,6 +71,8 @@ private:
     std::uint64_t frame_ = 0;
     Matrix toPixels_;
     PolygonRasterizer rasterizer_;
+    SdlTextPainter text_;
+    TextEntryPainter entries_{text_};
     std::vector<Span> spans_;
     std::vector<Ring> pixelRings_;
     std::vector<Point> linePoints_;
