@@ -1,6 +1,6 @@
 // The window's drawing and its idle cost.
 // - Frame: one frame of a 2,000-node tree (40 panels, each a clip holding a masked inner clip of
-//   12 rows with a cell, a counter and an icon) drawn by the window's painter into a 960 x 640
+//   12 rows with a cell, a counter and a text label) drawn by the window's painter into a 960 x 640
 //   SDL surface; no display needed. Redrawn as it was, and with every panel moved.
 // - Idle: the window open on that tree under the tests' Xvfb, the real loop left alone for
 //   10 s; reports the process's own CPU time (getrusage) as a share of one core.
@@ -12,6 +12,7 @@
 #include "platform/display/Stage.h"
 #include "platform/filters/ColorMatrixFilter.h"
 #include "platform/filters/GlowFilter.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
 #include "support/XvfbServer.h"
 
@@ -20,6 +21,7 @@
 #include <sys/resource.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -64,10 +66,13 @@ std::shared_ptr<platform::Stage> buildTree() {
             auto counter = row->addChild(shape(86, 4));
             counter->graphics().beginFill(0xE0E0E0);
             counter->graphics().drawCircle(0, 0, 4);
-            auto icon = row->addChild(shape(96, 1));
-            icon->graphics().beginFill(0xFF8000);
-            icon->graphics().drawRoundRect(0, 0, 8, 7, 3);
-            if (r % 4 == 0) icon->setBlendMode(platform::BlendMode::Screen);
+            auto label = row->addChild(std::make_shared<platform::TextField>());
+            label->setX(8);
+            label->setY(-3);
+            label->setWidth(70);
+            label->setHeight(14);
+            label->setHtmlText("<font size='8' color='#FFFFFF'>Item " + std::to_string(p * ROWS + r) + "</font>");
+            if (r % 4 == 0) label->setBlendMode(platform::BlendMode::Screen);
         }
     }
     return stage;

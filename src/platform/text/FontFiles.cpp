@@ -40,6 +40,14 @@ FontFiles::File* FontFiles::open(const std::string& path, int index) {
     return file.font ? &file : nullptr;
 }
 
+FontFiles::File* FontFiles::fileOf(const FontFaceTable::Face& face, bool boldFile) {
+    const auto key = std::make_pair(&face, boldFile);
+    if (const auto it = byFace_.find(key); it != byFace_.end()) return it->second;
+    File* file = open(boldFile ? face.bold : face.regular, face.index);
+    byFace_.emplace(key, file);
+    return file;
+}
+
 std::optional<FontFiles::Use> FontFiles::use(const TextFormat& format, const char32_t* c) {
     const bool bold = format.bold.value_or(false);
     const int italic = format.italic.value_or(false) ? TTF_STYLE_ITALIC : 0;
@@ -49,7 +57,7 @@ std::optional<FontFiles::Use> FontFiles::use(const TextFormat& format, const cha
     };
     const auto pick = [&](const FontFaceTable::Face& face) -> Pick {
         const bool boldFile = bold && !face.bold.empty();
-        File* file = open(boldFile ? face.bold : face.regular, face.index);
+        File* file = fileOf(face, boldFile);
         return {file, italic | (bold && !boldFile ? TTF_STYLE_BOLD : 0)};
     };
     Pick chosen = pick(faces_.face(format.font.value_or("")));

@@ -55,10 +55,13 @@ private:
     };
 
     File* open(const std::string& path, int index);
+    // The face's regular or bold file, looked up by the face (no name compared twice).
+    File* fileOf(const FontFaceTable::Face& face, bool boldFile);
 
     FontFaceTable faces_;
     bool ready_ = false;
     std::map<std::pair<std::string, int>, File> files_;
+    std::map<std::pair<const FontFaceTable::Face*, bool>, File*> byFace_;
 };
 
 }  // namespace platform

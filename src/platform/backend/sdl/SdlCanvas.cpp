@@ -14,6 +14,26 @@ Uint32 channel(double v) { return static_cast<Uint32>(std::clamp(std::lround(v),
 // x / 255, rounded, for x up to 255 * 255.
 inline Uint32 div255(Uint32 x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
+// The paint (red and blue side by side in `rb`, green in `g`, as in a pixel) over the pixel at
+// alpha `a`: two multiplications a pixel.
+inline Uint32 over(Uint32 d, Uint32 rb, Uint32 g, Uint32 a) {
+    const Uint32 na = 255 - a;
+    Uint32 outRb = (d & 0xFF00FFU) * na + rb * a + 0x800080U;
+    Uint32 outG = (d & 0x00FF00U) * na + g * a + 0x008000U;
+    outRb = ((outRb + ((outRb >> 8) & 0xFF00FFU)) >> 8) & 0xFF00FFU;
+    outG = ((outG + ((outG >> 8) & 0x00FF00U)) >> 8) & 0x00FF00U;
+    return 0xFF000000U | outRb | outG;
+}
+
+// Screen, mixed in at alpha `a`: each channel d + s (255 - d) a / 255^2.
+inline Uint32 screen(Uint32 d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
+    const Uint32 dr = (d >> 16) & 0xFF;
+    const Uint32 dg = (d >> 8) & 0xFF;
+    const Uint32 db = d & 0xFF;
+    return 0xFF000000U | ((dr + div255(div255(r * a) * (255 - dr))) << 16) |
+           ((dg + div255(div255(g * a) * (255 - dg))) << 8) | (db + div255(div255(b * a) * (255 - db)));
+}
+
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Surface* surface)
@@ -85,36 +105,35 @@ void SdlCanvas::blendRun(int y, int x0, int x1, const Paint& p) {
     if (y < clip_.top || y >= clip_.bottom) return;
     x0 = std::max(x0, clip_.left);
     x1 = std::min(x1, clip_.right);
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+    Uint32* row = rowAt(y);
     const Uint32 a = p.a;
-    const Uint32 na = 255 - a;
     if (p.blend == PaintBlend::Normal) {
-        // Red and blue side by side in one word, green in another: two multiplications a pixel.
-        const Uint32 srb = ((p.r << 16) | p.b) * a;
-        const Uint32 sg = (p.g << 8) * a;
-        for (int x = x0; x < x1; ++x) {
-            const Uint32 d = row[x];
-            Uint32 rb = (d & 0xFF00FFU) * na + srb + 0x800080U;
-            Uint32 g = (d & 0x00FF00U) * na + sg + 0x008000U;
-            rb = ((rb + ((rb >> 8) & 0xFF00FFU)) >> 8) & 0xFF00FFU;
-            g = ((g + ((g >> 8) & 0x00FF00U)) >> 8) & 0x00FF00U;
-            row[x] = 0xFF000000U | rb | g;
-        }
-        return;
+        const Uint32 rb = (p.r << 16) | p.b;
+        const Uint32 g = p.g << 8;
+        for (int x = x0; x < x1; ++x) row[x] = over(row[x], rb, g, a);
+    } else {
+        for (int x = x0; x < x1; ++x) row[x] = screen(row[x], p.r, p.g, p.b, a);
     }
-    // Screen, then mixed in by the paint's alpha: d + s (255 - d) a / 255^2.
-    const Uint32 sr = p.r * a;
-    const Uint32 sg = p.g * a;
-    const Uint32 sb = p.b * a;
-    for (int x = x0; x < x1; ++x) {
-        const Uint32 d = row[x];
-        const Uint32 dr = (d >> 16) & 0xFF;
-        const Uint32 dg = (d >> 8) & 0xFF;
-        const Uint32 db = d & 0xFF;
-        const Uint32 r = dr + div255(div255(sr) * (255 - dr));
-        const Uint32 g = dg + div255(div255(sg) * (255 - dg));
-        const Uint32 b = db + div255(div255(sb) * (255 - db));
-        row[x] = 0xFF000000U | (r << 16) | (g << 8) | b;
+}
+
+void SdlCanvas::mask(const GlyphMask& m, int x, int y, const Rgba& color, PaintBlend blend) {
+    const Paint p = paintOf(color, blend);
+    if (p.a == 0 || m.width <= 0) return;
+    const int left = std::max(x, clip_.left);
+    const int right = std::min(x + m.width, clip_.right);
+    const int top = std::max(y, clip_.top);
+    const int bottom = std::min(y + m.height, clip_.bottom);
+    const Uint32 rb = (p.r << 16) | p.b;
+    const Uint32 g = p.g << 8;
+    for (int row = top; row < bottom; ++row) {
+        Uint32* out = rowAt(row);
+        const std::uint8_t* cover = m.coverage.data() + static_cast<std::size_t>((row - y) * m.width);
+        for (int px = left; px < right; ++px) {
+            const Uint32 c = cover[px - x];
+            if (c == 0) continue;
+            const Uint32 a = div255(c * p.a);
+            out[px] = blend == PaintBlend::Normal ? over(out[px], rb, g, a) : screen(out[px], p.r, p.g, p.b, a);
+        }
     }
 }
 
@@ -152,14 +171,6 @@ void SdlCanvas::lines(const std::vector<Point>& points, const Rgba& color, Paint
             }
         }
     }
-}
-
-void SdlCanvas::blit(SDL_Surface* picture, int x, int y, double alpha) {
-    if (!picture) return;
-    SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
-    SDL_SetSurfaceAlphaMod(picture, static_cast<Uint8>(channel(alpha * 255)));
-    SDL_Rect to{x, y, picture->w, picture->h};
-    SDL_BlitSurface(picture, nullptr, surface_, &to);
 }
 
 }  // namespace platform

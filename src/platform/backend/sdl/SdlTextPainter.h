@@ -6,8 +6,6 @@
 #include "platform/text/FontFiles.h"
 #include "platform/text/TextFormat.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -16,19 +14,15 @@ namespace platform {
 
 class TextField;
 
-// Draws texts with the font files they were measured with (Fonts::files()): each character is
-// rendered white by SDL_ttf once per file, size, style and character, and tinted with its
-// colour as it is copied to its place. A field's characters go where its layout put them,
-// scaled with the field (`scale`: pixels per unit), upright, clipped to its box.
+// Draws texts with the font files they were measured with (Fonts::files()): each character's
+// shape is rendered by SDL_ttf once per file, size, style and character, kept as a coverage
+// mask, and painted in its colour (through the colour filters, in the blend mode) at its place.
+// A field's characters go where its layout put them, scaled with the field (`scale`: pixels per
+// unit), upright, clipped to its box.
 class SdlTextPainter {
 public:
-    SdlTextPainter() = default;
-    ~SdlTextPainter();
-    SdlTextPainter(const SdlTextPainter&) = delete;
-    SdlTextPainter& operator=(const SdlTextPainter&) = delete;
-
     void paintField(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
-                    const ColorTransform& colors, double alpha);
+                    const ColorTransform& colors, double alpha, PaintBlend blend);
     // One line in the format (its size in pixels) with its top left at `at`.
     void paintLine(SdlCanvas& canvas, std::string_view utf8, const TextFormat& format, const Point& at,
                    const Rgba& color);
@@ -36,12 +30,19 @@ public:
     [[nodiscard]] static double lineWidth(std::string_view utf8, const TextFormat& format);
 
 private:
+    // A character's shape, placed from the left end of its baseline.
+    struct Glyph {
+        GlyphMask mask;
+        int left = 0;
+        int top = 0;  // negative: above the baseline
+    };
+
     // One character with the left end of its baseline at (x, baseline).
     void paintGlyph(SdlCanvas& canvas, char32_t c, const TextFormat& format, int pixels, double x, double baseline,
-                    const Rgba& color);
-    [[nodiscard]] SDL_Surface* glyph(const FontFiles::Use& use, int pixels, char32_t c);
+                    const Rgba& color, PaintBlend blend);
+    [[nodiscard]] const Glyph& glyph(const FontFiles::Use& use, int pixels, char32_t c);
 
-    std::unordered_map<std::uint64_t, SDL_Surface*> glyphs_;
+    std::unordered_map<std::uint64_t, Glyph> glyphs_;
 };
 
 }  // namespace platform

@@ -118,7 +118,7 @@ void StagePainter::paintContent(const DisplayObject& object, const DisplayObject
     } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         paintBitmap(*bitmap, ctx);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        text_.paintField(*canvas_, *field, ctx.matrix, pixelsPerUnit(ctx.matrix), *ctx.colors, ctx.alpha);
+        text_.paintField(*canvas_, *field, ctx.matrix, pixelsPerUnit(ctx.matrix), *ctx.colors, ctx.alpha, ctx.blend);
     }
     if (!object.className().empty()) paintClassName(object, ctx);
 }
