@@ -1,5 +1,6 @@
 #include "platform/core/SingletonReset.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -16,9 +17,14 @@ std::vector<std::function<void()>>& resets() {
 void SingletonReset::add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
 void SingletonReset::resetAll() {
-    // Newest first: a later singleton may hold on to an earlier one.
+    // Newest first: a later singleton may hold on to an earlier one. A reset may make another
+    // singleton anew (an object it drops reaches for one already reset), which registers and so
+    // grows the list: each reset is called by index, from a copy.
     auto& r = resets();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) (*it)();
+    for (std::size_t i = r.size(); i-- > 0;) {
+        const std::function<void()> reset = r[i];
+        reset();
+    }
 }
 
 }  // namespace platform
