@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/ModelLocator.h"
 #include "platform/core/SingletonReset.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/time/Scheduler.h"
 
 #include <stdexcept>
@@ -19,6 +20,7 @@ void resetStatics() {
     GameApp::SeverCode.clear();
     GameApp::WebsiteDomain.clear();
     GameApp::timeSpan = 0;
+    GameApp::RootCon.reset();
 }
 
 }  // namespace
@@ -28,6 +30,7 @@ std::string GameApp::ServerPort;
 std::string GameApp::SeverCode;
 std::string GameApp::WebsiteDomain;
 double GameApp::timeSpan = 0;
+std::shared_ptr<platform::DisplayObjectContainer> GameApp::RootCon;
 
 GameApp::GameApp(std::unique_ptr<platform::Socket> socket) {
     [[maybe_unused]] static const bool resetRegistered = (platform::SingletonReset::add(&resetStatics), true);

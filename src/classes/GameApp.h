@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace platform {
+class DisplayObjectContainer;
+}
+
 namespace kestoria {
 
 class CommandController;
@@ -28,6 +32,8 @@ public:
     static std::string WebsiteDomain;
     // The server clock minus the milliseconds since start, as of the last server clock reply.
     static double timeSpan;
+    // The root container every layer, overlay and screen lives in; null until start-up.
+    static std::shared_ptr<platform::DisplayObjectContainer> RootCon;
 
     // The socket is the server link's; tests hand in a double.
     explicit GameApp(std::unique_ptr<platform::Socket> socket = std::make_unique<platform::Socket>());

@@ -25,6 +25,8 @@ namespace kestoria {
 // The member names its proxy, found in the app's state locator. A member may be a setter, given
 // the converted field. Conversions are FieldReader's: text by toText, whole numbers by toWhole,
 // reals by number; a Value member takes the field as it is (a table stays its list of rows).
+// whole<> and from<> store the package's own list, from<> after cutting it, so the steps that
+// follow from<> in one operation see the cut list.
 class ReplyStore {
 public:
     using Step = void (*)(const platform::Value& fields);

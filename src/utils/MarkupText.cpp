@@ -1,20 +1,9 @@
 #include "utils/MarkupText.h"
 
+#include "platform/text/HtmlEntities.h"
+
 namespace kestoria {
 
-std::string MarkupText::escape(std::string_view typed) {
-    std::string out;
-    out.reserve(typed.size());
-    for (const char c : typed) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out.push_back(c);
-        }
-    }
-    return out;
-}
+std::string MarkupText::escape(std::string_view typed) { return platform::HtmlEntities::escape(typed); }
 
 }  // namespace kestoria

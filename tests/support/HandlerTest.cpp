@@ -5,7 +5,9 @@ namespace testsupport {
 HandlerTest::HandlerTest() {
     app.commandController().socket().Connect("127.0.0.1", 9000);
     socket.acceptConnection();
-    // What the link sends on its own when it connects is not the handlers' doing.
+    // What the link sends on its own when it connects (the connection login) is not the
+    // handlers' doing.
+    server.clearSent();
     clear();
 }
 

@@ -102,6 +102,30 @@ void UiDriver::swipe(const DisplayObject& object, int direction) {
     drag(object, direction * 3 * platform::SwipeRecognizer::MIN_DISTANCE, 0, 3, 0);
 }
 
+std::string UiDriver::textOf(const DisplayObject& object) const {
+    const auto* field = dynamic_cast<const platform::TextField*>(&object);
+    if (!field) throw std::runtime_error("\"" + pathOf(object) + "\" is not a text field");
+    return field->shownText();
+}
+
+void UiDriver::followLink(const platform::TextField& field, std::string_view event) {
+    const std::string url = "event:" + std::string(event);
+    for (int i = 0; i < field.length(); ++i) {
+        if (field.getTextFormat(i, i + 1).url != url) continue;
+        const auto box = field.getCharBoundaries(i);
+        if (!box) break;
+        const Point at = field.localToGlobal(box->centre());
+        (void)centreOf(field);  // throws unless the field is on the stage and shown
+        if (stage_->targetAt(at) != &field) {
+            throw std::runtime_error("the link \"" + url + "\" of \"" + pathOf(field) + "\" is under \"" +
+                                     pathOf(*stage_->targetAt(at)) + "\"");
+        }
+        tapAt(at);
+        return;
+    }
+    throw std::runtime_error("\"" + pathOf(field) + "\" has no link \"" + url + "\"");
+}
+
 std::vector<std::string> UiDriver::visibleChildren(const DisplayObject& node) const {
     std::vector<std::string> names;
     const auto* container = dynamic_cast<const DisplayObjectContainer*>(&node);

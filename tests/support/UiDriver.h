@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Stage.h"
 #include "platform/geom/Point.h"
+#include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
 
 #include <memory>
@@ -55,6 +56,17 @@ public:
     void drag(const platform::DisplayObject& object, double dx, double dy, int steps = 4, int msPerStep = 0);
     // A quick horizontal swipe from the object's centre: +1 to the right, -1 to the left.
     void swipe(const platform::DisplayObject& object, int direction);
+
+    // The plain text a field shows (markup dropped, "*" for each character of a password); throws
+    // when the object is not a text field.
+    [[nodiscard]] std::string textOf(const platform::DisplayObject& object) const;
+    [[nodiscard]] std::string textOf(std::string_view path) const { return textOf(*get(path)); }
+    // Taps the first character of the field's link to "event:" + `event`; throws when the field has
+    // no such link or the pointer cannot reach it there.
+    void followLink(const platform::TextField& field, std::string_view event);
+    void followLink(std::string_view path, std::string_view event) {
+        followLink(*get<platform::TextField>(path), event);
+    }
 
     // The names of the node's visible children, bottom first.
     [[nodiscard]] std::vector<std::string> visibleChildren(const platform::DisplayObject& node) const;

@@ -50,32 +50,60 @@ std::u16string fromUtf8(std::string_view s) {
     return out;
 }
 
+char32_t codePointAt(std::u16string_view u, std::size_t i) {
+    if (isHighSurrogate(u[i]) && i + 1 < u.size() && isLowSurrogate(u[i + 1])) {
+        return 0x10000 + ((static_cast<char32_t>(u[i]) - 0xD800) << 10) + (u[i + 1] - 0xDC00);
+    }
+    if (isHighSurrogate(u[i]) || isLowSurrogate(u[i])) return 0xFFFD;
+    return u[i];
+}
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t cp) {
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace
+
+std::u32string codePoints(std::string_view utf8) {
+    const std::u16string units = fromUtf8(utf8);
+    std::u32string out;
+    for (std::size_t i = 0; i < units.size();) {
+        out.push_back(codePointAt(units, i));
+        i += out.back() >= 0x10000 ? 2 : 1;
+    }
+    return out;
+}
+
+std::string fromCodePoint(char32_t cp) {
+    std::string out;
+    appendUtf8(out, cp);
+    return out;
+}
+
 std::string toUtf8(std::u16string_view u) {
     std::string out;
     out.reserve(u.size());
-    for (std::size_t i = 0; i < u.size(); ++i) {
-        char32_t cp = u[i];
-        if (isHighSurrogate(u[i]) && i + 1 < u.size() && isLowSurrogate(u[i + 1])) {
-            cp = 0x10000 + ((static_cast<char32_t>(u[i]) - 0xD800) << 10) + (u[i + 1] - 0xDC00);
-            ++i;
-        } else if (isHighSurrogate(u[i]) || isLowSurrogate(u[i])) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
+    for (std::size_t i = 0; i < u.size();) {
+        const char32_t cp = codePointAt(u, i);
+        appendUtf8(out, cp);
+        i += cp >= 0x10000 ? 2 : 1;
     }
     return out;
 }

@@ -24,6 +24,14 @@ std::size_t floorBoundary(std::u16string_view units, std::size_t i);
 // Index `i` moved forward past a surrogate pair it would split (or kept).
 std::size_t ceilBoundary(std::u16string_view units, std::size_t i);
 
+// The code point whose units start at units[i]: a pair read whole, a lone half as U+FFFD. It
+// takes two units exactly when it is U+10000 or above.
+char32_t codePointAt(std::u16string_view units, std::size_t i);
+// The code points of a UTF-8 text.
+std::u32string codePoints(std::string_view utf8);
+// The UTF-8 text of one code point (U+FFFD for a surrogate or a value past U+10FFFF).
+std::string fromCodePoint(char32_t cp);
+
 bool isHighSurrogate(char16_t u);
 bool isLowSurrogate(char16_t u);
 

@@ -14,7 +14,10 @@ public:
     explicit Bitmap(std::shared_ptr<BitmapData> data = nullptr) : data_(std::move(data)) {}
 
     [[nodiscard]] const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { data_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) {
+        data_ = std::move(data);
+        DisplayChanges::changed();
+    }
 
 protected:
     [[nodiscard]] std::optional<Rectangle> contentBounds(bool /*withStrokes*/) const override {

@@ -1,5 +1,6 @@
 #include "platform/display/BitmapData.h"
 
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/DisplayObjectContainer.h"
 
 #include <algorithm>
@@ -9,7 +10,10 @@ namespace platform {
 BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fillColor)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent), fillColor_(fillColor) {}
 
-void BitmapData::draw(const DisplayObject& source) { drawVisible(source, source); }
+void BitmapData::draw(const DisplayObject& source) {
+    drawVisible(source, source);
+    DisplayChanges::changed();
+}
 
 void BitmapData::drawVisible(const DisplayObject& object, const DisplayObject& source) {
     if (!object.visible()) return;

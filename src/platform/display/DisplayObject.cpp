@@ -45,6 +45,7 @@ void DisplayObject::setRotation(double degrees) {
 void DisplayObject::setAlpha(double v) {
     if (std::isnan(v)) return;
     alpha_ = std::clamp(v, 0.0, 1.0);
+    DisplayChanges::changed();
 }
 
 double DisplayObject::width() const {
@@ -80,6 +81,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask_) setServesAsShape(mask_.get(), false);
     mask_ = std::move(mask);
     if (mask_) setServesAsShape(mask_.get(), true);
+    DisplayChanges::changed();
 }
 
 void DisplayObject::setServesAsShape(DisplayObject* object, bool serves) {
@@ -91,6 +93,7 @@ void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>&
     for (const auto& f : filters) {
         if (f) filters_.push_back(f->clone());
     }
+    DisplayChanges::changed();
 }
 
 const Matrix& DisplayObject::transformMatrix() const {

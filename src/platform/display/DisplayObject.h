@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/display/BlendMode.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/filters/BitmapFilter.h"
 #include "platform/geom/Matrix.h"
@@ -42,7 +43,10 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     // The asset class this object was made from (empty for objects made in code).
     [[nodiscard]] const std::string& className() const { return className_; }
-    void setClassName(std::string name) { className_ = std::move(name); }
+    void setClassName(std::string name) {
+        className_ = std::move(name);
+        DisplayChanges::changed();
+    }
 
     [[nodiscard]] double x() const { return x_; }
     void setX(double v);
@@ -59,15 +63,18 @@ public:
     [[nodiscard]] double alpha() const { return alpha_; }
     void setAlpha(double v);
     [[nodiscard]] bool visible() const { return visible_; }
-    void setVisible(bool v) { visible_ = v; }
+    void setVisible(bool v) {
+        visible_ = v;
+        DisplayChanges::changed();
+    }
 
     // The size of the bounds (strokes included) in the parent's coordinates. Setting one sets the
     // scale on that axis so the unrotated object gets that size, keeping a mirror a mirror; an
-    // object with nothing drawn keeps its scale.
+    // object with nothing drawn keeps its scale. A text field resizes its box instead.
     [[nodiscard]] double width() const;
-    void setWidth(double v);
+    virtual void setWidth(double v);
     [[nodiscard]] double height() const;
-    void setHeight(double v);
+    virtual void setHeight(double v);
 
     [[nodiscard]] DisplayObjectContainer* parent() const { return parent_; }
     // The stage this object is on, or null.
@@ -83,7 +90,10 @@ public:
     void setFilters(const std::vector<std::shared_ptr<BitmapFilter>>& filters);
 
     [[nodiscard]] BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    void setBlendMode(BlendMode mode) {
+        blendMode_ = mode;
+        DisplayChanges::changed();
+    }
 
     // This object's own transform into its parent's coordinates.
     [[nodiscard]] const Matrix& transformMatrix() const;
@@ -137,7 +147,10 @@ private:
     [[nodiscard]] Matrix matrixToSpace(const DisplayObject& targetSpace) const;
     [[nodiscard]] Rectangle boundsIn(const DisplayObject& targetSpace, bool withStrokes) const;
     [[nodiscard]] bool maskLetsThrough(const Point& global) const;
-    void transformChanged() { matrix_.reset(); }
+    void transformChanged() {
+        matrix_.reset();
+        DisplayChanges::changed();
+    }
 
     std::string name_;
     std::string className_;

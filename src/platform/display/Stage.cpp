@@ -22,6 +22,12 @@ void Stage::pointerUp(const Point& at) {
     router_.up(at);
 }
 
+void Stage::pointerWheel(const Point& at, int delta) {
+    pointer_ = at;
+    drag_.follow(at);
+    router_.wheel(at, delta);
+}
+
 InteractiveObject* Stage::targetAt(const Point& at) {
     const PointerHit hit = pointerHit(globalToLocal(at), at);
     return hit.target ? hit.target : this;

@@ -26,6 +26,8 @@ public:
     void pointerDown(const Point& at);
     void pointerMove(const Point& at);
     void pointerUp(const Point& at);
+    // A turn of the wheel by `delta` steps with the pointer at `at`.
+    void pointerWheel(const Point& at, int delta);
     // Where the pointer was last.
     [[nodiscard]] double mouseX() const { return pointer_.x; }
     [[nodiscard]] double mouseY() const { return pointer_.y; }

@@ -56,6 +56,12 @@ void PointerRouter::up(const Point& at) {
     }
 }
 
+void PointerRouter::wheel(const Point& at, int delta) {
+    const auto target = targetAt(at);
+    track(target, at);
+    if (target && onStage(*target)) send(*target, MouseEvent::MOUSE_WHEEL, true, at, nullptr, delta);
+}
+
 PointerRouter::Chain PointerRouter::chainOf(InteractiveObject* target) const {
     Chain chain;
     for (InteractiveObject* o = target; o && o != &stage_; o = o->parent()) chain.push_back(holdOf(o));
@@ -82,8 +88,8 @@ void PointerRouter::track(const std::shared_ptr<InteractiveObject>& target, cons
 }
 
 void PointerRouter::send(InteractiveObject& target, std::string_view type, bool bubbles, const Point& at,
-                         InteractiveObject* related) {
-    MouseEvent e(type, bubbles, at, target.globalToLocal(at), buttonDown_, related);
+                         InteractiveObject* related, int delta) {
+    MouseEvent e(type, bubbles, at, target.globalToLocal(at), buttonDown_, related, delta);
     target.dispatchEvent(e);
 }
 

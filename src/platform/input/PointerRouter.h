@@ -17,7 +17,7 @@ class Stage;
 // a click follows an up on the object that took the down; a swipe then goes to that object.
 // First, if the object under the pointer changed: out on the old, roll out on each ancestor left,
 // roll over on each entered (outermost first; never the stage), over on the new. Objects that
-// left the stage meanwhile get nothing.
+// left the stage meanwhile get nothing. A wheel turn goes to the object under the pointer, bubbling.
 class PointerRouter {
 public:
     explicit PointerRouter(Stage& stage) : stage_(stage) {}
@@ -25,6 +25,7 @@ public:
     void down(const Point& at);
     void move(const Point& at);
     void up(const Point& at);
+    void wheel(const Point& at, int delta);
 
 private:
     using Chain = std::vector<std::weak_ptr<InteractiveObject>>;
@@ -34,7 +35,7 @@ private:
     [[nodiscard]] Chain chainOf(InteractiveObject* target) const;
     [[nodiscard]] bool onStage(const InteractiveObject& object) const;
     void send(InteractiveObject& target, std::string_view type, bool bubbles, const Point& at,
-              InteractiveObject* related = nullptr);
+              InteractiveObject* related = nullptr, int delta = 0);
 
     Stage& stage_;
     std::weak_ptr<InteractiveObject> over_;

@@ -35,3 +35,13 @@ TEST(Utf16, SliceNeverCutsASurrogatePair) {
     EXPECT_EQ(utf16::ceilBoundary(units, 2), 3u);
     EXPECT_EQ(utf16::ceilBoundary(units, 1), 1u);
 }
+
+TEST(Utf16, CodePointsReadPairsWholeAndLoneHalvesAsReplacement) {
+    EXPECT_EQ(utf16::codePoints("a😀黑"), (std::u32string{U'a', U'😀', U'黑'}));
+    const std::u16string lone = {u'a', char16_t{0xDC00}, u'b'};
+    EXPECT_EQ(utf16::codePointAt(lone, 1), U'\xFFFD');
+    EXPECT_EQ(utf16::codePointAt(utf16::fromUtf8("😀"), 0), U'😀');
+    for (const char32_t c : {U'A', U'é', U'黑', U'😀'}) EXPECT_EQ(utf16::codePoints(utf16::fromCodePoint(c)), std::u32string(1, c));
+    EXPECT_EQ(utf16::fromCodePoint(0xD800), "\xEF\xBF\xBD");
+    EXPECT_EQ(utf16::fromCodePoint(0x110000), "\xEF\xBF\xBD");
+}

@@ -183,3 +183,29 @@ TEST_F(PointerRouterTest, ASwipeGoesToWhereThePressBegan) {
     ui.drag(*button, -150, 0, 3, 200);
     EXPECT_TRUE(log.lines.empty());
 }
+
+TEST_F(PointerRouterTest, AWheelTurnGoesToTheObjectUnderThePointerAndBubblesWithItsSteps) {
+    std::vector<std::string> seen;
+    struct Wheel : platform::Lifetime {
+        std::vector<std::string>* seen = nullptr;
+        void onWheel(MouseEvent& e) {
+            seen->push_back(e.currentTargetAs<DisplayObject>()->name() + " " + std::to_string(e.delta()) + " at " +
+                            std::to_string(static_cast<int>(e.localX())) + "," +
+                            std::to_string(static_cast<int>(e.localY())));
+        }
+    } wheel;
+    wheel.seen = &seen;
+    button->addEventListener(MouseEvent::MOUSE_WHEEL, &wheel, &Wheel::onWheel);
+    panel->addEventListener(MouseEvent::MOUSE_WHEEL, &wheel, &Wheel::onWheel);
+    listen(*button, MouseEvent::MOUSE_OVER);
+
+    stage->pointerWheel(ui.centreOf(*button), -2);
+    // Local coordinates are the target's all the way up.
+    EXPECT_EQ(seen, (std::vector<std::string>{"button -2 at 50,25", "panel -2 at 50,25"}));
+    // The turn moved the pointer there, as a move would.
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"mouseOver@button:target local 50,25"}));
+
+    seen.clear();
+    stage->pointerWheel(ui.centreOf(*other), 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"panel 1 at 50,25"}));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/assets/SkinError.h"
+#include "platform/assets/SkinNode.h"
+#include "platform/display/DisplayObject.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The skins of the game by class name, loaded from the XML files of assets/skins/. Each
+// create() builds a new, independent display tree that remembers its class name; a name the
+// library lacks gives null (the game then shows its fallback art). Names made from ids resolve
+// through the most specific family whose pattern takes them. Names are looked up only here,
+// never turned into paths. Loading drops, and reports, every class with a fault: a bad element
+// or attribute, an instance of a class the library lacks, instances nested in a cycle, or a
+// tree of more than MAX_OBJECTS objects.
+class AssetLibrary {
+public:
+    static constexpr std::size_t MAX_OBJECTS = 10000;
+
+    static AssetLibrary& instance();
+
+    // Every *.xml file of the folder, in name order, as one load: classes may nest instances
+    // of classes from any of them.
+    std::vector<SkinError> loadFolder(const std::filesystem::path& folder);
+    // One file's text; `fileName` names it in the faults.
+    std::vector<SkinError> loadText(std::string_view xml, const std::string& fileName);
+
+    [[nodiscard]] std::shared_ptr<DisplayObject> create(std::string_view className) const;
+    [[nodiscard]] bool has(std::string_view className) const { return find(className) != nullptr; }
+    // The classes with a name of their own (families left out), in name order.
+    [[nodiscard]] std::vector<std::string> classNames() const;
+    void clear();
+
+private:
+    struct Source {
+        std::string file;
+        std::string text;
+    };
+
+    std::vector<SkinError> load(const std::vector<Source>& sources);
+    [[nodiscard]] const SkinClass* find(std::string_view className) const;
+    void accept(std::vector<SkinClass> candidates, std::vector<SkinError>& errors);
+
+    std::map<std::string, SkinClass, std::less<>> classes_;
+    std::vector<SkinClass> families_;
+};
+
+}  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/input/TextEntryLayer.h"
+
+#include "platform/core/SingletonReset.h"
+#include "platform/display/DisplayChanges.h"
+#include "platform/input/TextEntryTarget.h"
+
+#include <algorithm>
+
+namespace platform {
+
+TextEntryLayer& TextEntryLayer::instance() {
+    static TextEntryLayer layer = [] {
+        SingletonReset::add([] { instance() = TextEntryLayer(); });
+        return TextEntryLayer();
+    }();
+    return layer;
+}
+
+void TextEntryLayer::changed() { DisplayChanges::changed(); }
+
+void TextEntryLayer::prune() {
+    std::erase_if(entries_, [](const Entry& e) { return e.alive.expired(); });
+    if (focused_ && std::none_of(entries_.begin(), entries_.end(),
+                                 [this](const Entry& e) { return e.target == focused_; })) {
+        focused_ = nullptr;
+    }
+}
+
+void TextEntryLayer::attach(TextEntryTarget& target, std::weak_ptr<void> alive) {
+    detach(target);
+    entries_.push_back({&target, std::move(alive)});
+    changed();
+}
+
+void TextEntryLayer::detach(const TextEntryTarget& target) {
+    const auto before = entries_.size();
+    std::erase_if(entries_, [&](const Entry& e) { return e.target == &target; });
+    if (focused_ == &target) focused_ = nullptr;
+    if (entries_.size() != before) changed();
+}
+
+std::vector<TextEntryTarget*> TextEntryLayer::targets() {
+    prune();
+    std::vector<TextEntryTarget*> out;
+    out.reserve(entries_.size());
+    for (const auto& e : entries_) out.push_back(e.target);
+    return out;
+}
+
+void TextEntryLayer::focus(TextEntryTarget* target) {
+    prune();
+    if (target && std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target == target; })) {
+        target = nullptr;  // only an attached field takes the keyboard
+    }
+    if (target == focused_) return;
+    focused_ = target;
+    changed();
+}
+
+TextEntryTarget* TextEntryLayer::focused() {
+    prune();
+    return focused_;
+}
+
+bool TextEntryLayer::pointerDown(const Point& at) {
+    prune();
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->target->viewPort().containsPoint(at)) {
+            focus(it->target);
+            return true;
+        }
+    }
+    focus(nullptr);
+    return false;
+}
+
+void TextEntryLayer::type(std::string_view utf8) {
+    if (auto* t = focused(); t && !utf8.empty()) {
+        t->insertText(utf8);
+        changed();
+    }
+}
+
+void TextEntryLayer::backspace() {
+    if (auto* t = focused()) {
+        t->deleteBackward();
+        changed();
+    }
+}
+
+void TextEntryLayer::pressReturn() {
+    if (auto* t = focused()) {
+        t->pressReturn();
+        changed();
+    }
+}
+
+}  // namespace platform

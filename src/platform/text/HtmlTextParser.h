@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/text/TextFormat.h"
+#include "platform/text/TextRun.h"
+
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Turns the field markup the game writes and receives into runs of text. Tags and attribute
+// names are read in any case, values in single or double quotes (or bare). Known: b, i, u, br,
+// p (align), font (color, size, face, letterSpacing, kerning), a (href), textformat (leading).
+// Other tags are dropped with their content kept; a "<" that opens no well-formed tag, and an
+// "&" that starts no known reference, are text. Nothing is ever loaded. Paragraphs and <br>
+// become "\r"; a paragraph's end adds its break only when something follows it.
+class HtmlTextParser {
+public:
+    // The runs of `markup`, each in `base` (every field set) changed by the tags around it.
+    [[nodiscard]] static std::vector<TextRun> parse(std::string_view markup, const TextFormat& base);
+};
+
+}  // namespace platform

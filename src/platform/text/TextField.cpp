@@ -1,0 +1,215 @@
+#include "platform/text/TextField.h"
+
+#include "platform/core/Utf16.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/events/TextEvent.h"
+#include "platform/text/Fonts.h"
+#include "platform/text/HtmlTextParser.h"
+#include "platform/text/HtmlTextWriter.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+constexpr std::string_view EVENT_LINK = "event:";
+
+// Adjacent runs in one format become one.
+std::vector<TextRun> merged(std::vector<TextRun> runs) {
+    std::vector<TextRun> out;
+    for (auto& run : runs) {
+        if (run.text.empty()) continue;
+        if (!out.empty() && out.back().format == run.format) {
+            out.back().text += run.text;
+        } else {
+            out.push_back(std::move(run));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TextField::TextField() : layout_(runs_, defaultTextFormat_, Fonts::measurer(), {}) {}
+
+std::string TextField::text() const {
+    std::string out;
+    for (const auto& run : runs_) out += run.text;
+    return out;
+}
+
+void TextField::setText(std::string_view text) {
+    std::vector<TextRun> runs;
+    runs.push_back({TextRun::fieldBreaks(text), defaultTextFormat_});
+    replaceRuns(std::move(runs));
+}
+
+std::string TextField::htmlText() const { return HtmlTextWriter::write(runs_); }
+
+void TextField::setHtmlText(std::string_view markup) { replaceRuns(HtmlTextParser::parse(markup, defaultTextFormat_)); }
+
+int TextField::length() const {
+    std::size_t units = 0;
+    for (const auto& run : runs_) units += utf16::length(run.text);
+    return static_cast<int>(units);
+}
+
+std::string TextField::shownText() const {
+    if (!displayAsPassword_) return text();
+    std::string out;
+    for (const char32_t c : utf16::codePoints(text())) out += c == U'\r' ? '\r' : '*';
+    return out;
+}
+
+void TextField::setDefaultTextFormat(const TextFormat& format) {
+    defaultTextFormat_.apply(format);
+    relayout();
+}
+
+std::pair<std::size_t, std::size_t> TextField::range(int begin, int end) const {
+    const auto total = static_cast<std::size_t>(length());
+    if (begin < 0) return {0, total};
+    const auto b = std::min(static_cast<std::size_t>(begin), total);
+    const auto e = end < 0 ? b + 1 : static_cast<std::size_t>(std::max(end, begin));
+    return {b, std::min(e, total)};
+}
+
+void TextField::setTextFormat(const TextFormat& format, int begin, int end) {
+    const auto [b, e] = range(begin, end);
+    if (b >= e) return;
+    std::vector<TextRun> out;
+    std::size_t at = 0;
+    for (const auto& run : runs_) {
+        const std::size_t units = utf16::length(run.text);
+        const std::size_t from = std::clamp(b, at, at + units) - at;
+        const std::size_t to = std::clamp(e, at, at + units) - at;
+        if (from >= to) {
+            out.push_back(run);
+        } else {
+            TextRun inside{utf16::slice(run.text, from, to), run.format};
+            inside.format.apply(format);
+            out.push_back({utf16::slice(run.text, 0, from), run.format});
+            out.push_back(std::move(inside));
+            out.push_back({utf16::slice(run.text, to), run.format});
+        }
+        at += units;
+    }
+    replaceRuns(std::move(out));
+}
+
+TextFormat TextField::getTextFormat(int begin, int end) const {
+    const auto [b, e] = range(begin, end);
+    std::optional<TextFormat> found;
+    std::size_t at = 0;
+    for (const auto& run : runs_) {
+        const std::size_t units = utf16::length(run.text);
+        if (at < e && at + units > b) found = found ? found->common(run.format) : run.format;
+        at += units;
+    }
+    return found.value_or(defaultTextFormat_);
+}
+
+void TextField::setAutoSize(TextFieldAutoSize mode) {
+    autoSize_ = mode;
+    relayout();
+}
+
+void TextField::setWordWrap(bool on) {
+    wordWrap_ = on;
+    relayout();
+}
+
+void TextField::setDisplayAsPassword(bool on) {
+    displayAsPassword_ = on;
+    relayout();
+}
+
+void TextField::setRestrict(std::optional<std::string> pattern) {
+    restrict_ = std::move(pattern);
+    restriction_.reset();
+    if (restrict_) restriction_.emplace(*restrict_);
+}
+
+void TextField::typeText(std::string_view typed) {
+    if (type_ != TextFieldType::Input) return;
+    std::size_t room = maxChars_ > 0 ? static_cast<std::size_t>(std::max(0, maxChars_ - length())) : SIZE_MAX;
+    std::string taken;
+    for (const char32_t c : utf16::codePoints(TextRun::fieldBreaks(typed))) {
+        if (restriction_ && !restriction_->accepts(c)) continue;
+        const std::size_t units = c >= 0x10000 ? 2 : 1;
+        if (units > room) break;
+        room -= units;
+        taken += utf16::fromCodePoint(c);
+    }
+    if (taken.empty()) return;
+    std::vector<TextRun> runs = runs_;
+    runs.push_back({std::move(taken), defaultTextFormat_});
+    replaceRuns(std::move(runs));
+    dispatchEvent(Event(Event::CHANGE, true));
+}
+
+void TextField::setWidth(double v) {
+    boxWidth_ = std::max(0.0, v / (scaleX() == 0 ? 1 : std::abs(scaleX())));
+    relayout();
+}
+
+void TextField::setHeight(double v) {
+    boxHeight_ = std::max(0.0, v / (scaleY() == 0 ? 1 : std::abs(scaleY())));
+    relayout();
+}
+
+void TextField::replaceRuns(std::vector<TextRun> runs) {
+    runs_ = merged(std::move(runs));
+    relayout();
+}
+
+void TextField::relayout() {
+    const auto lay = [this] {
+        layout_ = TextLayout(runs_, defaultTextFormat_, Fonts::measurer(), {boxWidth_, wordWrap_, displayAsPassword_});
+    };
+    lay();
+    if (autoSize_ == TextFieldAutoSize::None) return;
+    const double width = wordWrap_ ? boxWidth_ : layout_.textWidth() + 2 * TextLayout::GUTTER;
+    if (!wordWrap_) {
+        const double shift = boxWidth_ - width;
+        if (autoSize_ == TextFieldAutoSize::Center) setX(x() + shift / 2 * scaleX());
+        if (autoSize_ == TextFieldAutoSize::Right) setX(x() + shift * scaleX());
+    }
+    boxHeight_ = layout_.textHeight() + 2 * TextLayout::GUTTER;
+    if (width != boxWidth_) {
+        boxWidth_ = width;
+        lay();
+    }
+}
+
+std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
+    if (index < 0) return std::nullopt;
+    return layout_.charBoundaries(static_cast<std::size_t>(index));
+}
+
+int TextField::getCharIndexAtPoint(double x, double y) const {
+    const auto unit = layout_.charIndexAt({x, y});
+    return unit ? static_cast<int>(*unit) : -1;
+}
+
+bool TextField::dispatchEvent(Event& event) {
+    const auto hold = holdOf(this);
+    const bool result = DisplayObject::dispatchEvent(event);
+    if (event.type() == MouseEvent::CLICK && event.target() == this) {
+        if (const auto* click = dynamic_cast<const MouseEvent*>(&event)) followLinkAt({click->localX(), click->localY()});
+    }
+    return result;
+}
+
+void TextField::followLinkAt(const Point& local) {
+    const int index = getCharIndexAtPoint(local.x, local.y);
+    if (index < 0) return;
+    const std::string url = getTextFormat(index, index + 1).url.value_or("");
+    if (!url.starts_with(EVENT_LINK)) return;
+    dispatchEvent(TextEvent(TextEvent::LINK, true, url.substr(EVENT_LINK.size())));
+}
+
+}  // namespace platform

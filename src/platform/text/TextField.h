@@ -1,0 +1,117 @@
+#pragma once
+
+#include "platform/display/InteractiveObject.h"
+#include "platform/text/TextFieldAutoSize.h"
+#include "platform/text/TextFieldType.h"
+#include "platform/text/TextFormat.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/TextRestrict.h"
+#include "platform/text/TextRun.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A box of styled text on the display tree, laid out with the installed fonts. Its text is
+// runs of formats; `text` and `htmlText` replace them all in the default format, which applies
+// only to text set after it. Plain text keeps line breaks as "\r". The whole box takes the
+// pointer; a click on an "event:" link raises TextEvent::LINK after the click. `maxChars` and
+// `restrict` limit what the player types (typeText), never what code sets.
+class TextField : public InteractiveObject {
+public:
+    TextField();
+
+    [[nodiscard]] std::string text() const;
+    void setText(std::string_view text);
+    // Read back as markup written from the runs (HtmlTextWriter), not as it was given.
+    [[nodiscard]] std::string htmlText() const;
+    void setHtmlText(std::string_view markup);
+    // The text in 16-bit units.
+    [[nodiscard]] int length() const;
+    // What the field shows: the text, or one "*" per character of a password field.
+    [[nodiscard]] std::string shownText() const;
+    [[nodiscard]] const std::vector<TextRun>& runs() const { return runs_; }
+
+    [[nodiscard]] const TextFormat& defaultTextFormat() const { return defaultTextFormat_; }
+    // Takes the fields the format sets; the text already there keeps its formats.
+    void setDefaultTextFormat(const TextFormat& format);
+    // Applies the fields the format sets to units [begin, end): the whole text when begin is -1,
+    // the one unit at begin when only end is -1. Out-of-range parts are ignored.
+    void setTextFormat(const TextFormat& format, int begin = -1, int end = -1);
+    // The fields that are the same over the range (same reading of begin and end); the default
+    // format for an empty range.
+    [[nodiscard]] TextFormat getTextFormat(int begin = -1, int end = -1) const;
+
+    [[nodiscard]] TextFieldAutoSize autoSize() const { return autoSize_; }
+    void setAutoSize(TextFieldAutoSize mode);
+    [[nodiscard]] bool multiline() const { return multiline_; }
+    void setMultiline(bool on) { multiline_ = on; }
+    [[nodiscard]] bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+    [[nodiscard]] bool selectable() const { return selectable_; }
+    void setSelectable(bool on) { selectable_ = on; }
+    [[nodiscard]] bool displayAsPassword() const { return displayAsPassword_; }
+    void setDisplayAsPassword(bool on);
+    [[nodiscard]] TextFieldType type() const { return type_; }
+    void setType(TextFieldType type) { type_ = type; }
+    // 0: no limit.
+    [[nodiscard]] int maxChars() const { return maxChars_; }
+    void setMaxChars(int units) { maxChars_ = units < 0 ? 0 : units; }
+    // Nothing: every character is accepted.
+    [[nodiscard]] const std::optional<std::string>& restrict() const { return restrict_; }
+    void setRestrict(std::optional<std::string> pattern);
+
+    // What the player types at the end of an input field, in the default format: characters
+    // `restrict` refuses are dropped, and typing stops at `maxChars`. Raises Event::CHANGE when
+    // the text changed; a dynamic field takes nothing.
+    void typeText(std::string_view typed);
+
+    // The box, in the field's own coordinates (a new field is 100 x 100).
+    void setWidth(double v) override;
+    void setHeight(double v) override;
+
+    [[nodiscard]] double textWidth() const { return layout_.textWidth(); }
+    [[nodiscard]] double textHeight() const { return layout_.textHeight(); }
+    [[nodiscard]] int numLines() const { return static_cast<int>(layout_.lines().size()); }
+    // The box of the unit's character in the field's coordinates, or nothing past the text.
+    [[nodiscard]] std::optional<Rectangle> getCharBoundaries(int index) const;
+    // The unit under a point of the field, or -1.
+    [[nodiscard]] int getCharIndexAtPoint(double x, double y) const;
+
+    bool dispatchEvent(Event& event) override;
+    using DisplayObject::dispatchEvent;
+
+protected:
+    [[nodiscard]] std::optional<Rectangle> contentBounds(bool /*withStrokes*/) const override {
+        return Rectangle{0, 0, boxWidth_, boxHeight_};
+    }
+    [[nodiscard]] bool contentHit(const Point& local) const override {
+        return Rectangle{0, 0, boxWidth_, boxHeight_}.containsPoint(local);
+    }
+
+private:
+    [[nodiscard]] std::pair<std::size_t, std::size_t> range(int begin, int end) const;
+    void replaceRuns(std::vector<TextRun> runs);
+    void relayout();
+    void followLinkAt(const Point& local);
+
+    std::vector<TextRun> runs_;
+    TextFormat defaultTextFormat_ = TextFormat::fieldDefaults();
+    double boxWidth_ = 100;
+    double boxHeight_ = 100;
+    TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
+    bool multiline_ = false;
+    bool wordWrap_ = false;
+    bool selectable_ = true;
+    bool displayAsPassword_ = false;
+    TextFieldType type_ = TextFieldType::Dynamic;
+    int maxChars_ = 0;
+    std::optional<std::string> restrict_;
+    std::optional<TextRestrict> restriction_;
+    TextLayout layout_;
+};
+
+}  // namespace platform

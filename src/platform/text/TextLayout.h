@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/geom/Point.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/text/FontMeasurer.h"
+#include "platform/text/TextRun.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+// Lines and character places of a field's runs in a box, in the field's coordinates: a gutter
+// of 2 pixels on every side, lines broken at "\r" and, with word wrap, after the last space that
+// fits (or inside a word too long for a line). Indexes count 16-bit units, as the game does.
+class TextLayout {
+public:
+    static constexpr double GUTTER = 2;
+
+    struct Settings {
+        double boxWidth = 100;
+        bool wordWrap = false;
+        bool password = false;  // every character measured and shown as "*"
+    };
+    struct Line {
+        std::size_t begin = 0;  // units [begin, end), a closing "\r" included
+        std::size_t end = 0;
+        double x = GUTTER;  // left of the first character, alignment included
+        double y = GUTTER;
+        double width = 0;  // trailing spaces of a wrapped line left out
+        double ascent = 0;
+        double descent = 0;
+        double leading = 0;
+    };
+
+    // `emptyFormat` sizes the one line of an empty text.
+    TextLayout(const std::vector<TextRun>& runs, const TextFormat& emptyFormat, FontMeasurer& measurer,
+               const Settings& settings);
+
+    [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+    // The widest line, and the lines' heights with the leading between them; 0 for an empty text.
+    [[nodiscard]] double textWidth() const { return textWidth_; }
+    [[nodiscard]] double textHeight() const { return textHeight_; }
+    [[nodiscard]] std::optional<Rectangle> charBoundaries(std::size_t unit) const;
+    // The unit under a point of the field, or nothing between and beside the characters.
+    [[nodiscard]] std::optional<std::size_t> charIndexAt(const Point& p) const;
+
+private:
+    struct Glyph {
+        char32_t c = 0;
+        std::size_t unit = 0;
+        std::size_t units = 1;
+        const TextFormat* format = nullptr;
+        double advance = 0;
+        double x = 0;
+        std::size_t line = 0;
+    };
+
+    void measure(const std::vector<TextRun>& runs, FontMeasurer& measurer, bool password);
+    void breakLines(double available, bool wordWrap);
+    void closeLine(std::size_t first, std::size_t last, bool trimSpaces);
+    void placeLines(const TextFormat& emptyFormat, FontMeasurer& measurer, double boxWidth);
+
+    std::vector<Glyph> glyphs_;
+    std::vector<Line> lines_;
+    std::vector<std::pair<std::size_t, std::size_t>> lineGlyphs_;  // [first, last) glyph of each line
+    double textWidth_ = 0;
+    double textHeight_ = 0;
+};
+
+}  // namespace platform

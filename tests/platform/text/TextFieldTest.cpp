@@ -1,0 +1,268 @@
+#include "platform/text/TextField.h"
+
+#include "platform/events/TextEvent.h"
+#include "support/StageTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::TextField;
+using platform::TextFieldAutoSize;
+using platform::TextFormat;
+
+namespace {
+
+TextFormat arial(double size) {
+    TextFormat f;
+    f.font = "Arial";
+    f.size = size;
+    return f;
+}
+
+std::shared_ptr<TextField> field(const std::string& name = "label") {
+    auto f = std::make_shared<TextField>();
+    f->setName(name);
+    f->setDefaultTextFormat(arial(12));
+    return f;
+}
+
+struct Links : platform::Lifetime {
+    void onLink(platform::TextEvent& e) { texts.push_back(e.text()); }
+    void onChange() { ++changes; }
+    std::vector<std::string> texts;
+    int changes = 0;
+};
+
+}  // namespace
+
+TEST(TextField, DefaultFormatAppliesOnlyToTextSetAfterIt) {
+    auto f = field();
+    f->setText("before");
+    TextFormat red;
+    red.color = 0xFF0000;
+    red.bold = true;
+    f->setDefaultTextFormat(red);
+    EXPECT_EQ(f->getTextFormat().color, 0x000000u);
+    EXPECT_EQ(f->getTextFormat().font, "Arial");  // the earlier default stays under the new fields
+
+    f->setText("after");
+    EXPECT_EQ(f->getTextFormat().color, 0xFF0000u);
+    EXPECT_EQ(f->getTextFormat().bold, true);
+    EXPECT_EQ(f->getTextFormat().font, "Arial");
+    f->setHtmlText("<font color='#00FF00'>green</font> red");
+    EXPECT_EQ(f->getTextFormat(0, 5).color, 0x00FF00u);
+    EXPECT_EQ(f->getTextFormat(6, 9).color, 0xFF0000u);
+    EXPECT_EQ(f->getTextFormat().color, std::nullopt);  // not the same all over
+    EXPECT_EQ(f->getTextFormat().bold, true);
+}
+
+TEST(TextField, PlainTextReadBackDropsTheMarkup) {
+    const struct {
+        std::string markup;
+        std::string text;
+    } cases[] = {
+        {"<b><a href=\"event:levy\"><u><font color=\"#66EEFF\">Levy </font></u></a><font color=\"#66EEFF\">00:00:09</font></b>",
+         "Levy 00:00:09"},
+        {"<P ALIGN=\"LEFT\"><FONT FACE=\"宋体\" SIZE=\"20\" COLOR=\"#FF9966\" LETTERSPACING=\"1\" KERNING=\"0\">[S][<a "
+         "href='event:Bob'><font color=\"#33FF66\">Bob</font></a>]: hi</FONT></P>",
+         "[S][Bob]: hi"},
+        {"<font color=\"#FEB43F\">Gold-mine war</font><br>The factions fight.", "Gold-mine war\rThe factions fight."},
+        {"<p>one</p><p>two</p>", "one\rtwo"},
+        {"1 &lt; 2 &amp;&amp; <i>x</i>", "1 < 2 && x"},
+        {"<img src='x'><b>", ""},
+    };
+    auto f = field();
+    for (const auto& c : cases) {
+        f->setHtmlText(c.markup);
+        EXPECT_EQ(f->text(), c.text) << c.markup;
+    }
+    f->setText("line\nnext\r\nlast");
+    EXPECT_EQ(f->text(), "line\rnext\rlast");
+    f->setText("<b>not markup</b>");
+    EXPECT_EQ(f->text(), "<b>not markup</b>");
+    EXPECT_EQ(f->htmlText(),
+              "<P ALIGN=\"LEFT\"><FONT FACE=\"Arial\" SIZE=\"12\" COLOR=\"#000000\" LETTERSPACING=\"0\" "
+              "KERNING=\"0\">&lt;b&gt;not markup&lt;/b&gt;</FONT></P>");
+}
+
+TEST(TextField, SetTextFormatChangesARangeOfUnits) {
+    auto f = field();
+    f->setText("a😀bc");  // units: a, pair, b, c
+    TextFormat bold;
+    bold.bold = true;
+    f->setTextFormat(bold, 3);  // only "b"
+    EXPECT_EQ(f->getTextFormat(3, 4).bold, true);
+    EXPECT_EQ(f->getTextFormat(4, 5).bold, false);
+    EXPECT_EQ(f->getTextFormat(0, 3).bold, false);
+    EXPECT_EQ(f->length(), 5);
+
+    TextFormat big = arial(30);
+    f->setTextFormat(big, 1, 3);
+    EXPECT_EQ(f->getTextFormat(1, 3).size, 30.0);
+    EXPECT_EQ(f->text(), "a😀bc");
+    f->setTextFormat(bold, 9, 12);  // past the end: nothing
+    f->setTextFormat(bold);
+    EXPECT_EQ(f->getTextFormat().bold, true);
+    EXPECT_EQ(f->getTextFormat().size, std::nullopt);
+    EXPECT_EQ(f->defaultTextFormat().bold, false);
+}
+
+TEST(TextField, MeasuresWithTheFixedFontFiles) {
+    auto f = field();
+    f->setText("Hello");
+    EXPECT_EQ(f->textWidth(), 29);  // DejaVu Sans 12
+    EXPECT_EQ(f->textHeight(), 14);
+    EXPECT_EQ(f->numLines(), 1);
+    f->setText("Hello 中文");
+    EXPECT_EQ(f->textWidth(), 57);  // the Han characters from the CJK fallback, 12 each
+    f->setHtmlText("<font letterSpacing='2'>Hello</font>");
+    EXPECT_EQ(f->textWidth(), 39);
+    f->setText("Hello\rHello World");
+    EXPECT_EQ(f->textWidth(), 68);
+    EXPECT_EQ(f->textHeight(), 28);
+    EXPECT_EQ(f->numLines(), 2);
+    f->setText("");
+    EXPECT_EQ(f->textWidth(), 0);
+    EXPECT_EQ(f->textHeight(), 0);
+    EXPECT_EQ(f->numLines(), 1);
+
+    f->setDisplayAsPassword(true);
+    f->setText("secret");
+    EXPECT_EQ(f->shownText(), "******");
+    EXPECT_EQ(f->text(), "secret");
+    auto stars = field();
+    stars->setText("******");
+    EXPECT_EQ(f->textWidth(), stars->textWidth());
+}
+
+TEST(TextField, AutoSizeFitsTheBoxAndKeepsTheChosenEdge) {
+    const struct {
+        TextFieldAutoSize mode;
+        double x;
+    } cases[] = {
+        {TextFieldAutoSize::None, 100},
+        {TextFieldAutoSize::Left, 100},
+        {TextFieldAutoSize::Center, 100 + (200 - 33) / 2.0},
+        {TextFieldAutoSize::Right, 100 + 200 - 33},
+    };
+    for (const auto& c : cases) {
+        auto f = field();
+        f->setX(100);
+        f->setWidth(200);
+        f->setHeight(50);
+        f->setAutoSize(c.mode);
+        f->setText("Hello");
+        const bool fits = c.mode != TextFieldAutoSize::None;
+        EXPECT_EQ(f->width(), fits ? 33 : 200) << static_cast<int>(c.mode);  // text width and the 2-pixel gutters
+        EXPECT_EQ(f->height(), fits ? 18 : 50);
+        EXPECT_EQ(f->x(), c.x);
+    }
+    // A wrapping field keeps its width and grows down.
+    auto wrap = field();
+    wrap->setWidth(60);
+    wrap->setWordWrap(true);
+    wrap->setAutoSize(TextFieldAutoSize::Center);
+    wrap->setText("Hello Hello Hello");
+    EXPECT_EQ(wrap->numLines(), 3);
+    EXPECT_EQ(wrap->width(), 60);
+    EXPECT_EQ(wrap->height(), 3 * 14 + 4);
+    EXPECT_EQ(wrap->x(), 0);
+}
+
+TEST(TextField, WordWrapBreaksAfterSpacesOrInsideLongWords) {
+    auto f = field();
+    f->setWidth(40);  // 36 pixels of text
+    f->setText("Hello Hello");
+    EXPECT_EQ(f->numLines(), 1);  // no wrapping unless asked
+    f->setWordWrap(true);
+    EXPECT_EQ(f->numLines(), 2);
+    EXPECT_EQ(f->textWidth(), 29);  // the space that ends the first line does not count
+    f->setText("HelloHelloHello");
+    EXPECT_GE(f->numLines(), 3);
+    EXPECT_LE(f->textWidth(), 36);
+    f->setText("中文中文中文中");  // 84 pixels of Han characters, no spaces: three to a line
+    EXPECT_EQ(f->numLines(), 3);
+    // The box is the field's own, not a scale.
+    EXPECT_EQ(f->scaleX(), 1);
+    EXPECT_EQ(f->width(), 40);
+}
+
+TEST(TextField, TypingKeepsToRestrictAndMaxChars) {
+    auto f = field();
+    Links heard;
+    f->addEventListener(platform::Event::CHANGE, &heard, &Links::onChange);
+    f->typeText("dynamic");
+    EXPECT_EQ(f->text(), "");  // a dynamic field takes no typing
+    f->setType(platform::TextFieldType::Input);
+    // The chat input: letters, digits, "_", space, and two blocks of East Asian characters.
+    f->setRestrict("a-zA-Z0-9_ \u0800-\u9FA5\uAC00-\uD7A3");
+    f->typeText("Hi <b>'x'/\\ é中한😀_9");
+    EXPECT_EQ(f->text(), "Hi bx 中한_9");
+    EXPECT_EQ(heard.changes, 1);
+    f->typeText("<>");
+    EXPECT_EQ(heard.changes, 1);  // nothing taken, nothing changed
+
+    f->setText("");
+    f->setRestrict(std::nullopt);
+    f->setMaxChars(5);
+    f->typeText("abc");
+    f->typeText("😀😀");  // one pair fits in the two units left, the next does not
+    EXPECT_EQ(f->text(), "abc😀");
+    f->setText("code sets more than maxChars");
+    EXPECT_EQ(f->text(), "code sets more than maxChars");
+
+    const struct {
+        std::string pattern;
+        std::string typed;
+        std::string kept;
+    } patterns[] = {
+        {"^0-9", "a1b2", "ab"},
+        {"0-9^5", "12345", "1234"},
+        {"a\\-z", "a-zb", "a-z"},
+        {"", "abc", ""},
+        {"\\^", "^a", "^"},
+    };
+    for (const auto& p : patterns) {
+        f->setText("");
+        f->setMaxChars(0);
+        f->setRestrict(p.pattern);
+        f->typeText(p.typed);
+        EXPECT_EQ(f->text(), p.kept) << p.pattern;
+    }
+}
+
+class TextFieldLinks : public testsupport::StageTest {
+protected:
+    TextFieldLinks() {
+        f = stage->addChild(field("chatLine"));
+        f->setWidth(400);
+        f->setHtmlText("[S][<a href='event:Bob'>Bob</a>] see <a href=\"http://example.com/\">site</a> now");
+        stage->addEventListener(platform::TextEvent::LINK, &links, &Links::onLink);
+    }
+    std::shared_ptr<TextField> f;
+    Links links;
+};
+
+TEST_F(TextFieldLinks, AnEventLinkRaisesItsTextAndOtherLinksAreInert) {
+    EXPECT_EQ(ui.textOf("chatLine"), "[S][Bob] see site now");
+    ui.followLink("chatLine", "Bob");
+    EXPECT_EQ(links.texts, (std::vector<std::string>{"Bob"}));  // bubbled to the stage
+
+    // The http link: a tap on it raises nothing and opens nothing.
+    const int site = static_cast<int>(f->text().find("site"));  // ASCII: bytes are units
+    const auto box = f->getCharBoundaries(site);
+    ASSERT_TRUE(box);
+    ui.tapAt(f->localToGlobal(box->centre()));
+    const auto first = f->getCharBoundaries(0);
+    ui.tapAt(f->localToGlobal(first->centre()));  // plain text
+    ui.tapAt({300, 50});                          // the empty part of the box
+    EXPECT_EQ(links.texts.size(), 1u);
+    EXPECT_THROW(ui.followLink("chatLine", "Al"), std::runtime_error);
+
+    // A field that lets the pointer through cannot be followed.
+    f->setMouseEnabled(false);
+    EXPECT_THROW(ui.followLink("chatLine", "Bob"), std::runtime_error);
+}
