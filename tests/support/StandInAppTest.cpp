@@ -11,18 +11,32 @@ void StandInAppTest::start(GameScript script) {
     ASSERT_TRUE(waitFor([&] { return received.saw("connect") && server->openConnections() == 1; }));
 }
 
-bool StandInAppTest::handled(std::uint32_t command1, std::uint32_t command2, std::size_t count) {
+std::size_t StandInAppTest::handledSoFar(std::uint32_t command1, std::uint32_t command2) const {
     const std::string name = std::to_string(command1) + "/" + std::to_string(command2);
-    return waitFor([&] {
-        return static_cast<std::size_t>(std::count(received.log.begin(), received.log.end(), name)) >= count;
-    });
+    return static_cast<std::size_t>(std::count(received.log.begin(), received.log.end(), name));
+}
+
+bool StandInAppTest::handled(std::uint32_t command1, std::uint32_t command2, std::size_t count) {
+    return waitFor([&] { return handledSoFar(command1, command2) >= count; });
 }
 
 bool StandInAppTest::push(const ScriptPacket& packet) {
-    const std::string name = std::to_string(packet.command1) + "/" + std::to_string(packet.command2);
-    const auto before = static_cast<std::size_t>(std::count(received.log.begin(), received.log.end(), name));
+    const auto before = handledSoFar(packet.command1, packet.command2);
     server->push(packet);
     return handled(packet.command1, packet.command2, before + 1);
+}
+
+bool StandInAppTest::ask(std::uint32_t command1, std::uint32_t command2, const platform::Value& request,
+                         const platform::Value& answer) {
+    std::vector<ScriptField> fields;
+    for (std::size_t i = 0; i < answer.size(); ++i) fields.emplace_back(answer[i]);
+    GameScript script;
+    script.on(static_cast<std::uint16_t>(command1), static_cast<std::uint16_t>(command2))
+        .send(static_cast<std::uint16_t>(command1), static_cast<std::uint16_t>(command2), std::move(fields));
+    server->setScript(std::move(script));
+    const auto before = handledSoFar(command1, command2);
+    app.commandController().SendCommand(command1, command2, request);
+    return handled(command1, command2, before + 1);
 }
 
 StandInAppTest::Lines StandInAppTest::requests() const {

@@ -36,12 +36,18 @@ protected:
     [[nodiscard]] bool handled(std::uint32_t command1, std::uint32_t command2, std::size_t count = 1);
     // A push from the server to the app, waited for until the app has handled it.
     [[nodiscard]] bool push(const ScriptPacket& packet);
+    // A request that the server answers with `answer` under the same command (the script becomes
+    // that one rule), waited for until the app has handled the answer.
+    [[nodiscard]] bool ask(std::uint32_t command1, std::uint32_t command2, const platform::Value& request,
+                           const platform::Value& answer);
 
     // The requests the server received, as "C1/C2", in order.
     [[nodiscard]] Lines requests() const;
     // App events and notices shown, in order, since the start or the last clear().
     [[nodiscard]] Lines timeline() { return recorder.timeline(); }
     void clear() { recorder.clear(); }
+
+    [[nodiscard]] std::size_t handledSoFar(std::uint32_t command1, std::uint32_t command2) const;
 
     kestoria::GameApp app;
     BusRecorder recorder;
