@@ -17,11 +17,14 @@ class PacketPeer;
 // Listens on the app bus (GameApp::Instance(), which must exist) for every app event and keeps
 // what happened, in order: each event by its constant name ("EVENT_LOGIN_ENTER"), each request
 // the client flushed ("send 100/1", when given the server's end) and each notice shown
-// ("alert: text", "box: text"). Requests and notices are read when an event arrives and when
-// timeline() is called, so between two events the requests are listed before the notices.
+// ("alert: text", "box: text"). Notices are read when an event arrives, when a request is
+// flushed and when timeline() is called, so events, requests and notices keep their true order.
 class BusRecorder : public platform::Lifetime {
 public:
-    explicit BusRecorder(const PacketPeer* server = nullptr);
+    explicit BusRecorder(PacketPeer* server = nullptr);
+    ~BusRecorder();
+    BusRecorder(const BusRecorder&) = delete;
+    BusRecorder& operator=(const BusRecorder&) = delete;
 
     [[nodiscard]] std::vector<std::string> timeline();
     // Forgets what was recorded, and the requests and notices so far.
@@ -31,7 +34,7 @@ private:
     void onEvent(platform::Event& event);
     void catchUp();
 
-    const PacketPeer* server_;
+    PacketPeer* server_;
     std::size_t requestsSeen_ = 0;
     std::size_t noticesSeen_ = 0;
     std::vector<std::string> entries_;

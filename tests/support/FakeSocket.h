@@ -3,6 +3,7 @@
 #include "platform/net/Socket.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,7 @@ public:
 
     std::vector<ConnectCall> connectCalls;
     std::vector<std::vector<std::uint8_t>> writes;  // one entry per flush
+    std::function<void()> flushed;                  // told after each flush that wrote bytes
     int closeCalls = 0;
 
 private:
