@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,6 @@ using testsupport::ValueText;
 namespace {
 
 using Lines = std::vector<std::string>;
-// What an operation stored, as text.
-using Stored = std::function<std::string(ModelLocator&)>;
 
 std::string describe(const Value& v) { return ValueText::describe(v); }
 std::string optional(const std::optional<std::string>& s) { return s ? *s : "none"; }
@@ -51,14 +48,7 @@ protected:
 
 // request -> stored field -> event, in order, for the operations that are rows of the table.
 TEST_F(Received202Test, SimpleOperationsStoreThenRaiseThenSend) {
-    struct Row {
-        std::uint32_t op;
-        Value fields;
-        Stored stored;  // null: the operation stores nothing
-        std::string wantStored;
-        Lines want;
-    };
-    const Row rows[] = {
+    expectOperations(202, {
         {1, Value::array({true, "", table({row({"2003,0001", "North", 1})}), table({row({"F1", "Mill", "Ulf"})}), 1}),
          [](ModelLocator& m) {
              const auto& w = m.systerProxy();
@@ -127,15 +117,7 @@ TEST_F(Received202Test, SimpleOperationsStoreThenRaiseThenSend) {
         {23, Value::array({true, "", "T42"}), [](ModelLocator& m) { return m.termProxy().termId; }, "T42",
          {"EVENT_TERM_CRATE"}},
         {23, Value::array({true, "", 42}), [](ModelLocator& m) { return m.termProxy().termId; }, "", {"EVENT_TERM_CRATE"}},
-    };
-    for (const auto& r : rows) {
-        clear();
-        deliver(202, r.op, r.fields);
-        EXPECT_EQ(timeline(), r.want) << "202/" << r.op;
-        if (r.stored) {
-            EXPECT_EQ(r.stored(models()), r.wantStored) << "202/" << r.op;
-        }
-    }
+    });
 }
 
 // Field 1 in the alert and nothing else, unless the operation says otherwise.

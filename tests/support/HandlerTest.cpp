@@ -1,5 +1,7 @@
 #include "support/HandlerTest.h"
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
 
 HandlerTest::HandlerTest() {
@@ -14,6 +16,17 @@ HandlerTest::HandlerTest() {
 void HandlerTest::deliver(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
                           std::uint32_t commandId) {
     server.deliver(server.packet(command1, command2, fields, commandId));
+}
+
+void HandlerTest::expectOperations(std::uint32_t command1, const std::vector<Operation>& cases) {
+    for (const auto& c : cases) {
+        clear();
+        deliver(command1, c.op, c.fields);
+        EXPECT_EQ(timeline(), c.want) << command1 << "/" << c.op;
+        if (c.stored) {
+            EXPECT_EQ(c.stored(models()), c.wantStored) << command1 << "/" << c.op;
+        }
+    }
 }
 
 bool HandlerTest::watchdogRunning() const { return app.commandController().isCheckRun(); }

@@ -8,7 +8,10 @@ void StandInAppTest::start(GameScript script) {
     server.emplace(std::move(script));
     server->setLogSink([](std::string_view) {});
     app.commandController().socket().Connect(server->host(), server->port());
-    ASSERT_TRUE(waitFor([&] { return received.saw("connect") && server->openConnections() == 1; }));
+    // What the link sends on its own when it connects (the connection login) is not the
+    // handlers' doing: requests() starts after it.
+    ASSERT_TRUE(waitFor([&] { return received.saw("connect") && server->count(200, 23) == 1; }));
+    firstRequest_ = server->received().size();
 }
 
 std::size_t StandInAppTest::handledSoFar(std::uint32_t command1, std::uint32_t command2) const {
@@ -42,8 +45,9 @@ bool StandInAppTest::ask(std::uint32_t command1, std::uint32_t command2, const p
 StandInAppTest::Lines StandInAppTest::requests() const {
     Lines heads;
     if (!server) return heads;
-    for (const auto& p : server->received()) {
-        heads.push_back(std::to_string(p.command1) + "/" + std::to_string(p.command2));
+    const auto& log = server->received();
+    for (std::size_t i = firstRequest_; i < log.size(); ++i) {
+        heads.push_back(std::to_string(log[i].command1) + "/" + std::to_string(log[i].command2));
     }
     return heads;
 }

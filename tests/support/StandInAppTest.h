@@ -9,6 +9,7 @@
 #include "support/ScriptPacket.h"
 #include "support/StandInGameServer.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,7 +42,7 @@ protected:
     [[nodiscard]] bool ask(std::uint32_t command1, std::uint32_t command2, const platform::Value& request,
                            const platform::Value& answer);
 
-    // The requests the server received, as "C1/C2", in order.
+    // The requests the server received since the connection login, as "C1/C2", in order.
     [[nodiscard]] Lines requests() const;
     // App events and notices shown, in order, since the start or the last clear().
     [[nodiscard]] Lines timeline() { return recorder.timeline(); }
@@ -53,6 +54,9 @@ protected:
     BusRecorder recorder;
     EngineListener received{app.commandController().socket()};  // after the app's own handlers
     std::optional<StandInGameServer> server;
+
+private:
+    std::size_t firstRequest_ = 0;
 };
 
 }  // namespace testsupport
