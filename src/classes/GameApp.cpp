@@ -1,10 +1,14 @@
 #include "classes/GameApp.h"
 
+#include "Global.h"
 #include "classes/CommandController.h"
 #include "classes/ModelLocator.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/io/AssetsRoot.h"
+#include "platform/system/ApplicationDescriptor.h"
 #include "platform/time/Scheduler.h"
+#include "utils/OfferWallUtils.h"
 
 #include <stdexcept>
 
@@ -51,6 +55,12 @@ GameApp::~GameApp() {
 }
 
 GameApp* GameApp::Instance() { return current; }
+
+void GameApp::Start() {
+    const auto version = platform::ApplicationDescriptor::versionNumber(platform::AssetsRoot::path());
+    Global::Version = version && !version->empty() ? *version : "9.9.9";
+    OfferWallUtils::getInstance().notification();
+}
 
 double GameApp::ServerTime() { return timeSpan + platform::Scheduler::current().getTimer(); }
 

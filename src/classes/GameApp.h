@@ -44,6 +44,10 @@ public:
     // The server clock in ms: timeSpan plus the milliseconds since start.
     [[nodiscard]] static double ServerTime();
 
+    // Sets the version from the application descriptor ("9.9.9" when it has none), opens the
+    // start screen and connects the offer-wall service.
+    void Start();
+
     [[nodiscard]] CommandController& commandController() const { return *commandController_; }
     [[nodiscard]] ModelLocator& modelLocator() const { return *modelLocator_; }
 

@@ -5,6 +5,7 @@
 #include "models/AnnouncementProxy.h"
 #include "platform/core/Value.h"
 #include "utils/FieldReader.h"
+#include "utils/RecordList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,6 +23,8 @@ namespace kestoria {
 //   ReplyStore::strict<3, &PlayerProxy::CD_Battle_IsAdd>   one field read strictly: a Boolean, text
 //                                                          or whole-number member takes only its kind
 //   ReplyStore::loose<2, &SomeProxy::flag>                 ... or loosely (Boolean members must say)
+//   ReplyStore::records<2, &TrainDataProxy::techs, &Technology::fromRow>
+//                                                          a table's rows as a new list of records
 // The member names its proxy, found in the app's state locator. A member may be a setter, given
 // the converted field. Conversions are FieldReader's: text by toText, whole numbers by toWhole,
 // reals by number; a Value member takes the field as it is (a table stays its list of rows).
@@ -51,6 +54,11 @@ public:
     template <std::size_t Index, auto Member>
     static void loose(const platform::Value& fields) {
         flag<Member>(FieldReader::isTruthy(fields[Index]));
+    }
+
+    template <std::size_t Index, auto Member, auto Build>
+    static void records(const platform::Value& fields) {
+        proxy<typename MemberOf<decltype(Member)>::Proxy>().*Member = RecordList::of(fields[Index], Build);
     }
 
     // Runs the steps in order, for handlers that store several fields themselves.

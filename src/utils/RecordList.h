@@ -16,34 +16,27 @@ namespace kestoria {
 // equals a field by value, and the removal of one record.
 class RecordList {
 public:
-    // One new record per row, in the rows' order.
+    // One new record per row, in the rows' order. A row the builder refuses (gives none for) is
+    // skipped. A list that a reply fills is replaced by exactly its rows, never written over by
+    // index: a shorter reply must not leave older entries behind, whose ids would be sent back.
     template <class Build>
     [[nodiscard]] static auto of(const platform::Value& table, Build build) {
         const platform::Value rows = FieldReader::table(table);
         std::vector<decltype(build(platform::Value()))> list;
         list.reserve(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) list.push_back(build(rows[i]));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            auto record = build(rows[i]);
+            if (record) list.push_back(std::move(record));
+        }
         return list;
-    }
-
-    // Row i becomes entry i of a list that is not emptied first: entries after the last row stay
-    // from earlier replies.
-    template <class Record, class Build>
-    static void writeByIndex(std::vector<std::shared_ptr<Record>>& list, const platform::Value& table, Build build) {
-        const platform::Value rows = FieldReader::table(table);
-        if (list.size() < rows.size()) list.resize(rows.size());
-        for (std::size_t i = 0; i < rows.size(); ++i) list[i] = build(rows[i]);
     }
 
     // One entry per row that the read gives a value for (an optional), in the rows' order; the
     // rows it gives none for, an index out of its range among them, are skipped.
     template <class Read>
     [[nodiscard]] static auto entriesOf(const platform::Value& table, Read read) {
-        const platform::Value rows = FieldReader::table(table);
         std::vector<typename decltype(read(platform::Value()))::value_type> list;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (auto entry = read(rows[i])) list.push_back(std::move(*entry));
-        }
+        for (auto& entry : of(table, read)) list.push_back(std::move(*entry));
         return list;
     }
 

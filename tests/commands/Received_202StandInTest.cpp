@@ -7,7 +7,7 @@
 #include "models/fight/ActionControlLer.h"
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
-#include "support/StandInAppTest.h"
+#include "support/StandInLinkTest.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ ScriptPacket teamBattle() {
                         });
 }
 
-class Received202StandInTest : public testsupport::StandInAppTest {};
+class Received202StandInTest : public testsupport::StandInLinkTest {};
 
 }  // namespace
 

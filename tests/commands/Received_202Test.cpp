@@ -75,7 +75,7 @@ TEST_F(Received202Test, SimpleOperationsStoreThenRaiseThenSend) {
          {"EVENT_NPC_FIGHT_INFO_UPDATA"}},
         {12, Value::array({true, ""}), nullptr, "", {"EVENT_MIGRATE_SUCESS", "send 200/15"}},
         // (Between two events the recorder lists requests before notices.)
-        {15, Value::array({true, ""}), nullptr, "", {"send 200/15", "box: Joined the region war"}},
+        {15, Value::array({true, ""}), nullptr, "", {"box: Joined the region war", "send 200/15"}},
         {16, Value::array({true, "", true, 0, false, true, "Lord", "", "2h"}),
          [](ModelLocator& m) { return describe(m.systerProxy().palyerCithInfo); },
          R"([true, 0, false, true, "Lord", "", "2h"])", {"EVENT_CITY_PALYER_INFO_UPDATA"}},
@@ -94,7 +94,7 @@ TEST_F(Received202Test, SimpleOperationsStoreThenRaiseThenSend) {
          [](ModelLocator& m) { return describe(m.systerProxy().worldMapFoodItem); },
          R"(["Mill", 30, "Ulf", "1h", 1, 0, 1])", {"EVENT_GET_WORLD_FOOD_DATA"}},
         {33, Value::array({true, ""}), nullptr, "", {"box: Harvested", "EVENT_COLLECTION_DRAWSLARYBACK"}},
-        {34, Value::array({true, ""}), nullptr, "", {"send 200/15", "box: Occupied"}},
+        {34, Value::array({true, ""}), nullptr, "", {"box: Occupied", "send 200/15"}},
         {35, Value::array({true, "not this", "Site given up"}), nullptr, "", {"alert: Site given up"}},
         {38, Value::array({true, ""}), nullptr, "", {"EVENT_AUTOBATTLE_START_SUCCESS"}},
         {39, Value::array({true, ""}), nullptr, "", {"EVENT_AUTOBATTLE_END_SUCCESS"}},

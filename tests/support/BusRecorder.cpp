@@ -13,17 +13,11 @@ namespace testsupport {
 using kestoria::GameDefine;
 using kestoria::ReplyNotice;
 
-BusRecorder::BusRecorder(PacketPeer* server) : server_(server) {
+BusRecorder::BusRecorder(const PacketPeer* server) : server_(server) {
     for (const auto& e : GameDefine::EVENTS) {
         kestoria::GameApp::Instance()->addEventListener(e.value, this, &BusRecorder::onEvent);
     }
-    // A notice shown before a request is listed before it.
-    if (server_) server_->watchSent([this] { catchUp(); });
     clear();
-}
-
-BusRecorder::~BusRecorder() {
-    if (server_) server_->watchSent({});
 }
 
 std::vector<std::string> BusRecorder::timeline() {
@@ -44,15 +38,17 @@ void BusRecorder::onEvent(platform::Event& event) {
     }
 }
 
+void BusRecorder::flushed() {
+    catchUpNotices();
+    catchUpRequests();
+}
+
 void BusRecorder::catchUp() {
-    // Notices first: every request up to now was listed when it was flushed, so notices still
-    // unread came after them, unless this is the flush of a new request, which they came before.
-    const auto& kept = ReplyNotice::shown();
-    const std::size_t unseen = std::min(ReplyNotice::count() - noticesSeen_, kept.size());
-    for (auto n = kept.end() - static_cast<std::ptrdiff_t>(unseen); n != kept.end(); ++n) {
-        entries_.push_back((n->kind == ReplyNotice::Kind::Alert ? "alert: " : "box: ") + n->text);
-    }
-    noticesSeen_ = ReplyNotice::count();
+    catchUpRequests();
+    catchUpNotices();
+}
+
+void BusRecorder::catchUpRequests() {
     if (server_) {
         const auto sent = server_->sent();
         for (; requestsSeen_ < sent.size(); ++requestsSeen_) {
@@ -60,6 +56,15 @@ void BusRecorder::catchUp() {
             entries_.push_back("send " + std::to_string(p.Command1) + "/" + std::to_string(p.Command2));
         }
     }
+}
+
+void BusRecorder::catchUpNotices() {
+    const auto& kept = ReplyNotice::shown();
+    const std::size_t unseen = std::min(ReplyNotice::count() - noticesSeen_, kept.size());
+    for (auto n = kept.end() - static_cast<std::ptrdiff_t>(unseen); n != kept.end(); ++n) {
+        entries_.push_back((n->kind == ReplyNotice::Kind::Alert ? "alert: " : "box: ") + n->text);
+    }
+    noticesSeen_ = ReplyNotice::count();
 }
 
 }  // namespace testsupport

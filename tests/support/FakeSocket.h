@@ -31,8 +31,9 @@ public:
 
     std::vector<ConnectCall> connectCalls;
     std::vector<std::vector<std::uint8_t>> writes;  // one entry per flush
-    std::function<void()> flushed;                  // told after each flush that wrote bytes
     int closeCalls = 0;
+    // Called after each flush that wrote bytes, when the bytes are in `writes`.
+    std::function<void()> onFlush;
 
 private:
     bool open_ = false;

@@ -5,6 +5,8 @@
 namespace testsupport {
 
 HandlerTest::HandlerTest() {
+    // Each request is listed when it leaves, so its order against the notices is the real one.
+    socket.onFlush = [this] { recorder.flushed(); };
     app.commandController().socket().Connect("127.0.0.1", 9000);
     socket.acceptConnection();
     // What the link sends on its own when it connects (the connection login) is not the
@@ -12,6 +14,9 @@ HandlerTest::HandlerTest() {
     server.clearSent();
     clear();
 }
+
+// The recorder goes before the app's socket.
+HandlerTest::~HandlerTest() { socket.onFlush = nullptr; }
 
 void HandlerTest::deliver(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
                           std::uint32_t commandId) {

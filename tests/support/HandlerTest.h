@@ -40,6 +40,7 @@ protected:
     };
 
     HandlerTest();
+    ~HandlerTest() override;
 
     // Delivers each case as an operation of the family, each on a cleared timeline, and checks it.
     void expectOperations(std::uint32_t command1, const std::vector<Operation>& cases);

@@ -37,8 +37,6 @@ std::string PacketPeer::sentHeads() const {
 
 void PacketPeer::clearSent() { socket_.writes.clear(); }
 
-void PacketPeer::watchSent(std::function<void()> onSent) { socket_.flushed = std::move(onSent); }
-
 std::vector<std::uint8_t> PacketPeer::packet(std::uint32_t command1, std::uint32_t command2,
                                              const platform::Value& fields, std::uint32_t commandId) const {
     kestoria::SocketEnginePackage p;

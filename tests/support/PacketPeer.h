@@ -5,7 +5,6 @@
 #include "platform/core/Value.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,6 @@ public:
     // The sent packets as "Command1/Command2#CommandId", space separated: "200/23#0 100/1#0".
     [[nodiscard]] std::string sentHeads() const;
     void clearSent();
-    // Called each time the client flushes a packet (none: stop).
-    void watchSent(std::function<void()> onSent);
 
     [[nodiscard]] std::vector<std::uint8_t> packet(std::uint32_t command1, std::uint32_t command2,
                                                    const platform::Value& fields = platform::Value::array(),

@@ -35,16 +35,21 @@ TEST(RecordList, OneNewRecordPerRowInOrder) {
     EXPECT_TRUE(RecordList::of(Value("rows"), &build).empty());
 }
 
-// A reply with fewer rows than the one before leaves the older entries after the new ones.
-TEST(RecordList, WriteByIndexKeepsEntriesPastTheLastRow) {
-    std::vector<std::shared_ptr<Entry>> list;
-    RecordList::writeByIndex(list, Value::array({Value::array({"a"}), Value::array({"b"}), Value::array({"c"})}), &build);
-    const auto third = list[2];
-    RecordList::writeByIndex(list, Value::array({Value::array({"x"}), Value::array({"y"})}), &build);
-    EXPECT_EQ(idsOf(list), (std::vector<std::string>{"x", "y", "c"}));
-    EXPECT_EQ(list[2], third);
-    RecordList::writeByIndex(list, Value(), &build);
-    EXPECT_EQ(idsOf(list), (std::vector<std::string>{"x", "y", "c"}));
+// A list filled from a shorter reply holds exactly the new rows, none of the older entries.
+TEST(RecordList, AShorterReplyLeavesNoOlderEntries) {
+    std::vector<std::shared_ptr<Entry>> list =
+        RecordList::of(Value::array({Value::array({"a"}), Value::array({"b"}), Value::array({"c"})}), &build);
+    list = RecordList::of(Value::array({Value::array({"x"}), Value::array({"y"})}), &build);
+    EXPECT_EQ(idsOf(list), (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(RecordList, RowsTheBuilderRefusesAreSkipped) {
+    const auto evenOnly = [](const Value& row) {
+        return row[0].toInt() % 2 == 0 ? std::make_shared<Entry>(Entry{row[0].toString()}) : nullptr;
+    };
+    const auto list = RecordList::of(
+        Value::array({Value::array({1}), Value::array({2}), Value::array({3}), Value::array({4})}), evenOnly);
+    EXPECT_EQ(idsOf(list), (std::vector<std::string>{"2", "4"}));
 }
 
 // Lookups compare by value, skip empty entries and take the first match; removal takes out one
