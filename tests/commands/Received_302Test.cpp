@@ -6,6 +6,7 @@
 #include "models/fight/FightAreaDataProxy.h"
 #include "models/fight/FightGoldDataProxy.h"
 #include "support/HandlerTest.h"
+#include "support/ReplyTable.h"
 #include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 
@@ -20,6 +21,8 @@ using kestoria::FightGoldDataProxy;
 using kestoria::ModelLocator;
 using platform::Value;
 using testsupport::StandInAppTest;
+using testsupport::row;
+using testsupport::table;
 using testsupport::ValueText;
 
 namespace {
@@ -27,8 +30,6 @@ namespace {
 using Lines = std::vector<std::string>;
 
 std::string describe(const Value& v) { return ValueText::describe(v); }
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 // The side lists as "id:name:att/def" entries; "*" marks an entry whose inspiration waits to be
 // shown, "d" a defender.

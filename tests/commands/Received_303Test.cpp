@@ -6,6 +6,7 @@
 #include "models/train/CultivateMode.h"
 #include "models/train/HeroInfo.h"
 #include "support/HandlerTest.h"
+#include "support/ReplyTable.h"
 #include "support/StandInAppTest.h"
 #include "utils/Language.h"
 #include "views/store/info/StrengthEquipInfo.h"
@@ -22,13 +23,12 @@ using kestoria::MaidTaskRequest;
 using kestoria::ModelLocator;
 using platform::Value;
 using testsupport::StandInAppTest;
+using testsupport::row;
+using testsupport::table;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 constexpr const char* LANGUAGE =
     R"(<lan><item id="2012,05017">Claim</item><item id="2012,12011">Harvest</item><item id="2012,09028">Trade</item>)"

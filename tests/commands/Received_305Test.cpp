@@ -5,6 +5,7 @@
 #include "models/PlayerProxy.h"
 #include "models/weave/WeaveDataProxy.h"
 #include "support/HandlerTest.h"
+#include "support/ReplyTable.h"
 #include "support/StandInAppTest.h"
 #include "utils/Language.h"
 
@@ -17,13 +18,12 @@ using kestoria::ModelLocator;
 using kestoria::WeaveDataProxy;
 using platform::Value;
 using testsupport::StandInAppTest;
+using testsupport::row;
+using testsupport::table;
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 constexpr const char* LANGUAGE =
     R"(<lan><item id="2012,25081">Chance bought</item><item id="2012,25083">Smelting failed</item>)"
