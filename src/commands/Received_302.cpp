@@ -38,11 +38,11 @@ ReplyRule joinOrLeave() {
                          .raise(D::EVENT_AREA_WAR_JION_OE_EXIT_SUCESSES));
 }
 
-// Another player inspired: the id and the two levels (fields 0 to 2); the side flag reads
-// strictly, so a missing one means the defending side.
+// Another player inspired: the push names the player by id (field 0); missing levels read as 0
+// and a missing side flag, read strictly, as the defending side.
 ReplyRule inspired() {
     return std::move(ReplyRule::unchecked()
-                         .needsFields(3)
+                         .needsFields(1)
                          .store(S::whole<&FightAreaDataProxy::setGetInspireData>)
                          .raise(D::EVENT_AREA_WAR_GET_INSPIRE_SUCESSES));
 }
@@ -74,10 +74,7 @@ const OperationTable& Received_302::operations() {
         {11, &Received_302::execute_011},
         {12, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_OUTWAR)},
         {13, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_MOVE_OR_ATT)},
-        {14, ReplyRule::reply()
-                 .needsFields(3)
-                 .store(S::field<2, &FightGoldDataProxy::reseiveGold>)
-                 .raise(D::EVENT_GOLD_WAR_GET_GOLD)},
+        {14, ReplyRule::reply().store(S::field<2, &FightGoldDataProxy::reseiveGold>).raise(D::EVENT_GOLD_WAR_GET_GOLD)},
         {15, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_USE_EVENT)},
         {16, ReplyRule::reply()
                  .store({S::loose<2, &FightGoldDataProxy::inspireSucess>, S::field<1, &FightGoldDataProxy::inspireResult>})

@@ -219,6 +219,8 @@ TEST_F(Received302HandlerTest, JoinsLeavesAndInspirationsChangeTheSideListsInPla
         // The side flag 1 is not the Boolean true: the defending list is searched, in vain.
         {4, Value::array({"P1", 9, 9, 1}), &sides, "att P1:Mara:1/1 P1:Mara:-1/-1 | def", inspired},
         {8, Value::array({"P1", 9, "8.7", true}), &sides, "att P1:Mara:9/8* P1:Mara:-1/-1 | def", inspired},
+        // A push that names only the player has no side flag: the defending list is searched.
+        {4, Value::array({"P1"}), &sides, "att P1:Mara:9/8* P1:Mara:-1/-1 | def", inspired},
         // A success without data only says so, in the box.
         {3, Value::array({true, "Not enough merit"}), &sides, "att P1:Mara:9/8* P1:Mara:-1/-1 | def",
          {"box: Not enough merit"}},
@@ -264,15 +266,17 @@ TEST_F(Received302HandlerTest, EnteringTheGoldWarReadsItsFlagTwoWays) {
 }
 
 // A reply or push without what the operation needs to act changes nothing: no text, no event.
-// Operations the family does not list are ignored.
+// Operations the family does not list are ignored. A short mining success still tells the
+// screen, which enables its dig button again on the event.
 TEST_F(Received302HandlerTest, MalformedRepliesAndPushesChangeNothing) {
     expectOperations(302, {
+        {14, Value::array({true, ""}), [](ModelLocator& m) { return "[" + m.fightGoldProxy().reseiveGold + "]"; }, "[]",
+         {"EVENT_GOLD_WAR_GET_GOLD"}},
         {1, Value::array({true, "", 1700000000000.0, "North"}), nullptr, "", {}},
         {6, room(true, table({}), "defenders"), nullptr, "", {}},
-        {14, Value::array({true, ""}), nullptr, "", {}},
         {21, Value::array({true, "", 3}), nullptr, "", {}},
         {2, Value::array({1, 0, "P1"}), nullptr, "", {}},
-        {4, Value::array({"P1", 2}), nullptr, "", {}},
+        {4, Value::array(), nullptr, "", {}},
         {17, Value::array({"Mara", 12, "Ulf", 9, "units", table({})}), nullptr, "", {}},
         {18, Value::array({"map"}), nullptr, "", {}},
         {19, Value::array({4, 2}), nullptr, "", {}},
