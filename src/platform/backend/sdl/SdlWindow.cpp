@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::uint32_t BAR_COLOR = 0x000000;
 
-
 // SDL falls back to its window-less drivers when no display answers; they count only when
 // asked for by name.
 bool realDisplay() {
@@ -41,7 +40,6 @@ SdlWindow::SdlWindow(std::shared_ptr<Stage> stagePtr, const std::string& title)
       }); }) {
     // The loop's own signal handling stops the app; SDL's would only queue a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Drawn in software into the window's own frame buffer, never through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
