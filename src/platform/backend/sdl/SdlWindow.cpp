@@ -21,6 +21,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t BAR_COLOR = 0x000000;
+constexpr int WHEEL_LINES = 3;  // per step of the wheel
 
 // SDL falls back to its window-less drivers when no display answers; they count only when
 // asked for by name.
@@ -168,7 +169,7 @@ void SdlWindow::pointer(const SDL_Event& e) {
     const Letterbox box = letterbox();
     if (e.type == SDL_MOUSEWHEEL) {
         const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        if (steps != 0) s.pointerWheel({s.mouseX(), s.mouseY()}, steps);
+        if (steps != 0) s.pointerWheel({s.mouseX(), s.mouseY()}, steps * WHEEL_LINES);
         return;
     }
     if (e.type == SDL_MOUSEMOTION) {
