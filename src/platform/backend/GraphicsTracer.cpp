@@ -98,18 +98,18 @@ public:
         }
         pen_ = to;
     }
-    void operator()(const Graphics::DrawRect& c) { figure(normalised(c.x, c.y, c.width, c.height), 0, 0); }
+    void operator()(const Graphics::DrawRect& c) { figure(Rectangle::spanning(c.x, c.y, c.width, c.height), 0, 0); }
     void operator()(const Graphics::DrawRoundRect& c) {
         const double ew = std::isnan(c.ellipseWidth) ? 0 : c.ellipseWidth;
         const double eh = std::isnan(c.ellipseHeight) ? ew : c.ellipseHeight;
-        figure(normalised(c.x, c.y, c.width, c.height), ew / 2, eh / 2);
+        figure(Rectangle::spanning(c.x, c.y, c.width, c.height), ew / 2, eh / 2);
     }
     void operator()(const Graphics::DrawCircle& c) {
-        const Rectangle r = normalised(c.x - c.radius, c.y - c.radius, 2 * c.radius, 2 * c.radius);
+        const Rectangle r = Rectangle::spanning(c.x - c.radius, c.y - c.radius, 2 * c.radius, 2 * c.radius);
         figure(r, r.width / 2, r.height / 2);
     }
     void operator()(const Graphics::DrawEllipse& c) {
-        const Rectangle r = normalised(c.x, c.y, c.width, c.height);
+        const Rectangle r = Rectangle::spanning(c.x, c.y, c.width, c.height);
         figure(r, r.width / 2, r.height / 2);
     }
 
@@ -124,18 +124,6 @@ private:
         std::optional<Paint> fill;
         std::vector<TracedPaint> lines;
     };
-
-    static Rectangle normalised(double x, double y, double w, double h) {
-        if (w < 0) {
-            x += w;
-            w = -w;
-        }
-        if (h < 0) {
-            y += h;
-            h = -h;
-        }
-        return {x, y, w, h};
-    }
 
     [[nodiscard]] bool hairline() const { return line_->thickness * ppu_ < 1; }
 

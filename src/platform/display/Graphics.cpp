@@ -9,18 +9,6 @@ namespace platform {
 
 namespace {
 
-Rectangle normalised(double x, double y, double w, double h) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    return {x, y, w, h};
-}
-
 bool insideBox(const Rectangle& r, const Point& p) { return r.containsPoint(p); }
 
 bool insideEllipse(const Rectangle& r, const Point& p) {
@@ -119,7 +107,7 @@ void Graphics::lineTo(double x, double y) {
         path.points.push_back(to);
         // A path keeps the widest line drawn along it.
         path.strokeHalf = std::max(path.strokeHalf, strokeHalf_);
-        grow(normalised(pen_.x, pen_.y, x - pen_.x, y - pen_.y), path.strokeHalf);
+        grow(Rectangle::spanning(pen_.x, pen_.y, x - pen_.x, y - pen_.y), path.strokeHalf);
     }
     pen_ = to;
 }
@@ -130,7 +118,7 @@ void Graphics::drawRect(double x, double y, double width, double height) {
     endPath();
     if (!drawing()) return;
     Figure f;
-    f.box = normalised(x, y, width, height);
+    f.box = Rectangle::spanning(x, y, width, height);
     addFigure(std::move(f));
 }
 
@@ -143,7 +131,7 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
     if (!drawing()) return;
     Figure f;
     f.kind = Kind::RoundBox;
-    f.box = normalised(x, y, width, height);
+    f.box = Rectangle::spanning(x, y, width, height);
     f.cornerX = std::clamp(ellipseWidth / 2, 0.0, f.box.width / 2);
     f.cornerY = std::clamp(ellipseHeight / 2, 0.0, f.box.height / 2);
     addFigure(std::move(f));
@@ -156,7 +144,7 @@ void Graphics::drawCircle(double x, double y, double radius) {
     if (!drawing()) return;
     Figure f;
     f.kind = Kind::Ellipse;
-    f.box = normalised(x - radius, y - radius, 2 * radius, 2 * radius);
+    f.box = Rectangle::spanning(x - radius, y - radius, 2 * radius, 2 * radius);
     addFigure(std::move(f));
 }
 
@@ -167,7 +155,7 @@ void Graphics::drawEllipse(double x, double y, double width, double height) {
     if (!drawing()) return;
     Figure f;
     f.kind = Kind::Ellipse;
-    f.box = normalised(x, y, width, height);
+    f.box = Rectangle::spanning(x, y, width, height);
     addFigure(std::move(f));
 }
 

@@ -218,7 +218,7 @@ TEST_F(WindowTest, TheMouseReachesTheStageThroughTheLetterbox) {
     push(wheel);
     window->update();
     EXPECT_EQ(log.lines, (std::vector<std::string>{"mouseDown 100,50", "mouseUp 100,50", "click 100,50",
-                                                   "mouseWheel 100,50 -1"}));
+                                                   "mouseWheel 100,50 -3"}));
 }
 
 TEST_F(WindowTest, KeyboardAndInputMethodTextGoToTheFocusedTextEntryField) {

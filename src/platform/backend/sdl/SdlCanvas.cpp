@@ -128,11 +128,14 @@ void SdlCanvas::mask(const GlyphMask& m, int x, int y, const Rgba& color, PaintB
     for (int row = top; row < bottom; ++row) {
         Uint32* out = rowAt(row);
         const std::uint8_t* cover = m.coverage.data() + static_cast<std::size_t>((row - y) * m.width);
-        for (int px = left; px < right; ++px) {
-            const Uint32 c = cover[px - x];
-            if (c == 0) continue;
-            const Uint32 a = div255(c * p.a);
-            out[px] = blend == PaintBlend::Normal ? over(out[px], rb, g, a) : screen(out[px], p.r, p.g, p.b, a);
+        if (blend == PaintBlend::Normal) {
+            for (int px = left; px < right; ++px) {
+                if (const Uint32 c = cover[px - x]; c != 0) out[px] = over(out[px], rb, g, div255(c * p.a));
+            }
+        } else {
+            for (int px = left; px < right; ++px) {
+                if (const Uint32 c = cover[px - x]; c != 0) out[px] = screen(out[px], p.r, p.g, p.b, div255(c * p.a));
+            }
         }
     }
 }

@@ -21,7 +21,7 @@ namespace platform {
 namespace {
 
 constexpr std::uint32_t BAR_COLOR = 0x000000;
-
+constexpr int WHEEL_LINES = 3;  // per step of the wheel
 
 // SDL falls back to its window-less drivers when no display answers; they count only when
 // asked for by name.
@@ -41,7 +41,6 @@ SdlWindow::SdlWindow(std::shared_ptr<Stage> stagePtr, const std::string& title)
       }); }) {
     // The loop's own signal handling stops the app; SDL's would only queue a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Drawn in software into the window's own frame buffer, never through a GL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -170,7 +169,7 @@ void SdlWindow::pointer(const SDL_Event& e) {
     const Letterbox box = letterbox();
     if (e.type == SDL_MOUSEWHEEL) {
         const int steps = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
-        if (steps != 0) s.pointerWheel({s.mouseX(), s.mouseY()}, steps);
+        if (steps != 0) s.pointerWheel({s.mouseX(), s.mouseY()}, steps * WHEEL_LINES);
         return;
     }
     if (e.type == SDL_MOUSEMOTION) {

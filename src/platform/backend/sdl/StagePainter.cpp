@@ -39,7 +39,7 @@ void StagePainter::paint(SdlCanvas& canvas, const Stage& stage, const Matrix& to
     fillRings({{{l, t}, {r, t}, {r, b}, {l, b}}}, FillRule::EvenOdd, Rgba::fromRgb(STAGE_COLOR, 1), plain, true);
     paintObject(stage, {toPixels, 1, &none, PaintBlend::Normal});
     canvas_->setClip(area);
-    entries_.paint(*canvas_, toPixels);
+    entries_.paint(*canvas_, toPixels, pixelsPerUnit(toPixels));
     std::erase_if(traced_, [this](const auto& entry) { return entry.second.frame != frame_; });
     canvas_ = nullptr;
 }

@@ -52,14 +52,14 @@ std::vector<std::string> linesOf(const std::string& text, bool multiline) {
 
 }  // namespace
 
-void TextEntryPainter::paint(SdlCanvas& canvas, const Matrix& toPixels) {
+void TextEntryPainter::paint(SdlCanvas& canvas, const Matrix& toPixels, double scale) {
     auto& layer = TextEntryLayer::instance();
     const TextEntryTarget* focused = layer.focused();
-    for (const TextEntryTarget* field : layer.targets()) paintField(canvas, *field, toPixels, field == focused);
+    for (const TextEntryTarget* field : layer.targets()) paintField(canvas, *field, toPixels, scale, field == focused);
 }
 
 void TextEntryPainter::paintField(SdlCanvas& canvas, const TextEntryTarget& field, const Matrix& toPixels,
-                                  bool focused) {
+                                  double scale, bool focused) {
     const PixelBox outer = canvas.clip();
     const Rectangle area = toPixels.transformBounds(field.viewPort());
     const PixelBox box = outer.intersect(PixelBox::covering(area));
@@ -69,7 +69,6 @@ void TextEntryPainter::paintField(SdlCanvas& canvas, const TextEntryTarget& fiel
     canvas.fill(boxSpans(full.intersect(box)), Rgba::fromRgb(BOX_COLOR, 1), PaintBlend::Normal);
 
     const TextEntryLook look = field.look();
-    const double scale = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
     TextFormat format;
     format.size = look.fontSize * scale;
     format.bold = look.bold;

@@ -16,10 +16,12 @@ class TextEntryPainter {
 public:
     explicit TextEntryPainter(SdlTextPainter& text) : text_(text) {}
 
-    void paint(SdlCanvas& canvas, const Matrix& toPixels);
+    // `scale`: pixels per stage unit.
+    void paint(SdlCanvas& canvas, const Matrix& toPixels, double scale);
 
 private:
-    void paintField(SdlCanvas& canvas, const TextEntryTarget& field, const Matrix& toPixels, bool focused);
+    void paintField(SdlCanvas& canvas, const TextEntryTarget& field, const Matrix& toPixels, double scale,
+                    bool focused);
 
     SdlTextPainter& text_;
 };
