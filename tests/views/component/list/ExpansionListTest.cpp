@@ -128,3 +128,11 @@ TEST_F(ExpansionListTest, AFlickSlidesWithEaseOutAndStopsAtTheEnd) {
     EXPECT_EQ(list->verticalScrollPosition(), 432);
     EXPECT_FALSE(list->flicking());
 }
+
+TEST_F(ExpansionListTest, AFlickEndsAtItsTargetWhenTheListLeavesTheStage) {
+    ui.drag(*list, 0, -40, 4, 50);
+    ASSERT_TRUE(list->flicking());
+    stage->removeChild(list.get());
+    EXPECT_FALSE(list->flicking());
+    EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 24 + 30 * list->verticalLineScrollSize());
+}

@@ -87,3 +87,15 @@ TEST_F(PageTileListTest, ToPageTurnsSeveralPagesInOneSlide) {
     EXPECT_EQ(events.changes(), 0);
     EXPECT_EQ(events.seen().size(), 7u);
 }
+
+TEST_F(PageTileListTest, ASlideEndsAtItsPageWhenTheListLeavesTheStage) {
+    list->toPage(1, 0);
+    advance(100);
+    ASSERT_TRUE(list->sliding());
+    stage->removeChild(list.get());
+    EXPECT_FALSE(list->sliding());
+    EXPECT_EQ(list->horizontalScrollPosition(), 100);
+    list->setHorizontalScrollPosition(0);
+    settle();
+    EXPECT_EQ(list->horizontalScrollPosition(), 0);  // nothing of the slide ran afterwards
+}
