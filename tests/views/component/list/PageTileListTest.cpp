@@ -2,6 +2,7 @@
 
 #include "platform/events/TransformGestureEvent.h"
 #include "support/ControlEvents.h"
+#include "support/ListRows.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@
 #include <vector>
 
 using kestoria::PageTileList;
-using platform::DataProvider;
-using platform::ListItem;
-using platform::Value;
 using Seen = std::vector<std::string>;
 
 namespace {
@@ -22,12 +20,10 @@ namespace {
 class PageTileListTest : public testsupport::StageTest {
 protected:
     PageTileListTest() {
-        std::vector<ListItem> items;
-        for (int i = 0; i < 6; ++i) items.emplace_back(Value(i));
         list->setColumnWidth(50);
         list->setRowHeight(50);
         list->setColumnCount(2);
-        list->setDataProvider(std::make_shared<DataProvider>(std::move(items)));
+        list->setDataProvider(testsupport::numberItems(6));
         list->setX(300);
         list->setY(300);
         stage->addChild(list);
