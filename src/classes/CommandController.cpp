@@ -23,6 +23,9 @@
 #include "commands/Received_306.h"
 #include "commands/Received_999.h"
 #include "net/SocketEnginePackageEvent.h"
+#include "platform/core/SingletonReset.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
 #include "utils/TimerController.h"
 
@@ -38,6 +41,14 @@ namespace {
 constexpr std::uint32_t CLOCK_FAMILY = 100;
 constexpr std::uint32_t LOGIN_FAMILY = 200;
 constexpr std::uint32_t CONNECTION_LOGIN = 23;
+constexpr const char* LOADING_TEXT = "loading......";
+
+CommandController::OverlayHook& overlayHook() {
+    static CommandController::OverlayHook hook = nullptr;
+    [[maybe_unused]] static const bool resetRegistered =
+        (platform::SingletonReset::add([] { overlayHook() = nullptr; }), true);
+    return hook;
+}
 
 struct HandlerRow {
     std::uint32_t command1;
@@ -71,7 +82,10 @@ constexpr std::array<HandlerRow, 19> HANDLERS{{
 
 CommandController::CommandController(std::unique_ptr<platform::Socket> socket) : _socket(std::move(socket)) {
     _socket.PackageCode = PACKAGE_CODE;
+    _socket.addEventListener(SocketEngine::CONNECT, this, &CommandController::onConnect);
+    _socket.addEventListener(SocketEngine::DISCONNECT, this, &CommandController::onDisconnect);
     _socket.addEventListener(SocketEngine::RECEIVEPACKAGE, this, &CommandController::onReceivePackage);
+    _socket.addEventListener(SocketEngine::IO_ERROR, this, &CommandController::onIoError);
     for (const auto& row : HANDLERS) addCommand(row.command1, row.handlerClass);
     // Registered last and never removed: the ticker runs for the whole run.
     TimerController::getInstance().addTimerHandler(this, &CommandController::onTick);
@@ -107,13 +121,77 @@ void CommandController::sendSameCommand(std::uint32_t command1, std::uint32_t co
     if (watch) armWatchdog();
 }
 
+void CommandController::setOverlayHook(OverlayHook hook) { overlayHook() = hook; }
+
+void CommandController::showOverlay(bool shown) {
+    overlayText_ = shown ? LOADING_TEXT : "";
+    if (overlayHook()) overlayHook()(shown, overlayText_);
+}
+
+void CommandController::sendConnectionLogin() {
+    // Never traced: the second field is the password digest.
+    SendCommand(LOGIN_FAMILY, CONNECTION_LOGIN,
+                platform::Value::array({Global::USER_NAME, Global::USER_PASS, GameApp::SeverCode}));
+}
+
+void CommandController::Login() {
+    _socket.Connect(GameApp::ServerHost, FieldReader::toWhole(platform::Value(GameApp::ServerPort)));
+    if (_isLinkRun) showOverlay(true);
+}
+
 void CommandController::startAutoLink() {
-    if (_socket.Connected()) {
-        SendCommand(LOGIN_FAMILY, CONNECTION_LOGIN,
-                    platform::Value::array({Global::USER_NAME, Global::USER_PASS, GameApp::SeverCode}));
+    if (_isLinkRun) return;
+    _isLinkRun = true;
+    if (++_tempLinkCount > _linkCount) {
+        _tempLinkCount = 0;
+        _isLinkRun = false;
+        goToSleep();
+    } else if (_socket.Connected()) {
+        sendConnectionLogin();
     } else {
-        _socket.Connect(GameApp::ServerHost, FieldReader::toWhole(platform::Value(GameApp::ServerPort)));
+        Login();
     }
+}
+
+void CommandController::goToSleep() {
+    showOverlay(false);
+    if (sleeping_ || !GameApp::RootCon) {
+        sleeping_ = true;
+        return;
+    }
+    sleeping_ = true;
+    GameApp::RootCon->addEventListener(platform::MouseEvent::CLICK, this, &CommandController::onSleepTap);
+}
+
+void CommandController::onSleepTap() {
+    if (GameApp::RootCon) {
+        GameApp::RootCon->removeEventListener(platform::MouseEvent::CLICK, this, &CommandController::onSleepTap);
+    }
+    sleeping_ = false;
+    startAutoLink();
+}
+
+void CommandController::onConnect() {
+    if (_isLinkRun) {
+        _isLinkRun = false;
+        _tempLinkCount = 0;
+    }
+    showOverlay(false);
+    if (_socket.Connected()) sendConnectionLogin();
+    else startAutoLink();
+}
+
+void CommandController::onDisconnect() {
+    _tempLinkCount = 0;
+    // The attempt in flight is over too, so the close always starts a fresh series.
+    _isLinkRun = false;
+    startAutoLink();
+}
+
+void CommandController::onIoError() {
+    showOverlay(false);
+    _isLinkRun = false;
+    startAutoLink();
 }
 
 void CommandController::armWatchdog() {
@@ -130,6 +208,12 @@ void CommandController::onReceivePackage(SocketEnginePackageEvent& event) {
     const SocketEnginePackage& package = event.Package;
     // Before the handler runs, so that a request the handler sends arms the watchdog again.
     if (_isCheckRun && package.Command1 != CLOCK_FAMILY) stopWatchdog();
+    // Any answer to the connection login ends the attempt that sent it; a refusal keeps the
+    // count, so a series still ends in sleep.
+    if (package.Command1 == LOGIN_FAMILY && package.Command2 == CONNECTION_LOGIN) {
+        _isLinkRun = false;
+        if (FieldReader::succeeded(package.Fields)) _tempLinkCount = 0;
+    }
     auto entry = std::find_if(_commands.begin(), _commands.end(),
                               [&](const Entry& e) { return e.command1 == package.Command1; });
     if (entry == _commands.end()) return;
@@ -146,7 +230,8 @@ void CommandController::onTick() {
     }
     if (_isCheckRun && ++_tempCheckCount > _checkCount) {
         stopWatchdog();
-        watchdogRanOut();
+        _isLinkRun = false;
+        startAutoLink();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kestoria {
@@ -20,7 +21,13 @@ class SocketEnginePackageEvent;
 // A second-long tick sends the keep-alive 100/1 every 31st tick and runs the reply watchdog,
 // armed by watched requests and stopped by any packet of a family other than 100:
 //   idle --watched send--> running --any packet but 100--> idle
-//                          running --11th tick--> idle, watchdogRanOut()
+//                          running --11th tick--> idle, startAutoLink()
+// A lost or silent link gets a series of at most three reconnection attempts, then sleep:
+//   CONNECT: attempt over (count 0), overlay hidden, 200/23 sent
+//   DISCONNECT: count 0, attempt over, startAutoLink()   IO_ERROR: overlay hidden, attempt over, startAutoLink()
+//   any 200/23 reply: attempt over (count 0 on success)
+//   startAutoLink(): attempt n+1 = 200/23 again on a live link, else a new connect with "loading......";
+//                    the 4th call of a series sleeps until one tap on the root container.
 class CommandController final : public platform::Lifetime {
 public:
     static constexpr std::uint32_t PACKAGE_CODE = 1464946264;  // "WQNX"
@@ -44,10 +51,20 @@ public:
     void sendSameCommand(std::uint32_t command1, std::uint32_t command2, std::uint32_t commandId,
                          const platform::Value& fields, bool watch = true);
 
-    // One reconnection attempt: the connection login 200/23 again while the socket is connected,
-    // else a new connect to the chosen server. The attempt count, the sleep after three attempts
-    // and the loading overlay come with the connection cycle.
+    // Connects to GameApp::ServerHost on GameApp::ServerPort; during an attempt it also shows the
+    // loading overlay with "loading......".
+    void Login();
+    // One reconnection attempt (nothing while one runs); the fourth of a series goes to sleep.
     void startAutoLink();
+
+    // The loading overlay's text while the controller shows it, else empty. The screens'
+    // controller shows it through `setOverlayHook`.
+    using OverlayHook = void (*)(bool shown, const std::string& text);
+    static void setOverlayHook(OverlayHook hook);
+    [[nodiscard]] const std::string& overlayText() const { return overlayText_; }
+    [[nodiscard]] bool isSleeping() const { return sleeping_; }
+    [[nodiscard]] bool isLinkRun() const { return _isLinkRun; }
+    [[nodiscard]] int tempLinkCount() const { return _tempLinkCount; }
 
     // Whether a family's handler has been made yet.
     [[nodiscard]] bool instantiated(std::uint32_t command1) const;
@@ -63,21 +80,30 @@ private:
     };
 
     void onReceivePackage(SocketEnginePackageEvent& event);
+    void onConnect();
+    void onDisconnect();
+    void onIoError();
+    void onSleepTap();
     void onTick();
     void armWatchdog();
     void stopWatchdog();
-    // The watchdog ran out with no reply: the reconnection attempt starts here once the
-    // connection cycle is built. Until then a silent server only stops the watchdog.
-    void watchdogRanOut() {}
+    void sendConnectionLogin();
+    void showOverlay(bool shown);
+    void goToSleep();
 
     static constexpr int _timerCount = 30;  // keep-alive threshold
     static constexpr int _checkCount = 10;  // reply watchdog threshold
+    static constexpr int _linkCount = 3;    // most reconnection attempts before sleeping
 
     std::vector<Entry> _commands;
     SocketEngine _socket;
     int _tempTimerCount = 0;  // ticks since the last keep-alive, from the start
     int _tempCheckCount = 0;  // ticks since the watchdog was armed
     bool _isCheckRun = false;
+    int _tempLinkCount = 0;  // attempts since the count was last reset
+    bool _isLinkRun = false; // an attempt is running
+    bool sleeping_ = false;  // the one-time tap listener on the root container is registered
+    std::string overlayText_;
 };
 
 }  // namespace kestoria

@@ -1,10 +1,14 @@
 #include "classes/GameApp.h"
 
+#include "Global.h"
 #include "classes/CommandController.h"
 #include "classes/ModelLocator.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/io/AssetsRoot.h"
+#include "platform/system/ApplicationDescriptor.h"
 #include "platform/time/Scheduler.h"
+#include "utils/OfferWallUtils.h"
 
 #include <stdexcept>
 
@@ -32,14 +36,8 @@ std::string GameApp::WebsiteDomain;
 double GameApp::timeSpan = 0;
 std::shared_ptr<platform::DisplayObjectContainer> GameApp::RootCon;
 
-namespace {
-
-// Registered at start, so that a test which only sets the statics starts the next one clean.
-[[maybe_unused]] const bool resetRegistered = (platform::SingletonReset::add(&resetStatics), true);
-
-}  // namespace
-
 GameApp::GameApp(std::unique_ptr<platform::Socket> socket) {
+    [[maybe_unused]] static const bool resetRegistered = (platform::SingletonReset::add(&resetStatics), true);
     if (current) throw std::logic_error("Single Instance Error!");
     current = this;
     try {
@@ -57,6 +55,12 @@ GameApp::~GameApp() {
 }
 
 GameApp* GameApp::Instance() { return current; }
+
+void GameApp::Start() {
+    const auto version = platform::ApplicationDescriptor::versionNumber(platform::AssetsRoot::path());
+    Global::Version = version && !version->empty() ? *version : "9.9.9";
+    OfferWallUtils::getInstance().notification();
+}
 
 double GameApp::ServerTime() { return timeSpan + platform::Scheduler::current().getTimer(); }
 

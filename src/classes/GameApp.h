@@ -32,8 +32,7 @@ public:
     static std::string WebsiteDomain;
     // The server clock minus the milliseconds since start, as of the last server clock reply.
     static double timeSpan;
-    // The root container: every layer, overlay and screen of the app lives in it. Null until
-    // start-up makes it.
+    // The root container every layer, overlay and screen lives in; null until start-up.
     static std::shared_ptr<platform::DisplayObjectContainer> RootCon;
 
     // The socket is the server link's; tests hand in a double.
@@ -44,6 +43,10 @@ public:
     [[nodiscard]] static GameApp* Instance();
     // The server clock in ms: timeSpan plus the milliseconds since start.
     [[nodiscard]] static double ServerTime();
+
+    // Sets the version from the application descriptor ("9.9.9" when it has none), opens the
+    // start screen and connects the offer-wall service.
+    void Start();
 
     [[nodiscard]] CommandController& commandController() const { return *commandController_; }
     [[nodiscard]] ModelLocator& modelLocator() const { return *modelLocator_; }

@@ -40,6 +40,16 @@ std::shared_ptr<platform::Sprite> layerOn(platform::DisplayObjectContainer& root
     return root.addChild(std::make_shared<platform::Sprite>());
 }
 
+// The loading overlay that the command controller shows while it reconnects.
+void showLinkOverlay(bool shown, const std::string& text) {
+    const auto& overlay = ViewController::Instance().loaderDataView();
+    if (shown) {
+        overlay->show(text);
+    } else {
+        overlay->hide();
+    }
+}
+
 // Made on first read and kept.
 template <class T>
 const std::shared_ptr<T>& madeOnce(std::shared_ptr<T>& kept) {
@@ -64,6 +74,7 @@ ViewController::ViewController(const std::shared_ptr<platform::DisplayObjectCont
       levelThirdLayer_(layerOn(*root)), popLayer_(layerOn(*root)), alertLayer_(layerOn(*root)) {
     viewIndex = nullptr;  // one controller per run; each test's starts afresh
     ViewClasses::registerAll();
+    CommandController::setOverlayHook(&showLinkOverlay);
     PopWiewController::Instance().setRoot(popLayer_);
     AlertController::Instance()->setRootMc(alertLayer_);
 }

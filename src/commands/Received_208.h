@@ -4,11 +4,17 @@
 
 namespace kestoria {
 
-// Handles the packets of family 208: quests. Its operations are not handled yet, so every packet
-// of the family is ignored.
+class OperationTable;
+
+// Handles the packets of family 208: quests. Nothing is tested here: every reply is stored whole
+// and announced, and the quest screens read its flag. The seven quest actions share one stored
+// field, so a listener tells them apart only by the event.
 class Received_208 final : public ICommandHandler {
 public:
     void execute(const SocketEnginePackage& package) override;
+
+private:
+    [[nodiscard]] static const OperationTable& operations();
 };
 
 }  // namespace kestoria

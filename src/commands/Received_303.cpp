@@ -1,7 +1,63 @@
 #include "commands/Received_303.h"
 
+#include "classes/GameDefine.h"
+#include "commands/OperationTable.h"
+#include "commands/ReplyRule.h"
+#include "commands/ReplyStore.h"
+#include "models/maid/MaidDataProxy.h"
+
 namespace kestoria {
 
-void Received_303::execute(const SocketEnginePackage& /*package*/) {}
+using D = GameDefine;
+using M = MaidDataProxy;
+using S = ReplyStore;
+
+namespace {
+
+constexpr std::uint32_t FAMILY = 303;
+constexpr std::uint32_t STATE = 1;
+constexpr std::uint32_t TASK_TYPES = 4;
+
+// The maid state's task table, info lines and link table.
+constexpr std::size_t TASK_TABLE = 10;
+constexpr std::size_t INFO_LINES = 11;
+constexpr std::size_t LINK_TABLE = 12;
+
+// A list reply: the table of field 2 goes into its member.
+template <auto Member>
+ReplyRule list(std::string_view event) {
+    return std::move(ReplyRule::reply().needsTable(2).store(S::field<2, Member>).raise(event));
+}
+
+}  // namespace
+
+void Received_303::execute(const SocketEnginePackage& package) { operations().execute(package); }
+
+const OperationTable& Received_303::operations() {
+    static const OperationTable table{
+        {1, ReplyRule::reply()
+                .needsTable(TASK_TABLE)
+                .needsTable(INFO_LINES)
+                .needsTable(LINK_TABLE)
+                .store(S::from<2, &M::setMiadData>)
+                .raise(D::EVENT_MAID_GET_DATA_SUCESSES)},
+        {2, ReplyRule::reply().store(S::from<2, &M::upgradeListData>).raise(D::EVENT_MAID_GET_UPGRADE_DATA_SUCESSES)},
+        {3, ReplyRule::reply().raise(D::EVENT_MAID_UPGRADE_SUCESSES)},
+        {4, list<&M::taskListData>(D::EVENT_MAID_GET_TASK_DATA_SUCESSES)},
+        {5, list<&M::buildListData>(D::EVENT_MAID_GET_BUILD_DATA_SUCESSES)},
+        {6, ReplyRule::reply()
+                .needsTable(2)
+                .needsTable(3)
+                .store({S::field<2, &M::setHeroListData>, S::field<3, &M::setHeroCultivate>})
+                .raise(D::EVENT_MAID_GET_HERO_DATA_SUCESSES)},
+        {7, list<&M::setTechListData>(D::EVENT_MAID_GET_TECH_DATA_SUCESSES)},
+        {8, list<&M::eqiuListData>(D::EVENT_MAID_GET_EQIU_DATA_SUCESSES)},
+        {9, ReplyRule::reply().request(FAMILY, TASK_TYPES).raise(D::EVENT_MAID_CREATE_TASK_SUCESSES)},
+        {10, ReplyRule::reply().request(FAMILY, STATE).raise(D::EVENT_MAID_MOD_TASK_SUCESSES)},
+        {11, ReplyRule::reply().request(FAMILY, STATE).raise(D::EVENT_MAID_GET_RANK_SUCESSES)},
+        {12, list<&M::setEnhanceData>(D::EVENT_MAID_EQUIP_ENHANCE)},
+    };
+    return table;
+}
 
 }  // namespace kestoria

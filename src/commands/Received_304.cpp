@@ -1,7 +1,45 @@
 #include "commands/Received_304.h"
 
+#include "classes/GameDefine.h"
+#include "commands/OperationTable.h"
+#include "commands/ReplyRule.h"
+#include "commands/ReplyStore.h"
+#include "models/AnnouncementProxy.h"
+#include "models/SystermProxy.h"
+
 namespace kestoria {
 
-void Received_304::execute(const SocketEnginePackage& /*package*/) {}
+using D = GameDefine;
+using S = ReplyStore;
+
+namespace {
+
+// The online reward's full field set: flag, text, minutes, name and count.
+constexpr std::size_t ONLINE_REWARD_FIELDS = 5;
+
+}  // namespace
+
+void Received_304::execute(const SocketEnginePackage& package) { operations().execute(package); }
+
+const OperationTable& Received_304::operations() {
+    static const OperationTable table{
+        {1, ReplyRule::reply()
+                .store(S::from<2, &AnnouncementProxy::announcementData>)
+                .raise(D::EVENT_ANNOUNCEMENT_DATA_SUCESS)},
+        {2, ReplyRule::reply()
+                .store(S::whole<&AnnouncementProxy::receive>)
+                .raise(D::EVENT_ANNOUNCEMENT_RECEIVE_LOGIN_REWORD)},
+        {3, ReplyRule::reply()
+                .store(S::whole<&AnnouncementProxy::buyFuli>)
+                .raise(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI)},
+        // Minutes to the next online reward (-1: none), its name and its count.
+        {4, ReplyRule::reply()
+                .needsFields(ONLINE_REWARD_FIELDS)
+                .store({S::field<2, &SystermProxy::setOnlineRewardTime>, S::field<3, &SystermProxy::onlineRewardName>,
+                        S::field<4, &SystermProxy::onlineRewardNum>})
+                .raise(D::EVENT_GET_ONLINE_REWARD_SUCESSES)},
+    };
+    return table;
+}
 
 }  // namespace kestoria

@@ -4,11 +4,17 @@
 
 namespace kestoria {
 
-// Handles the packets of family 304: the notice board. Its operations are not handled yet, so
-// every packet of the family is ignored.
+class OperationTable;
+
+// Handles the packets of family 304: the notice board with its login reward and benefit offer,
+// and the online reward, which arrives unasked in the reply layout. The online reward is taken
+// only as a whole (minutes, name and count), so a short one never moves the reward's deadline.
 class Received_304 final : public ICommandHandler {
 public:
     void execute(const SocketEnginePackage& package) override;
+
+private:
+    [[nodiscard]] static const OperationTable& operations();
 };
 
 }  // namespace kestoria

@@ -1,7 +1,24 @@
 #include "commands/Received_306.h"
 
+#include "classes/GameDefine.h"
+#include "commands/OperationTable.h"
+#include "commands/ReplyRule.h"
+#include "commands/ReplyStore.h"
+#include "models/AnnouncementProxy.h"
+
 namespace kestoria {
 
-void Received_306::execute(const SocketEnginePackage& /*package*/) {}
+using D = GameDefine;
+using S = ReplyStore;
+
+void Received_306::execute(const SocketEnginePackage& package) { operations().execute(package); }
+
+const OperationTable& Received_306::operations() {
+    static const OperationTable table{
+        // Rank rows in field 2, the player's own rank in field 3.
+        {1, ReplyRule::reply().store(S::whole<&AnnouncementProxy::rankInfo>).raise(D::EVENT_GET_RANKING_INFO_SUCCESS)},
+    };
+    return table;
+}
 
 }  // namespace kestoria

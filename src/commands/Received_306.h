@@ -4,11 +4,16 @@
 
 namespace kestoria {
 
-// Handles the packets of family 306: ranking. Its operations are not handled yet, so every packet
-// of the family is ignored.
+class OperationTable;
+
+// Handles the packets of family 306: the ranking, stored whole on success; a failure keeps the
+// rows of the last ranking.
 class Received_306 final : public ICommandHandler {
 public:
     void execute(const SocketEnginePackage& package) override;
+
+private:
+    [[nodiscard]] static const OperationTable& operations();
 };
 
 }  // namespace kestoria

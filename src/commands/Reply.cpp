@@ -5,6 +5,8 @@
 #include "platform/events/Event.h"
 #include "utils/FieldReader.h"
 
+#include <string>
+
 namespace kestoria {
 
 ModelLocator& Reply::models() { return GameApp::Instance()->modelLocator(); }
@@ -15,9 +17,10 @@ void Reply::request(std::uint32_t command1, std::uint32_t command2, const platfo
     GameApp::Instance()->commandController().SendCommand(command1, command2, fields, watch);
 }
 
-void Reply::showFailure(const platform::Value& fields, ReplyNotice::Kind kind, std::size_t textField) {
+void Reply::showFailure(const platform::Value& fields, ReplyNotice::Kind kind, std::size_t textField,
+                        std::string_view prefix) {
     if (textField >= fields.size()) return;
-    ReplyNotice::show(kind, FieldReader::toText(fields[textField]));
+    ReplyNotice::show(kind, std::string(prefix) + FieldReader::toText(fields[textField]));
 }
 
 }  // namespace kestoria

@@ -22,10 +22,11 @@ public:
     // A follow-up request through the command controller, watched unless said otherwise.
     static void request(std::uint32_t command1, std::uint32_t command2,
                         const platform::Value& fields = platform::Value::array(), bool watch = true);
-    // Shows the server text of a failed reply, field `textField`, in the alert or the box. A
-    // reply that has no such field shows nothing: a malformed reply fails without a text.
+    // Shows the server text of a failed reply, field `textField`, in the alert or the box, after
+    // the prefix, if any. A reply that has no such field shows nothing: a malformed reply fails
+    // without a text.
     static void showFailure(const platform::Value& fields, ReplyNotice::Kind kind = ReplyNotice::Kind::Alert,
-                            std::size_t textField = 1);
+                            std::size_t textField = 1, std::string_view prefix = {});
 };
 
 }  // namespace kestoria

@@ -2,6 +2,7 @@
 
 #include "commands/Reply.h"
 #include "utils/FieldReader.h"
+#include "utils/Language.h"
 
 #include <algorithm>
 
@@ -30,6 +31,21 @@ ReplyRule& ReplyRule::raise(std::string_view event) {
 
 ReplyRule& ReplyRule::request(std::uint32_t command1, std::uint32_t command2) {
     steps_.emplace_back(Request{command1, command2});
+    return *this;
+}
+
+ReplyRule& ReplyRule::confirm(std::string_view languageId) {
+    steps_.emplace_back(Confirm{languageId});
+    return *this;
+}
+
+ReplyRule& ReplyRule::confirm(std::string_view languageId, std::size_t field) {
+    steps_.emplace_back(ConfirmField{languageId, field});
+    return *this;
+}
+
+ReplyRule& ReplyRule::confirmText(std::size_t field) {
+    steps_.emplace_back(ConfirmField{{}, field});
     return *this;
 }
 
@@ -68,6 +84,11 @@ ReplyRule& ReplyRule::raiseAfterText(std::string_view event) {
     return *this;
 }
 
+ReplyRule& ReplyRule::alsoOnFailure() {
+    stepsOnFailure_ = true;
+    return *this;
+}
+
 void ReplyRule::apply(const Value& fields) const {
     const bool formed = wellFormed(fields);
     if (flag_ == Flag::None) {
@@ -81,6 +102,7 @@ void ReplyRule::apply(const Value& fields) const {
     } else {
         // A failure says why in its text; a malformed success has nothing to say.
         fail(fields, !flagged);
+        if (stepsOnFailure_ && formed) succeed(fields);
     }
 }
 
@@ -96,6 +118,12 @@ void ReplyRule::succeed(const Value& fields) const {
         void operator()(Store step) const { step(fields); }
         void operator()(const Raise& r) const { Reply::raise(r.event); }
         void operator()(const Request& r) const { Reply::request(r.command1, r.command2); }
+        void operator()(const Confirm& c) const { ReplyNotice::box(Language::getLanguage(c.languageId)); }
+        void operator()(const ConfirmField& c) const {
+            const Value& field = fields[c.field];
+            ReplyNotice::box(c.languageId.empty() ? FieldReader::toText(field)
+                                                  : Language::getLanguage(c.languageId, {field}));
+        }
     };
     for (const Step& step : steps_) std::visit(Run{fields}, step);
 }

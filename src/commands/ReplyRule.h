@@ -40,6 +40,12 @@ public:
     ReplyRule& store(std::initializer_list<Store> steps);
     ReplyRule& raise(std::string_view event);
     ReplyRule& request(std::uint32_t command1, std::uint32_t command2);
+    // A confirmation worded by the client: the language text in the self-closing box.
+    ReplyRule& confirm(std::string_view languageId);
+    // A confirmation from a field of the reply: the language text with the field as its {0}, or,
+    // by confirmText, the field itself (a text of the server's).
+    ReplyRule& confirm(std::string_view languageId, std::size_t field);
+    ReplyRule& confirmText(std::size_t field);
 
     // What the operation needs in order to act.
     ReplyRule& needsFields(std::size_t count);
@@ -52,6 +58,9 @@ public:
     ReplyRule& noText();
     ReplyRule& raiseBeforeText(std::string_view event);
     ReplyRule& raiseAfterText(std::string_view event);
+    // The success steps run after a failure's text as well: the reply is kept and told whatever
+    // its flag says, and alerted when it failed (a malformed one still changes nothing).
+    ReplyRule& alsoOnFailure();
 
     void apply(const platform::Value& fields) const;
 
@@ -64,7 +73,14 @@ private:
         std::uint32_t command1;
         std::uint32_t command2;
     };
-    using Step = std::variant<Store, Raise, Request>;
+    struct Confirm {
+        std::string_view languageId;
+    };
+    struct ConfirmField {
+        std::string_view languageId;  // empty: the field's own text
+        std::size_t field;
+    };
+    using Step = std::variant<Store, Raise, Request, Confirm, ConfirmField>;
 
     explicit ReplyRule(Flag flag) : flag_(flag) {}
     [[nodiscard]] bool wellFormed(const platform::Value& fields) const;
@@ -80,6 +96,7 @@ private:
     bool showsText_ = true;
     std::vector<std::string_view> beforeText_;
     std::vector<std::string_view> afterText_;
+    bool stepsOnFailure_ = false;
 };
 
 }  // namespace kestoria

@@ -5,6 +5,7 @@
 #include "models/AnnouncementProxy.h"
 #include "platform/core/Value.h"
 #include "utils/FieldReader.h"
+#include "utils/RecordList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -19,8 +20,11 @@ namespace kestoria {
 //   ReplyStore::whole<&AnnouncementProxy::connectInfo>     the list as it arrived, flag included
 //   ReplyStore::from<2, &SystermProxy::topUpData>          the list cut in place before field 2
 //   ReplyStore::field<3, &PlayerProxy::Passport>           one field, converted to the member's type
-//   ReplyStore::strict<3, &PlayerProxy::CD_Battle_IsAdd>   one true-or-false field, read strictly
+//   ReplyStore::strict<3, &PlayerProxy::CD_Battle_IsAdd>   one field read strictly: a Boolean, text
+//                                                          or whole-number member takes only its kind
 //   ReplyStore::loose<2, &SomeProxy::flag>                 ... or loosely (Boolean members must say)
+//   ReplyStore::records<2, &TrainDataProxy::techs, &Technology::fromRow>
+//                                                          a table's rows as a new list of records
 // The member names its proxy, found in the app's state locator. A member may be a setter, given
 // the converted field. Conversions are FieldReader's: text by toText, whole numbers by toWhole,
 // reals by number; a Value member takes the field as it is (a table stays its list of rows).
@@ -44,11 +48,17 @@ public:
     }
     template <std::size_t Index, auto Member>
     static void strict(const platform::Value& fields) {
-        flag<Member>(FieldReader::isTrue(fields[Index]));
+        using Traits = MemberOf<decltype(Member)>;
+        proxy<typename Traits::Proxy>().*Member = readStrictly<typename Traits::Type>(fields[Index]);
     }
     template <std::size_t Index, auto Member>
     static void loose(const platform::Value& fields) {
         flag<Member>(FieldReader::isTruthy(fields[Index]));
+    }
+
+    template <std::size_t Index, auto Member, auto Build>
+    static void records(const platform::Value& fields) {
+        proxy<typename MemberOf<decltype(Member)>::Proxy>().*Member = RecordList::of(fields[Index], Build);
     }
 
     // Runs the steps in order, for handlers that store several fields themselves.
@@ -104,6 +114,14 @@ private:
         else static_assert(unsupported<T>, "no stored form for a member of this type");
     }
 
+    template <class T>
+    [[nodiscard]] static T readStrictly(const platform::Value& v) {
+        if constexpr (std::is_same_v<T, bool>) return FieldReader::isTrue(v);
+        else if constexpr (std::is_same_v<T, std::string>) return FieldReader::text(v);
+        else if constexpr (std::is_same_v<T, std::int32_t>) return FieldReader::int32(v);
+        else static_assert(unsupported<T>, "strict<> stores Boolean, text and whole-number members");
+    }
+
     template <auto Member>
     static void put(const platform::Value& v) {
         using Traits = MemberOf<decltype(Member)>;
@@ -121,7 +139,7 @@ private:
     template <auto Member>
     static void flag(bool value) {
         using Traits = MemberOf<decltype(Member)>;
-        static_assert(std::is_same_v<typename Traits::Type, bool>, "strict<> and loose<> store Boolean members");
+        static_assert(std::is_same_v<typename Traits::Type, bool>, "loose<> stores Boolean members");
         proxy<typename Traits::Proxy>().*Member = value;
     }
 };

@@ -30,6 +30,17 @@ std::string FieldReader::toText(const Value& v) { return v.isNull() ? std::strin
 
 std::int32_t FieldReader::toWhole(const Value& v) { return v.toInt(); }
 
+std::optional<std::int32_t> FieldReader::index(const Value& v, std::int32_t low, std::int32_t high) {
+    // A text without a digit (empty, blank) converts to 0, which is no index.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!(v.isNumber() || (v.isString() && std::any_of(v.asString().begin(), v.asString().end(), digit)))) {
+        return std::nullopt;
+    }
+    const double d = v.toNumber();
+    if (!std::isfinite(d) || std::trunc(d) != d || d < low || d > high) return std::nullopt;
+    return static_cast<std::int32_t>(d);
+}
+
 bool FieldReader::sameValue(const Value& a, const Value& b) { return Value::looseEquals(a, b); }
 
 Value FieldReader::fromField(const Value& fields, std::size_t n) {

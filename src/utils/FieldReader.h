@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace kestoria {
@@ -37,6 +38,12 @@ public:
     // Converted whole number: a text holding a number becomes it, a fraction is cut toward zero;
     // values outside the 32-bit range wrap as the original runtime's int() did; NaN gives 0.
     [[nodiscard]] static std::int32_t toWhole(const platform::Value& v);
+
+    // An index that the server sends (a lane, a seat), converted: the whole number that the
+    // value holds, as a number or a text, when it lies in [low, high]; none for anything else
+    // (a fraction, an empty or non-numeric text, null), so it is never used out of range.
+    [[nodiscard]] static std::optional<std::int32_t> index(const platform::Value& v, std::int32_t low,
+                                                           std::int32_t high);
 
     // Comparison by value: a number equals the text of its digits ("5" == 5, true == 1).
     [[nodiscard]] static bool sameValue(const platform::Value& a, const platform::Value& b);

@@ -17,16 +17,28 @@ namespace kestoria {
 // The columns of one reply layout, in order, each naming the record field it fills: a builder
 // copies a row (or the fields of a reply, from `first` on) into a record by this table. Each
 // cell is read by FieldReader's converted rule for the field's type (text, whole number, truth,
-// real). A column that the row does not have leaves its field as it is, so a short row keeps the
-// record's defaults and a non-list fills nothing.
+// real), or by its strict rule where the column is wrapped in strict(). A column that the row
+// does not have leaves its field as it is, so a short row keeps the record's defaults and a
+// non-list fills nothing.
 template <class Record>
 class RowLayout {
 public:
     struct Skip {};  // a column that no field takes
     // A column that fills something other than a plain field (an entry of a list, a nested table).
     using Cell = void (*)(Record&, const platform::Value&);
+    // A column read strictly: a text only from a text, a whole number only from a whole-valued
+    // number in the 32-bit range, true only from the Boolean true (FieldReader's strict rules).
+    template <class T>
+    struct Strict {
+        T Record::*field;
+    };
     using Column = std::variant<Skip, std::string Record::*, std::int32_t Record::*, bool Record::*,
-                                double Record::*, Cell>;
+                                double Record::*, Cell, Strict<std::string>, Strict<std::int32_t>, Strict<bool>>;
+
+    template <class T>
+    static constexpr Strict<T> strict(T Record::*field) {
+        return {field};
+    }
 
     RowLayout(std::initializer_list<Column> columns, std::size_t first = 0) : columns_(columns), first_(first) {}
 
@@ -52,6 +64,9 @@ private:
     static void copy(Record& r, bool Record::*f, const platform::Value& v) { r.*f = FieldReader::isTruthy(v); }
     static void copy(Record& r, double Record::*f, const platform::Value& v) { r.*f = FieldReader::number(v); }
     static void copy(Record& r, Cell cell, const platform::Value& v) { cell(r, v); }
+    static void copy(Record& r, Strict<std::string> c, const platform::Value& v) { r.*c.field = FieldReader::text(v); }
+    static void copy(Record& r, Strict<std::int32_t> c, const platform::Value& v) { r.*c.field = FieldReader::int32(v); }
+    static void copy(Record& r, Strict<bool> c, const platform::Value& v) { r.*c.field = FieldReader::isTrue(v); }
 
     std::vector<Column> columns_;
     std::size_t first_;

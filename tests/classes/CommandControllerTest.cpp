@@ -52,9 +52,12 @@ protected:
     }
     ~CommandControllerTest() override { controller = nullptr; }
 
-    void connect() {
+    // Connected and logged in: the connection login the link sends is answered and forgotten.
+    void connect(bool answerLogin = true) {
         commands.socket().Connect("127.0.0.1", 9000);
         socket.acceptConnection();
+        if (answerLogin) server.deliver(200, 23, Value::array({true, "", true}));
+        server.clearSent();
     }
     void ticks(int n) { clock.advance(1000 * n); }
 
@@ -68,7 +71,7 @@ protected:
 
 TEST_F(CommandControllerTest, EachFamilysHandlerIsMadeOnItsFirstPacketAndKept) {
     commands.addCommand(PROBE_FAMILY, &kestoria::newCommand<Probe>);
-    connect();
+    connect(/*answerLogin=*/false);
     for (auto family : FAMILIES) EXPECT_FALSE(commands.instantiated(family)) << family;
     EXPECT_EQ(Probe::made, 0);
 
@@ -108,10 +111,10 @@ TEST_F(CommandControllerTest, RequestsAreDroppedWhileNotConnected) {
     EXPECT_TRUE(socket.writes.empty());
     EXPECT_FALSE(commands.isCheckRun());
 
-    socket.acceptConnection();
-    socket.peerClose();
+    connect();
+    socket.peerClose();  // the link reconnects on its own; until then nothing goes out
     commands.sendSameCommand(200, 8, 7, Value::array());
-    EXPECT_TRUE(socket.writes.empty());
+    EXPECT_TRUE(server.sent().empty());
     EXPECT_FALSE(commands.isCheckRun());
 }
 
@@ -157,7 +160,9 @@ TEST_F(CommandControllerTest, TheWatchdogRunsOutOnTheEleventhTickWhenOnlyClockRe
     EXPECT_TRUE(commands.isCheckRun());
     EXPECT_EQ(commands.tempCheckCount(), 10);
     ticks(1);
-    EXPECT_FALSE(commands.isCheckRun());
+    // Run out: the reconnection attempt logs in again on the open link, watched from 0.
+    EXPECT_EQ(server.sentHeads(), "200/6#0 200/23#0");
+    EXPECT_TRUE(commands.isCheckRun());
     EXPECT_EQ(commands.tempCheckCount(), 0);
 }
 

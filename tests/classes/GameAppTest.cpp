@@ -76,6 +76,7 @@ TEST_F(GameAppTest, TheBusRunsListenersAtOnceInRegistrationOrder) {
     testsupport::PacketPeer server(socket, kestoria::CommandController::PACKAGE_CODE);
     app.commandController().socket().Connect("h", 1);
     socket.acceptConnection();
+    server.clearSent();  // the connection login
     std::vector<std::string> log;
     BusListener listener(log);
     const auto type = GameDefine::EVENT_SERVER_TIME_UPDATE;

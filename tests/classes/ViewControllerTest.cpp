@@ -1,5 +1,6 @@
 #include "classes/ViewController.h"
 
+#include "classes/GameApp.h"
 #include "classes/PopWiewController.h"
 #include "models/protocol/UIShowProtocol.h"
 #include "platform/display/Sprite.h"
@@ -301,4 +302,15 @@ TEST_F(ViewControllerTest, CentringUsesTheDrawnBoundsRoundedUp) {
     ViewController::setCenter(art);
     EXPECT_EQ(art.x(), 380);  // 379.5 up
     EXPECT_EQ(art.y(), 270);  // 269.5 up
+}
+
+TEST_F(ViewControllerTest, TheLinkShowsTheLoadingOverlayWhileItReconnects) {
+    kestoria::GameApp::ServerHost = "127.0.0.1";
+    kestoria::GameApp::ServerPort = "8482";
+    socket.peerClose();
+    const auto& overlay = vc.loaderDataView();
+    ASSERT_EQ(overlay->parent(), root.get());
+    EXPECT_EQ(ui.textOf(*overlay->dis("titelTxt")), "loading......");
+    socket.acceptConnection();
+    EXPECT_EQ(overlay->parent(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "commands/OperationTable.h"
+#include "commands/Reply.h"
 #include "models/SystermProxy.h"
 #include "support/HandlerTest.h"
 #include "support/ValueText.h"
@@ -75,6 +76,31 @@ TEST_F(ReplyRuleTest, AReplyWithoutItsTableIsMalformed) {
     rule.apply(Value::array({true, "", Value::array()}));
     rule.apply(Value::array({false, "refused", "no table"}));
     EXPECT_EQ(timeline(), (Lines{"EVENT_GET_GIFT_SUCESS", "box: refused"}));
+}
+
+// Kept and told whatever the flag says, after the failure's text; a malformed one changes nothing.
+TEST_F(ReplyRuleTest, StepsThatRunOnFailureToo) {
+    const ReplyRule rule = ReplyRule::reply()
+                               .needsFields(2)
+                               .store(ReplyStore::whole<&SystermProxy::giftData>)
+                               .raise(GameDefine::EVENT_GET_GIFT_SUCESS)
+                               .alsoOnFailure();
+    rule.apply(Value::array({false, "refused"}));
+    EXPECT_EQ(timeline(), (Lines{"alert: refused", "EVENT_GET_GIFT_SUCESS"}));
+    EXPECT_EQ(testsupport::ValueText::describe(models().systerProxy().giftData), R"([false, "refused"])");
+    clear();
+    rule.apply(Value::array({true, ""}));
+    EXPECT_EQ(timeline(), (Lines{"EVENT_GET_GIFT_SUCESS"}));
+    clear();
+    rule.apply(Value::array({false}));
+    EXPECT_EQ(timeline(), Lines{});
+    EXPECT_EQ(testsupport::ValueText::describe(models().systerProxy().giftData), R"([true, ""])");
+}
+
+TEST_F(ReplyRuleTest, AFailureTextMayFollowAPrefix) {
+    kestoria::Reply::showFailure(Value::array({false, "Gone"}), kestoria::ReplyNotice::Kind::Alert, 1, "207,011\n");
+    kestoria::Reply::showFailure(Value::array({false}), kestoria::ReplyNotice::Kind::Alert, 1, "207,011\n");
+    EXPECT_EQ(timeline(), (Lines{"alert: 207,011\nGone"}));
 }
 
 TEST(OperationTable, AnOperationListedTwiceIsAnError) {

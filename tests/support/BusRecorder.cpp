@@ -38,7 +38,17 @@ void BusRecorder::onEvent(platform::Event& event) {
     }
 }
 
+void BusRecorder::flushed() {
+    catchUpNotices();
+    catchUpRequests();
+}
+
 void BusRecorder::catchUp() {
+    catchUpRequests();
+    catchUpNotices();
+}
+
+void BusRecorder::catchUpRequests() {
     if (server_) {
         const auto sent = server_->sent();
         for (; requestsSeen_ < sent.size(); ++requestsSeen_) {
@@ -46,6 +56,9 @@ void BusRecorder::catchUp() {
             entries_.push_back("send " + std::to_string(p.Command1) + "/" + std::to_string(p.Command2));
         }
     }
+}
+
+void BusRecorder::catchUpNotices() {
     const auto& kept = ReplyNotice::shown();
     const std::size_t unseen = std::min(ReplyNotice::count() - noticesSeen_, kept.size());
     for (auto n = kept.end() - static_cast<std::ptrdiff_t>(unseen); n != kept.end(); ++n) {

@@ -17,8 +17,9 @@ class PacketPeer;
 // Listens on the app bus (GameApp::Instance(), which must exist) for every app event and keeps
 // what happened, in order: each event by its constant name ("EVENT_LOGIN_ENTER"), each request
 // the client flushed ("send 100/1", when given the server's end) and each notice shown
-// ("alert: text", "box: text"). Requests and notices are read when an event arrives and when
-// timeline() is called, so between two events the requests are listed before the notices.
+// ("alert: text", "box: text"). Requests and notices are read when an event arrives, when
+// timeline() is called and when told that the client flushed a request (flushed()); without
+// that call, between two events the requests are listed before the notices.
 class BusRecorder : public platform::Lifetime {
 public:
     explicit BusRecorder(const PacketPeer* server = nullptr);
@@ -26,10 +27,14 @@ public:
     [[nodiscard]] std::vector<std::string> timeline();
     // Forgets what was recorded, and the requests and notices so far.
     void clear();
+    // The client just flushed a request: the notices shown before it are listed first.
+    void flushed();
 
 private:
     void onEvent(platform::Event& event);
     void catchUp();
+    void catchUpRequests();
+    void catchUpNotices();
 
     const PacketPeer* server_;
     std::size_t requestsSeen_ = 0;

@@ -23,6 +23,7 @@ void FakeSocket::flush() {
     if (queued_.empty()) return;
     writes.push_back(std::move(queued_));
     queued_.clear();
+    if (onFlush) onFlush();
 }
 
 void FakeSocket::acceptConnection() {

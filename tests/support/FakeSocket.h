@@ -3,6 +3,7 @@
 #include "platform/net/Socket.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     std::vector<ConnectCall> connectCalls;
     std::vector<std::vector<std::uint8_t>> writes;  // one entry per flush
     int closeCalls = 0;
+    // Called after each flush that wrote bytes, when the bytes are in `writes`.
+    std::function<void()> onFlush;
 
 private:
     bool open_ = false;

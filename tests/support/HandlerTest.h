@@ -9,6 +9,7 @@
 #include "support/PacketPeer.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,21 @@ class HandlerTest : public ManualClockTest {
 protected:
     using Lines = std::vector<std::string>;
 
+    // One case of a family's table of operations: a packet in, the timeline it gives and, when
+    // `stored` is set, what it stored (as text).
+    struct Operation {
+        std::uint32_t op;
+        platform::Value fields;
+        std::function<std::string(kestoria::ModelLocator&)> stored;  // null: no store is checked
+        std::string wantStored;
+        Lines want;
+    };
+
     HandlerTest();
+    ~HandlerTest() override;
+
+    // Delivers each case as an operation of the family, each on a cleared timeline, and checks it.
+    void expectOperations(std::uint32_t command1, const std::vector<Operation>& cases);
 
     void deliver(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
                  std::uint32_t commandId = 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <limits>
 
@@ -115,6 +117,23 @@ TEST(FieldReader, SameValueComparesNumbersWithTheirDigits) {
     EXPECT_TRUE(FieldReader::sameValue(Value("A12"), Value("A12")));
     EXPECT_FALSE(FieldReader::sameValue(Value(1), Value("01x")));
     EXPECT_FALSE(FieldReader::sameValue(Value(), Value(0)));
+}
+
+// A lane or seat from the server is an index only when it is whole and within the range.
+TEST(FieldReader, IndexOnlyWithinItsRange) {
+    struct Case {
+        Value value;
+        std::optional<std::int32_t> index;
+    };
+    const Case cases[] = {
+        {Value(0), 0},       {Value("4"), 4},     {Value(" 3 "), 3},    {Value(2.0), 2},
+        {Value(5), {}},      {Value(-1), {}},     {Value("-1"), {}},    {Value(1.5), {}},
+        {Value(""), {}},     {Value("  "), {}},   {Value("x"), {}},     {Value(), {}},
+        {Value(true), {}},   {Value(NaN), {}},    {Value("1:2"), {}},   {Value::array({1}), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FieldReader::index(c.value, 0, 4), c.index) << c.value.toString();
+    EXPECT_EQ(FieldReader::index(Value(9), 1, 9), 9);
+    EXPECT_EQ(FieldReader::index(Value(0), 1, 9), std::nullopt);
 }
 
 TEST(FieldReader, FromFieldCutsThePackagesOwnList) {

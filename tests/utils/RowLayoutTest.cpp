@@ -81,3 +81,29 @@ TEST(RowLayout, ReplyLayoutStartsAtItsFirstField) {
     reply.fill(shortReply, Value::array({true, ""}));
     EXPECT_EQ(shortReply.text, "kept");
 }
+
+// Strict columns take a value only of their own kind and give the empty default otherwise,
+// where the converted columns beside them would have turned it.
+TEST(RowLayout, StrictColumnsTakeOnlyTheirOwnKind) {
+    const L strict{L::strict(&Record::text), L::strict(&Record::whole), L::strict(&Record::truth)};
+    struct Case {
+        const char* what;
+        Value row;
+        std::string text;
+        std::int32_t whole;
+        bool truth;
+    };
+    const Case cases[] = {
+        {"own kinds", Value::array({"a", -1, true}), "a", -1, true},
+        {"whole-valued real", Value::array({"", 5.0, false}), "", 5, false},
+        {"number for text, text for number, one for truth", Value::array({12, "34", 1}), "", 0, false},
+        {"fraction and out of range", Value::array({Value(), 2.5, "true"}), "", 0, false},
+        {"beyond 32 bits", Value::array({"b", 4294967296.0, Value()}), "b", 0, false},
+    };
+    for (const auto& c : cases) {
+        const Record r = *strict.make(c.row);
+        EXPECT_EQ(r.text, c.text) << c.what;
+        EXPECT_EQ(r.whole, c.whole) << c.what;
+        EXPECT_EQ(r.truth, c.truth) << c.what;
+    }
+}

@@ -1,5 +1,7 @@
 #include "models/train/TrainDataProxy.h"
 
+#include "models/train/HeroIdEcho.h"
+
 #include <algorithm>
 
 namespace kestoria {
@@ -13,6 +15,11 @@ std::shared_ptr<HeroInfo> TrainDataProxy::findHero(const Heroes& list, std::stri
     const auto it = std::find_if(list.begin(), list.end(),
                                  [&](const std::shared_ptr<HeroInfo>& h) { return h && h->Id == id; });
     return it == list.end() ? nullptr : *it;
+}
+
+std::shared_ptr<HeroInfo> TrainDataProxy::echoedHero(std::uint32_t commandId) const {
+    const auto id = HeroIdEcho::heroIdOf(commandId);
+    return id ? findHero(heros, *id) : nullptr;
 }
 
 }  // namespace kestoria

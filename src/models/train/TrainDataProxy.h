@@ -17,8 +17,8 @@ namespace kestoria {
 
 // The hero and army state: heroes, the hire list, training and power-up choices, technologies,
 // formations and usable items, filled by families 204, 206 and 207; one instance for the whole
-// run, never reset. Lists are replaced by new lists of new records, except trainModes,
-// trainExpModes and unTrainHeros.trainModes, which are written by index (RecordList::writeByIndex).
+// run, never reset. Every list is replaced by a new list of new records holding exactly the
+// rows of the reply that fills it.
 class TrainDataProxy {
 public:
     using Heroes = std::vector<std::shared_ptr<HeroInfo>>;
@@ -57,6 +57,8 @@ public:
     [[nodiscard]] std::int32_t currTrainNum() const;
     // The first hero of the list whose Id is `id`, or none.
     [[nodiscard]] static std::shared_ptr<HeroInfo> findHero(const Heroes& list, std::string_view id);
+    // The own hero that a reply's echoed request id names (HeroIdEcho), or none.
+    [[nodiscard]] std::shared_ptr<HeroInfo> echoedHero(std::uint32_t commandId) const;
 };
 
 }  // namespace kestoria

@@ -12,6 +12,10 @@ const RowLayout<S> modeRow{&S::Id, &S::Name, &S::AddedExp, &S::CostType, &S::Cos
 
 }  // namespace
 
-std::shared_ptr<TrainExpMode> TrainExpMode::fromRow(const platform::Value& row) { return modeRow.make(row); }
+std::shared_ptr<TrainExpMode> TrainExpMode::fromRow(const platform::Value& row) {
+    auto mode = modeRow.make(row);
+    if (mode->Id < FIRST_MODE || mode->Id > LAST_MODE) return nullptr;
+    return mode;
+}
 
 }  // namespace kestoria

@@ -16,9 +16,17 @@ std::vector<std::function<void()>>& resets() {
 void SingletonReset::add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
 
 void SingletonReset::resetAll() {
-    // Newest first: a later singleton may hold on to an earlier one.
+    // Newest first: a later singleton may hold on to an earlier one. A reset may make another
+    // singleton, whose reset joins the list while it is walked: the list is walked by index, each
+    // reset is called from a copy, and the ones that joined are run as well, newest first.
     auto& r = resets();
-    for (auto it = r.rbegin(); it != r.rend(); ++it) (*it)();
+    std::size_t from = 0;
+    for (std::size_t end = r.size(); from < end; from = end, end = r.size()) {
+        for (std::size_t i = end; i-- > from;) {
+            const auto reset = r[i];
+            reset();
+        }
+    }
 }
 
 }  // namespace platform

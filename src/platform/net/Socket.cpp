@@ -57,6 +57,9 @@ void Socket::connect(const std::string& host, int port) {
                                         return;
                                     }
                                     impl->open = true;
+                                    // Requests are small and answered one by one: send each at once.
+                                    asio::error_code ignored;
+                                    impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                                     startRead(impl);
                                     dispatchEvent(Event(CONNECT));
                                 });

@@ -36,3 +36,20 @@ TEST(Formation, BlocksReplyEmptiesAndRefillsBlocksAndReplacesLocks) {
     EXPECT_EQ(f.lockList.size(), 0u);
     EXPECT_EQ(f.Id, "4020,0001");
 }
+
+// Numbers that name no block (outside 1 to 9, or no number) are skipped together with their
+// hero; the lock list keeps its first two entries whatever they hold.
+TEST(Formation, NumbersThatNameNoBlockAreSkipped) {
+    const auto f = Formation::fromRow(Value::array(
+        {"4020,0001", true, "Wedge", "3", "", Value::array({Value::array({0}), Value::array({"4"}), Value::array({10}),
+                                                            Value::array({"x"}), Value::array({9})})}));
+    EXPECT_EQ(f->OpenBlocks, (std::vector<std::int32_t>{4, 9}));
+
+    Formation cur;
+    cur.setBlocks(Value::array({Value::array({-1, "4001,0001"}), Value::array({3, "4001,0002"}),
+                                Value::array({12, "4001,0003"}), Value::array(), Value::array({"7", "4001,0004"})}),
+                  Value::array({"a", 99, 10, 2, 0, "8"}));
+    EXPECT_EQ(cur.OpenBlocks, (std::vector<std::int32_t>{3, 7}));
+    EXPECT_EQ(cur.BlockHeros, (std::vector<std::string>{"4001,0002", "4001,0004"}));
+    EXPECT_TRUE(Value::deepEquals(cur.lockList, Value::array({"a", 99, 2, 8})));
+}

@@ -7,7 +7,6 @@
 using kestoria::HeroInfo;
 using kestoria::RecordList;
 using kestoria::TrainDataProxy;
-using kestoria::TrainMode;
 using platform::Value;
 
 namespace {
@@ -31,6 +30,16 @@ TEST(TrainDataProxy, CountsTrainingHeroesAndFindsTheFirstById) {
     EXPECT_EQ(TrainDataProxy::findHero({}, "4001,0001"), nullptr);
 }
 
+TEST(TrainDataProxy, AnEchoFindsTheOwnHeroItNames) {
+    TrainDataProxy proxy;
+    proxy.heros = RecordList::of(Value::array({shortRow("4001,0007", false), shortRow("4001,123456", true)}),
+                                 &HeroInfo::fromShortListRow);
+    EXPECT_EQ(proxy.echoedHero(40010007u), proxy.heros[0]);
+    EXPECT_EQ(proxy.echoedHero(4001123456u), proxy.heros[1]);
+    EXPECT_EQ(proxy.echoedHero(40010008u), nullptr);
+    EXPECT_EQ(proxy.echoedHero(0u), nullptr);
+}
+
 TEST(TrainDataProxy, StartsWithEmptyListsOneFormationAndNoItemDetails) {
     TrainDataProxy proxy;
     EXPECT_EQ(proxy.equipment, nullptr);
@@ -40,17 +49,4 @@ TEST(TrainDataProxy, StartsWithEmptyListsOneFormationAndNoItemDetails) {
     EXPECT_TRUE(proxy.CurFormation.OpenBlocks.empty());
     EXPECT_TRUE(proxy.CultivateModes.isArray());
     EXPECT_FALSE(proxy.canBuyTrainSpace);
-
-    // Training durations are written by index: a shorter reply leaves the older third entry.
-    const auto durations = [](std::initializer_list<int> ids) {
-        Value rows = Value::array();
-        for (int id : ids) rows.push(Value::array({id, 60, "1001,0001", 1}));
-        return rows;
-    };
-    RecordList::writeByIndex(proxy.trainModes, durations({1, 2, 3}), &TrainMode::fromRow);
-    RecordList::writeByIndex(proxy.trainModes, durations({7, 8}), &TrainMode::fromRow);
-    ASSERT_EQ(proxy.trainModes.size(), 3u);
-    EXPECT_EQ(proxy.trainModes[0]->Id, 7);
-    EXPECT_EQ(proxy.trainModes[1]->Id, 8);
-    EXPECT_EQ(proxy.trainModes[2]->Id, 3);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Value.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kestoria {
+
+// The one place where handlers open a screen. showConquest is to forward to
+// ViewController::showConquest(mapId, fields) once the screens exist; until then a call is only
+// recorded. The record (the last MAX_KEPT calls, in order) is what handler tests read.
+class ScreenOpener {
+public:
+    struct Conquest {
+        std::string mapId;
+        platform::Value fields;  // the conquest map's values, the reply's own list
+    };
+
+    static constexpr std::size_t MAX_KEPT = 64;
+
+    static void showConquest(const std::string& mapId, const platform::Value& fields);
+
+    [[nodiscard]] static const std::vector<Conquest>& conquests();
+};
+
+}  // namespace kestoria
