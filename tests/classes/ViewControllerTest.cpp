@@ -314,3 +314,14 @@ TEST_F(ViewControllerTest, TheLinkShowsTheLoadingOverlayWhileItReconnects) {
     socket.acceptConnection();
     EXPECT_EQ(overlay->parent(), nullptr);
 }
+
+TEST_F(ViewControllerTest, TheConquestMapReplyOpensTheMapAsTheScene) {
+    deliver(202, 4, Value::array({true, "", "5002,0003", "Valley", 40, "5002,0002", "Plains", Value::array(),
+                                  Value::array(), false, "", ""}));
+    const auto* map = dynamic_cast<kestoria::ConquestView*>(vc.levelSecondView().get());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->id(), "5002,0003");
+    EXPECT_EQ(map->name(), "Valley");
+    EXPECT_EQ(map->previousName(), "Plains");
+    EXPECT_EQ(scenes.seen(), (std::vector<std::string>{"hide"}));
+}
