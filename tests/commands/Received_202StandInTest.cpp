@@ -7,7 +7,7 @@
 #include "models/fight/ActionControlLer.h"
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
-#include "support/StandInLinkTest.h"
+#include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ ScriptPacket teamBattle() {
                         });
 }
 
-class Received202StandInTest : public testsupport::StandInLinkTest {};
+class Received202StandInTest : public testsupport::StandInAppTest {};
 
 }  // namespace
 
@@ -103,16 +103,17 @@ TEST_F(Received202StandInTest, FarmAttackAsksForTheRecordBeforeTheFollowUps) {
                                     table({row({1, "4004,0001", 10, 0})}), "-30", "-120", "4007,0009", "Won"});
     script.on(202, 3).send(202, 3, {true, "", table({row({0, "8001,0004", 30, "Mara", 12, 0})}), 1});
     script.on(200, 6).send(200, 6, {true, ""});
-    ASSERT_NO_FATAL_FAILURE(start(std::move(script)));
+    this->script(std::move(script));
     AttackScreen screen;
 
-    app.commandController().SendCommand(202, 5, Value::array({"8001,0004"}));
-    ASSERT_TRUE(waitFor([&] { return requests().size() == 4 && screen.recordArrived; }));
+    ask(202, 5, Value::array({"8001,0004"}));
+    ASSERT_EQ(requests().size(), 4u);
+    ASSERT_TRUE(screen.recordArrived);
     EXPECT_EQ(requests(), (Lines{"202/5", "202/9", "202/3", "200/6"}));
-    const Value asked = server->last(202, 9)->fields;
+    const Value asked = server.last(202, 9)->fields;
     EXPECT_EQ(ValueText::describe(asked), R"(["12345"])");
 
-    ASSERT_TRUE(handled(202, 3));
+    ASSERT_EQ(handled(202, 3), 1u);
     const auto& world = app.modelLocator().systerProxy();
     EXPECT_EQ(world.fightData[1].asString(), "Mara");
     EXPECT_EQ(world.fightData[11].asString(), "4007,0009");
@@ -126,10 +127,10 @@ TEST_F(Received202StandInTest, ConquestMapCallsTheMapScreenWithItsNineValuesAndR
                            {true, "", "5002,0003", "Valley", 40, "5002,0002", "Plains",
                             table({row({"5002,0004", "Hills", true}), row({"5002,0005", "Marsh", false})}),
                             table({row({"7001,0002", "Bandits", 2})}), true, "4009,0003", "Mara"});
-    ASSERT_NO_FATAL_FAILURE(start(std::move(script)));
+    this->script(std::move(script));
 
-    app.commandController().SendCommand(202, 4, Value::array({""}));
-    ASSERT_TRUE(handled(202, 4));
+    ask(202, 4, Value::array({""}));
+    ASSERT_EQ(handled(202, 4), 1u);
     EXPECT_EQ(timeline(), Lines{});
     ASSERT_EQ(ScreenOpener::conquests().size(), 1u);
     const auto& opened = ScreenOpener::conquests()[0];
@@ -148,13 +149,14 @@ TEST_F(Received202StandInTest, TeamLobbyReadsStrictlyAndKeepsItsGroupRecord) {
     script.on(202, 19).send(202, 19, {true, "", "7001,0004", "Sand Riders", "3~5", "90", 4, 2, "", "", 0, 25, 2});
     script.on(202, 20).times(1).send(202, 20, {true, "", table({row({"T1", "Mara", -1, "Wolves", 10, 1, 4})})});
     script.on(202, 20).send(202, 20, {true, "", table({row({"T2", "Ina", "2", "", 5, 2, 4})})});
-    ASSERT_NO_FATAL_FAILURE(start(std::move(script)));
+    this->script(std::move(script));
     const kestoria::TermDataProxy& lobby = app.modelLocator().termProxy();
     const kestoria::NPCGroupInfoVO& group = lobby.npcInfo();
 
     app.commandController().SendCommand(202, 19, Value::array({"7001,0003"}));
     app.commandController().SendCommand(202, 20, Value::array({"7001,0003"}));
-    ASSERT_TRUE(handled(202, 20));
+    settle();
+    ASSERT_EQ(handled(202, 20), 1u);
     EXPECT_EQ(group.name(), "Iron Legion");
     EXPECT_EQ(group.baseRank(), 120);
     const kestoria::TermDataProxy::Terms earlier = lobby.terms();
@@ -163,7 +165,8 @@ TEST_F(Received202StandInTest, TeamLobbyReadsStrictlyAndKeepsItsGroupRecord) {
 
     app.commandController().SendCommand(202, 19, Value::array({"7001,0004"}));
     app.commandController().SendCommand(202, 20, Value::array({"7001,0004"}));
-    ASSERT_TRUE(handled(202, 20, 2));
+    settle();
+    ASSERT_EQ(handled(202, 20), 2u);
     EXPECT_EQ(&lobby.npcInfo(), &group);
     EXPECT_EQ(group.name(), "Sand Riders");
     EXPECT_EQ(group.baseRank(), 0);      // a text is no whole number
@@ -185,13 +188,11 @@ TEST_F(Received202StandInTest, TeamLobbyReadsStrictlyAndKeepsItsGroupRecord) {
 }
 
 TEST_F(Received202StandInTest, OutOfTheTeamWithNoFieldsStillRaisesItsEvent) {
-    ASSERT_NO_FATAL_FAILURE(start(GameScript()));
     ASSERT_TRUE(push(ScriptPacket(202, 30)));
     EXPECT_EQ(timeline(), Lines{"EVENT_TERM_OUT"});
 }
 
 TEST_F(Received202StandInTest, TeamBattlePushIsParsedIntoLanes) {
-    ASSERT_NO_FATAL_FAILURE(start(GameScript()));
     ASSERT_TRUE(push(teamBattle()));
     EXPECT_EQ(timeline(), Lines{"EVENT_TERM_FIGHT_DATA"});
 
@@ -209,7 +210,6 @@ TEST_F(Received202StandInTest, TeamBattlePushIsParsedIntoLanes) {
 // Bad lanes, unknown armies and seats outside the group are left out of the lanes; a push whose
 // armies or actions are not tables changes nothing at all.
 TEST_F(Received202StandInTest, HostileTeamBattlePushesChangeNothingAndCrashNothing) {
-    ASSERT_NO_FATAL_FAILURE(start(GameScript()));
     ASSERT_TRUE(push(ScriptPacket(202, 29,
                                   {
                                       table({row({"A1", "Mara", "", table({row({"4002,0001", 10, 1, 1})})})}),

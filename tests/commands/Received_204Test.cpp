@@ -9,11 +9,12 @@
 #include "models/train/HeroIdEcho.h"
 #include "models/train/TrainDataIos.h"
 #include "models/train/TrainDataProxy.h"
-#include "support/StandInHandlerTest.h"
+#include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,7 @@ struct CombatCard : platform::Lifetime {
     std::vector<kestoria::EquipmentInfo> seen;
 };
 
-class Received204Test : public testsupport::StandInHandlerTest {
+class Received204Test : public testsupport::StandInAppTest {
 protected:
     TrainDataProxy& train() { return models().trainProxy(); }
     void ownHeroes() {
@@ -105,7 +106,7 @@ TEST_F(Received204Test, RepliesAboutOneHeroFillTheHeroTheirEchoNames) {
     const auto brand = train().heros[0];
 
     exchange(204, 2, Value::array({"4001,123456"}), details("Cora the Bold"), *echo);
-    EXPECT_EQ(server->last(204, 2)->commandId, *echo);
+    EXPECT_EQ(server.last(204, 2)->commandId, *echo);
     EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_INFO"}));
     EXPECT_EQ(cora->Name, "Cora the Bold");
     EXPECT_EQ(cora->Lv, "15");
@@ -169,7 +170,7 @@ TEST_F(Received204Test, HireAndDismissAskForTheShortListBeforeTheirEvent) {
         clear();
         exchange(204, op, Value::array({"4001,0007"}), Value::array({true, ""}));
         EXPECT_EQ(requests(), (Lines{"204/" + std::to_string(op), "204/1", "204/24"})) << op;
-        EXPECT_EQ(server->last(204, 1)->fields.size(), 0u) << op;
+        EXPECT_EQ(server.last(204, 1)->fields.size(), 0u) << op;
     }
 }
 
@@ -191,8 +192,8 @@ TEST_F(Received204Test, TrainingChoicesHoldExactlyTheLastReplysRows) {
         return Value::array({true, "", Value::array({Value::array({"4001,0007", "Brand", "4012,0003", "12", 1, 2, 3})}),
                              durations(ids)});
     };
-    push(204, 21, untrained({1, 2, 3}));
-    push(204, 21, untrained({6}));
+    push(packet(204, 21, untrained({1, 2, 3})));
+    push(packet(204, 21, untrained({6})));
     ASSERT_EQ(train().unTrainHeros.trainModes.size(), 1u);
     EXPECT_EQ(train().unTrainHeros.trainModes[0]->Id, 6);
 }
@@ -211,34 +212,49 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
                std::to_string(t.buyDeployNumSpace) + " " + std::to_string(t.TotalHeroNumber) + " " +
                std::to_string(t.CurrentHeroNumber);
     };
-    checkOperations(204, Value::array({"4001,0007"}), {
+    const Value heroId = Value::array({"4001,0007"});
+    check({
         // Field 4 of the short list is not the seat count: field 7 is.
-        {1, false,
-         Value::array({true, "", Value::array({Value::array({"4001,0003", "Dax", "4011,0001", "4012,0001", "7", true})}), 4, 99,
-                       true, 30, 6, 1, false, 80}),
+        {"204/1", 204, 1, heroId,
+         packet(204, 1,
+                Value::array({true, "",
+                              Value::array({Value::array({"4001,0003", "Dax", "4011,0001", "4012,0001", "7", true})}), 4,
+                              99, true, 30, 6, 1, false, 80})),
          [&](ModelLocator& m) { return heroNames(m.trainProxy().heros) + counts(m); },
-         "4001,0003:Dax 4 1 30 6 1 0 80 0 0", {"EVENT_GET_HERO_LIST"}},
-        {6, false, Value::array({true, ""}), nullptr, "", {"EVENT_START_HERO_TRAIN"}},
-        {7, false, Value::array({true, "", Value::array({hireRow("4001,0100", "Ivo"), hireRow("4001,0101", "Jun")})}),
+         "4001,0003:Dax 4 1 30 6 1 0 80 0 0", {"EVENT_GET_HERO_LIST"}, {}},
+        {"204/6", 204, 6, heroId, packet(204, 6, Value::array({true, ""})), nullptr, "",
+         {"EVENT_START_HERO_TRAIN"}, {}},
+        {"204/7", 204, 7, heroId,
+         packet(204, 7,
+                Value::array({true, "", Value::array({hireRow("4001,0100", "Ivo"), hireRow("4001,0101", "Jun")})})),
          [](ModelLocator& m) {
              const auto& h = m.trainProxy().UnDeployHeros;
              return heroNames(h) + std::to_string(h[1]->DeployPrice);
          },
-         "4001,0100:Ivo 4001,0101:Jun 1500.000000", {"EVENT_GET_UNDEPLOY_HERO_LIST"}},
-        {10, false, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_TRAIN_EXP_MODE"}},
-        {11, false, Value::array({true, "", 0, false, 12, true, 3, false}),
+         "4001,0100:Ivo 4001,0101:Jun 1500.000000", {"EVENT_GET_UNDEPLOY_HERO_LIST"}, {}},
+        {"204/10", 204, 10, heroId, packet(204, 10, Value::array({true, ""})), nullptr, "",
+         {"EVENT_CHANGE_TRAIN_EXP_MODE"}, {}},
+        {"204/11", 204, 11, heroId, packet(204, 11, Value::array({true, "", 0, false, 12, true, 3, false})),
          [](ModelLocator& m) { return ValueText::describe(m.announcementProxy().heroNewState.get()); },
-         "[true, 0, false, 12, true, 3, false]", {"EVENT_GET_HERO_3D_INFO"}},
-        {12, false, Value::array({true, ""}), nullptr, "", {"EVNET_NOT_CHANGE_3D"}},
-        {13, false, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_3D"}},
-        {14, false, Value::array({true, ""}), nullptr, "", {"EVENT_RETRAIN_HERO"}},
-        {15, false, Value::array({true, ""}), nullptr, "", {"EVENT_BUY_TRAIN_QUEUE"}},
-        {16, false, Value::array({true, ""}), nullptr, "", {"EVENT_STOP_TRAIN"}},
-        {17, false, Value::array({true, ""}), [](ModelLocator& m) { return std::to_string(m.collectionProxy().inspireResult); },
-         "1", {"EVENT_INSPIRE_HERO"}},
-        {19, true,
-         Value::array({true, "", 1, 3, true, 25.5,
-                       Value::array({Value::array({"4001,0007", "4012,0003", "Brand", "12", 2, "40", "100", 95000.0})})}),
+         "[true, 0, false, 12, true, 3, false]", {"EVENT_GET_HERO_3D_INFO"}, {}},
+        {"204/12", 204, 12, heroId, packet(204, 12, Value::array({true, ""})), nullptr, "",
+         {"EVNET_NOT_CHANGE_3D"}, {}},
+        {"204/13", 204, 13, heroId, packet(204, 13, Value::array({true, ""})), nullptr, "",
+         {"EVENT_CHANGE_3D"}, {}},
+        {"204/14", 204, 14, heroId, packet(204, 14, Value::array({true, ""})), nullptr, "",
+         {"EVENT_RETRAIN_HERO"}, {}},
+        {"204/15", 204, 15, heroId, packet(204, 15, Value::array({true, ""})), nullptr, "",
+         {"EVENT_BUY_TRAIN_QUEUE"}, {}},
+        {"204/16", 204, 16, heroId, packet(204, 16, Value::array({true, ""})), nullptr, "",
+         {"EVENT_STOP_TRAIN"}, {}},
+        {"204/17", 204, 17, heroId, packet(204, 17, Value::array({true, ""})),
+         [](ModelLocator& m) { return std::to_string(m.collectionProxy().inspireResult); },
+         "1", {"EVENT_INSPIRE_HERO"}, {}},
+        {"204/19", 204, 19, std::nullopt,
+         packet(204, 19,
+                Value::array({true, "", 1, 3, true, 25.5,
+                              Value::array({Value::array({"4001,0007", "4012,0003", "Brand", "12", 2, "40", "100",
+                                                          95000.0})})})),
          [](ModelLocator& m) {
              const auto& ios = m.trainDataIos();
              const auto& h = ios.trainArray.at(0);
@@ -246,33 +262,39 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
                     std::to_string(ios.isBuyPlot) + " " + std::to_string(ios.price) + " " + h->Id + " " + h->Face +
                     " " + h->Name + " " + std::to_string(h->TrainMode) + " " + std::to_string(h->EndTime);
          },
-         "1 3 1 25.500000 4001,0007 4012,0003 Brand 2 95000.000000", {"EVENT_GET_TRAINHERO_LIST"}},
-        {20, true,
-         Value::array({true, "", Value::array({Value::array({"4001,0008", "Eda", "4012,0002", "3", 1, 2, 3, 4, 5, 6,
-                                                     Value::array({Value::array({"7001,0001", "7001,0002", "", "", "7003,0001"})})})})}),
+         "1 3 1 25.500000 4001,0007 4012,0003 Brand 2 95000.000000", {"EVENT_GET_TRAINHERO_LIST"}, {}},
+        {"204/20", 204, 20, std::nullopt,
+         packet(204, 20,
+                Value::array({true, "",
+                              Value::array({Value::array({"4001,0008", "Eda", "4012,0002", "3", 1, 2, 3, 4, 5, 6,
+                                                          Value::array({Value::array({"7001,0001", "7001,0002", "", "",
+                                                                                      "7003,0001"})})})})})),
          [](ModelLocator& m) {
              const auto& h = m.trainProxy().heros.at(0);
              return heroNames(m.trainProxy().heros) + std::to_string(h->EquipAttri.size()) + " " +
                     h->Equipments.at(0)->Position;
          },
-         "4001,0008:Eda 6 7003,0001", {"EVENT_GET_HERO_LIST"}},
-        {22, true, Value::array({true, "", Value::array({hireRow("4001,0001", "Own")}), Value::array({hireRow("4001,0200", "Far")})}),
+         "4001,0008:Eda 6 7003,0001", {"EVENT_GET_HERO_LIST"}, {}},
+        {"204/22", 204, 22, std::nullopt,
+         packet(204, 22,
+                Value::array({true, "", Value::array({hireRow("4001,0001", "Own")}),
+                              Value::array({hireRow("4001,0200", "Far")})})),
          [](ModelLocator& m) { return heroNames(m.trainProxy().HasHeros) + heroNames(m.trainProxy().areaHeros); },
-         "4001,0001:Own 4001,0200:Far+ ", {"EVENT_GET_ALLDEPLOY_HERO_LIST"}},
-        {24, false, fullList(Value::array({fullRow("4001,0007", "Brand", false)})),
+         "4001,0001:Own 4001,0200:Far+ ", {"EVENT_GET_ALLDEPLOY_HERO_LIST"}, {}},
+        {"204/24", 204, 24, heroId, packet(204, 24, fullList(Value::array({fullRow("4001,0007", "Brand", false)}))),
          [&](ModelLocator& m) {
              const auto& h = m.trainProxy().heros.at(0);
              return heroNames(m.trainProxy().heros) + counts(m) + " " + h->EquipAttri.at(11) + " " +
                     h->Equipments.at(0)->Code;
          },
-         "4001,0007:Brand 3 1 50 8 2 1 100 8 2 22 7001,0001", {"IOS_EVENT_GET_HERO_LIST"}},
-        {25, false, Value::array({true, "", 3, 9, false}),
+         "4001,0007:Brand 3 1 50 8 2 1 100 8 2 22 7001,0001", {"IOS_EVENT_GET_HERO_LIST"}, {}},
+        {"204/25", 204, 25, heroId, packet(204, 25, Value::array({true, "", 3, 9, false})),
          [](ModelLocator& m) {
              const auto& t = m.trainProxy();
              return std::to_string(t.CurrDeployNum) + " " + std::to_string(t.CanDeployNum) + " " +
                     std::to_string(t.buyEable);
          },
-         "3 9 0", {"EVENT_BUG_HERP_SEAT_SUCCESS"}},
+         "3 9 0", {"EVENT_BUG_HERP_SEAT_SUCCESS"}, {}},
     });
 }
 
@@ -336,7 +358,7 @@ TEST_F(Received204Test, RepliesWithoutTheirTablesFailWithoutAText) {
     exchange(204, 24, Value::array(), Value::array({true, "", 5}));
     exchange(204, 3, Value::array({"4001,0007"}), Value::array({true, "", true, 1.0, 2}), echo);
     exchange(204, 5, Value::array({"4001,0007"}), Value::array({true, "", "2"}), echo);
-    push(204, 22, Value::array({true, "", Value::array({})}));
+    push(packet(204, 22, Value::array({true, "", Value::array({})})));
     EXPECT_EQ(timeline(), Lines{});
     EXPECT_EQ(heroNames(train().heros), "4001,0007:Brand 4001,123456:Cora ");
     EXPECT_EQ(train().canTrainNum, 3);
@@ -348,7 +370,7 @@ TEST_F(Received204Test, RepliesWithoutTheirTablesFailWithoutAText) {
 TEST_F(Received204Test, CombatValuesTravelInTheirEvent) {
     CombatCard card;
     app.addEventListener(kestoria::EquipmentInfoEvent::EQUIPMENT_INFO_CHANGE, &card, &CombatCard::onValues);
-    push(204, 18, Value::array({true, "", 10, 11, 12, 13, 14, 15}));
+    push(packet(204, 18, Value::array({true, "", 10, 11, 12, 13, 14, 15})));
     ASSERT_EQ(card.seen.size(), 1u);
     const auto& v = card.seen[0];
     EXPECT_EQ((Lines{v.physicsAttack, v.physicsDefense, v.tacticsAttack, v.tacticsDefense, v.magicAttack,

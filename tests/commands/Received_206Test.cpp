@@ -4,11 +4,12 @@
 #include "classes/ModelLocator.h"
 #include "events/TechnologyEvent.h"
 #include "models/train/TrainDataProxy.h"
-#include "support/StandInHandlerTest.h"
+#include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ struct TechTab : platform::Lifetime {
     std::vector<std::string> seen;
 };
 
-class Received206Test : public testsupport::StandInHandlerTest {
+class Received206Test : public testsupport::StandInAppTest {
 protected:
     TrainDataProxy& train() { return models().trainProxy(); }
 };
@@ -61,41 +62,53 @@ protected:
 }  // namespace
 
 TEST_F(Received206Test, SimpleOperationsStoreThenRaise) {
-    checkOperations(206, Value::array({"4020,0001"}), {
-        {1, false,
-         Value::array({true, "", Value::array({Value::array({"5001,0001", "Smithing", "2", "10", "300", 45, "Sharper"}),
-                                       Value::array({"5001,0002", "Riding", "0", "12", "0", 60, "Faster"})})}),
+    const Value formationId = Value::array({"4020,0001"});
+    check({
+        {"206/1", 206, 1, formationId,
+         packet(206, 1,
+                Value::array({true, "",
+                              Value::array({Value::array({"5001,0001", "Smithing", "2", "10", "300", 45, "Sharper"}),
+                                            Value::array({"5001,0002", "Riding", "0", "12", "0", 60, "Faster"})})})),
          [](ModelLocator& m) {
              const auto& t = m.trainProxy().techs;
              return t.at(0)->Id + " " + t.at(0)->Lv + " " + std::to_string(t.at(0)->MinuteNum) + " " + t.at(1)->Name +
                     " " + t.at(1)->ExploitNum + " " + std::to_string(t.size());
          },
-         "5001,0001 2 45 Riding 0 2", {"EVENT_GET_TECH_LIST"}},
-        {3, false,
-         Value::array({true, "",
-                       Value::array({Value::array({"4020,0001", true, "Wedge", "3", "Sharp", Value::array({Value::array({2, 1}),
-                                                                                          Value::array({5, 0})})}),
-                             Value::array({"4020,0002", false, "Line", "1", "Wide", Value::array({})})})}),
+         "5001,0001 2 45 Riding 0 2", {"EVENT_GET_TECH_LIST"}, {}},
+        {"206/3", 206, 3, formationId,
+         packet(206, 3,
+                Value::array({true, "",
+                              Value::array({Value::array({"4020,0001", true, "Wedge", "3", "Sharp",
+                                                          Value::array({Value::array({2, 1}), Value::array({5, 0})})}),
+                                            Value::array({"4020,0002", false, "Line", "1", "Wide",
+                                                          Value::array({})})})})),
          [](ModelLocator& m) {
              const auto& f = m.trainProxy().Formations;
              return f.at(0)->Id + " " + std::to_string(f.at(0)->IsDefault) + " " + joined(f.at(0)->OpenBlocks) +
                     f.at(1)->Name + " " + std::to_string(f.at(1)->OpenBlocks.size());
          },
-         "4020,0001 1 2 5 Line 0", {"EVENT_GET_ALL_FORMATION_INFO"}},
-        {4, false, blocks(Value::array({Value::array({1, "4001,0001"}), Value::array({5, "4001,0002"})}), {0, 0, 3}),
+         "4020,0001 1 2 5 Line 0", {"EVENT_GET_ALL_FORMATION_INFO"}, {}},
+        {"206/4", 206, 4, formationId,
+         packet(206, 4,
+                blocks(Value::array({Value::array({1, "4001,0001"}), Value::array({5, "4001,0002"})}), {0, 0, 3})),
          [](ModelLocator& m) { return formation(m.trainProxy().CurFormation); },
-         "open 1 5 heroes 4001,0001 4001,0002 locked 3 ", {"EVENT_GET_FORMATION_INFO"}},
-        {5, false, Value::array({true, ""}), nullptr, "", {"EVENT_SET_DEFAULT_FORMATION"}},
-        {6, false, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_HERO_POSITION"}},
-        {7, true, Value::array({true, ""}), nullptr, "", {"EVENT_CHANGE_HERO_POSITION"}},
-        {8, true,
-         Value::array({true, "", Value::array({Value::array({"4001,0007", "Brand", "4012,0003", 11, 12, 13, "Archers", "Volley"})})}),
+         "open 1 5 heroes 4001,0001 4001,0002 locked 3 ", {"EVENT_GET_FORMATION_INFO"}, {}},
+        {"206/5", 206, 5, formationId, packet(206, 5, Value::array({true, ""})), nullptr, "",
+         {"EVENT_SET_DEFAULT_FORMATION"}, {}},
+        {"206/6", 206, 6, formationId, packet(206, 6, Value::array({true, ""})), nullptr, "",
+         {"EVENT_CHANGE_HERO_POSITION"}, {}},
+        {"206/7", 206, 7, std::nullopt, packet(206, 7, Value::array({true, ""})), nullptr, "",
+         {"EVENT_CHANGE_HERO_POSITION"}, {}},
+        {"206/8", 206, 8, std::nullopt,
+         packet(206, 8,
+                Value::array({true, "", Value::array({Value::array({"4001,0007", "Brand", "4012,0003", 11, 12, 13,
+                                                                    "Archers", "Volley"})})})),
          [](ModelLocator& m) {
              const auto& h = m.trainProxy().heroTrain.at(0);
              return h->Id + " " + std::to_string(h->T) + std::to_string(h->Y) + std::to_string(h->Z) + " " +
                     h->SoldierName + " " + h->TacticsName;
          },
-         "4001,0007 111213 Archers Volley", {"EVENT_GET_OWN_HERO"}},
+         "4001,0007 111213 Archers Volley", {"EVENT_GET_OWN_HERO"}, {}},
     });
 }
 

@@ -4,7 +4,7 @@
 #include "models/CollectionProxy.h"
 #include "models/train/HeroIdEcho.h"
 #include "models/train/TrainDataProxy.h"
-#include "support/StandInHandlerTest.h"
+#include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ Value heroItem(const char* id, const char* name) {
                          "0", "500"});
 }
 
-class Received207Test : public testsupport::StandInHandlerTest {
+class Received207Test : public testsupport::StandInAppTest {
 protected:
     TrainDataProxy& train() { return models().trainProxy(); }
     CollectionProxy& kept() { return models().collectionProxy(); }
@@ -72,7 +72,7 @@ TEST_F(Received207Test, ItemRepliesAreKeptWholeWhateverTheySay) {
                                     Value::array({false, "Not enough silver"})}) {
             clear();
             if (row.op == 6) {
-                push(207, row.op, answer);
+                push(packet(207, row.op, answer));
             } else {
                 exchange(207, row.op, Value::array({"7001,0009"}), answer);
             }
@@ -86,7 +86,7 @@ TEST_F(Received207Test, ItemRepliesAreKeptWholeWhateverTheySay) {
 // reply is handled as any other.
 TEST_F(Received207Test, ADegradeWithRequestIdOneIsHandledTheSame) {
     exchange(207, 3, Value::array({"7001,0009"}), Value::array({true, "Degraded"}), 1);
-    EXPECT_EQ(server->last(207, 3)->commandId, 1u);
+    EXPECT_EQ(server.last(207, 3)->commandId, 1u);
     EXPECT_EQ(timeline(), (Lines{"EVENT_STORAGE_EQUIP_DEGRABACK"}));
     EXPECT_EQ(ValueText::describe(kept().equipDegraBack), R"([true, "Degraded"])");
 }
@@ -121,8 +121,8 @@ TEST_F(Received207Test, HeroScreenRepliesAreReadIntoTheHeroRecords) {
 TEST_F(Received207Test, HeroItemsPushFillsTheHeroItsEchoNames) {
     ownHeroes();
     const auto cora = train().heros[1];
-    push(207, 11, Value::array({true, "", Value::array({heroItem("7001,0020", "Helm"), heroItem("7001,0021", "Mail")})}),
-         *HeroIdEcho::commandIdOf("4001,0008"));
+    push(packet(207, 11, Value::array({true, "", Value::array({heroItem("7001,0020", "Helm"), heroItem("7001,0021", "Mail")})}))
+             .id(*HeroIdEcho::commandIdOf("4001,0008")));
     EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_EQUIP"}));
     ASSERT_EQ(cora->Equipments.size(), 2u);
     EXPECT_EQ(cora->Equipments[1]->Name + " " + cora->Equipments[1]->Position + " " + cora->Equipments[1]->Rate,
@@ -130,13 +130,14 @@ TEST_F(Received207Test, HeroItemsPushFillsTheHeroItsEchoNames) {
     EXPECT_TRUE(train().heros[0]->Equipments.empty());
 
     clear();
-    push(207, 11, Value::array({true, "", Value::array({heroItem("7001,0030", "Cap")})}), *HeroIdEcho::commandIdOf("4001,0009"));
-    push(207, 11, Value::array({true, "", Value::array({heroItem("7001,0030", "Cap")})}), 40020008u);
-    push(207, 11, Value::array({true, "", "no rows"}), *HeroIdEcho::commandIdOf("4001,0008"));
+    push(packet(207, 11, Value::array({true, "", Value::array({heroItem("7001,0030", "Cap")})}))
+             .id(*HeroIdEcho::commandIdOf("4001,0009")));
+    push(packet(207, 11, Value::array({true, "", Value::array({heroItem("7001,0030", "Cap")})})).id(40020008u));
+    push(packet(207, 11, Value::array({true, "", "no rows"})).id(*HeroIdEcho::commandIdOf("4001,0008")));
     EXPECT_EQ(timeline(), Lines{});
     EXPECT_EQ(cora->Equipments.size(), 2u);
 
-    push(207, 11, Value::array({false, "Hero is away"}), *HeroIdEcho::commandIdOf("4001,0008"));
+    push(packet(207, 11, Value::array({false, "Hero is away"})).id(*HeroIdEcho::commandIdOf("4001,0008")));
     EXPECT_EQ(timeline(), (Lines{"alert: 207,011\nHero is away"}));
 }
 

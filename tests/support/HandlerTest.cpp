@@ -1,6 +1,6 @@
 #include "support/HandlerTest.h"
 
-#include <gtest/gtest.h>
+#include <string>
 
 namespace testsupport {
 
@@ -27,10 +27,8 @@ void HandlerTest::expectOperations(std::uint32_t command1, const std::vector<Ope
     for (const auto& c : cases) {
         clear();
         deliver(command1, c.op, c.fields);
-        EXPECT_EQ(timeline(), c.want) << command1 << "/" << c.op;
-        if (c.stored) {
-            EXPECT_EQ(c.stored(models()), c.wantStored) << command1 << "/" << c.op;
-        }
+        expectOutcome(std::to_string(command1) + "/" + std::to_string(c.op), timeline(), c.want, models(), c.stored,
+                      c.wantStored);
     }
 }
 

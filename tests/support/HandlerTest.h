@@ -6,17 +6,13 @@
 #include "support/BusRecorder.h"
 #include "support/FakeSocket.h"
 #include "support/ManualClock.h"
+#include "support/OperationOutcome.h"
 #include "support/PacketPeer.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace kestoria {
-class ModelLocator;
-}
 
 namespace testsupport {
 
@@ -34,7 +30,7 @@ protected:
     struct Operation {
         std::uint32_t op;
         platform::Value fields;
-        std::function<std::string(kestoria::ModelLocator&)> stored;  // null: no store is checked
+        Stored stored;  // null: no store is checked
         std::string wantStored;
         Lines want;
     };

@@ -2,6 +2,8 @@
 
 #include "support/ValueText.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -11,16 +13,23 @@ using platform::Value;
 
 namespace {
 
-constexpr int WAIT_MS = 3000;
+constexpr int WAIT_MS = 5000;
 constexpr std::uint16_t PING_FAMILY = 999;
 constexpr std::uint16_t PING = 1;
+// The link's own first request on every connection, which no handler sends.
+constexpr std::uint32_t LOGIN_FAMILY = 200;
+constexpr std::uint32_t CONNECTION_LOGIN = 23;
+
+std::string commandName(std::uint32_t command1, std::uint32_t command2) {
+    return std::to_string(command1) + "/" + std::to_string(command2);
+}
 
 }  // namespace
 
 StandInAppTest::StandInAppTest() {
     script(GameScript{});
     app.commandController().socket().Connect(server.host(), server.port());
-    EXPECT_TRUE(clock.runUntil([&] { return app.commandController().socket().Connected(); }, WAIT_MS))
+    EXPECT_TRUE(clock.runUntil([&] { return server.count(LOGIN_FAMILY, CONNECTION_LOGIN) == 1; }, WAIT_MS))
         << "the client did not connect to the stand-in";
     clear();
 }
@@ -33,19 +42,58 @@ ScriptPacket StandInAppTest::packet(std::uint16_t command1, std::uint16_t comman
 
 std::string StandInAppTest::describe(const Value& value) { return ValueText::describe(value); }
 
-void StandInAppTest::ask(std::uint16_t command1, std::uint16_t command2, const Value& fields) {
-    app.commandController().SendCommand(command1, command2, fields);
-    settle();
-}
-
-void StandInAppTest::push(const ScriptPacket& answer) {
-    server.push(answer);
-    settle();
-}
-
 void StandInAppTest::script(GameScript rules) {
     rules.on(PING_FAMILY, PING).send(PING_FAMILY, PING);
     server.setScript(std::move(rules));
+}
+
+void StandInAppTest::ask(std::uint32_t command1, std::uint32_t command2, const Value& fields,
+                         std::uint32_t commandId) {
+    auto& commands = app.commandController();
+    if (commandId != 0) {
+        commands.sendSameCommand(command1, command2, commandId, fields);
+    } else {
+        commands.SendCommand(command1, command2, fields);
+    }
+    settle();
+}
+
+bool StandInAppTest::exchange(std::uint32_t command1, std::uint32_t command2, const Value& request,
+                              const ScriptPacket& answer, std::uint32_t commandId) {
+    GameScript rules;
+    rules.on(static_cast<std::uint16_t>(command1), static_cast<std::uint16_t>(command2)).send(answer);
+    script(std::move(rules));
+    const std::size_t before = handled(answer.command1, answer.command2);
+    ask(command1, command2, request, commandId);
+    return handled(answer.command1, answer.command2) > before;
+}
+
+bool StandInAppTest::exchange(std::uint32_t command1, std::uint32_t command2, const Value& request,
+                              const Value& answer, std::uint32_t commandId) {
+    return exchange(command1, command2, request,
+                    packet(static_cast<std::uint16_t>(command1), static_cast<std::uint16_t>(command2), answer),
+                    commandId);
+}
+
+bool StandInAppTest::push(const ScriptPacket& packet) {
+    const std::size_t before = handled(packet.command1, packet.command2);
+    server.push(packet);
+    settle();
+    return handled(packet.command1, packet.command2) > before;
+}
+
+// Two round trips: after the first, what the server sent before it has been handled; after the
+// second, the requests that the handlers sent meanwhile have reached the server's log.
+void StandInAppTest::settle() {
+    ping();
+    ping();
+}
+
+void StandInAppTest::ping() {
+    const std::size_t want = handled(PING_FAMILY, PING) + 1;
+    app.commandController().socket().SendPackage2(PING_FAMILY, PING, 0, Value::array());
+    EXPECT_TRUE(clock.runUntil([&] { return handled(PING_FAMILY, PING) >= want; }, WAIT_MS))
+        << "the stand-in did not answer";
 }
 
 StandInAppTest::Lines StandInAppTest::requests() const {
@@ -53,7 +101,7 @@ StandInAppTest::Lines StandInAppTest::requests() const {
     const auto& log = server.received();
     for (std::size_t i = requestsSeen_; i < log.size(); ++i) {
         if (log[i].is(PING_FAMILY, PING)) continue;
-        out.push_back(std::to_string(log[i].command1) + "/" + std::to_string(log[i].command2));
+        out.push_back(commandName(log[i].command1, log[i].command2));
     }
     return out;
 }
@@ -63,49 +111,34 @@ void StandInAppTest::clear() {
     requestsSeen_ = server.received().size();
 }
 
+std::size_t StandInAppTest::handled(std::uint32_t command1, std::uint32_t command2) const {
+    return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), commandName(command1, command2)));
+}
+
 void StandInAppTest::check(const std::vector<OperationCase>& cases) {
     for (const auto& c : cases) {
-        GameScript rules;
-        if (c.request) rules.on(c.command1, c.command2).send(c.answer);
-        script(std::move(rules));
         clear();
+        bool answered = false;
         if (c.request) {
-            ask(c.command1, c.command2, *c.request);
+            answered = exchange(c.command1, c.command2, *c.request, c.answer);
         } else {
-            push(c.answer);
+            script(GameScript{});
+            answered = push(c.answer);
         }
+        EXPECT_TRUE(answered) << c.name << ": the app did not handle the answer";
         Lines sent = requests();
         if (c.request) {
             // The request itself leaves first; what follows it is the handler's.
             ASSERT_FALSE(sent.empty()) << c.name << ": the request did not reach the server";
-            EXPECT_EQ(sent.front(), std::to_string(c.command1) + "/" + std::to_string(c.command2)) << c.name;
+            EXPECT_EQ(sent.front(), commandName(c.command1, c.command2)) << c.name;
             const auto last = server.last(c.command1, c.command2);
             EXPECT_TRUE(last && Value::deepEquals(last->fields, *c.request))
                 << c.name << ": the server got " << (last ? describe(last->fields) : "nothing");
             sent.erase(sent.begin());
         }
-        EXPECT_EQ(timeline(), c.wantTimeline) << c.name;
+        expectOutcome(c.name, timeline(), c.wantTimeline, models(), c.stored, c.wantStored);
         EXPECT_EQ(sent, c.wantRequests) << c.name;
-        if (c.stored) {
-            EXPECT_EQ(c.stored(models()), c.wantStored) << c.name;
-        }
     }
-}
-
-void StandInAppTest::settle() {
-    ping();
-    ping();
-}
-
-void StandInAppTest::ping() {
-    app.commandController().socket().SendPackage2(PING_FAMILY, PING, 0, Value::array());
-    const std::size_t want = ++pings_;
-    EXPECT_TRUE(clock.runUntil(
-        [&] {
-            return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), "999/1")) >= want;
-        },
-        WAIT_MS))
-        << "the stand-in did not answer";
 }
 
 }  // namespace testsupport

@@ -5,6 +5,10 @@
 
 namespace platform {
 
+List::List() { addEventListener(MouseEvent::MOUSE_WHEEL, this, &List::onWheel); }
+
+void List::onWheel(MouseEvent& e) { setVerticalScrollPosition(scroll_ - e.delta() * lineScrollSize_); }
+
 void List::setRowHeight(double height) {
     rowHeight_ = std::max(1.0, height);
     redraw();

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "platform/controls/SelectableList.h"
+#include "platform/events/MouseEvent.h"
 
 namespace platform {
 
 // The ready-made list: one row per item, top to bottom, each `rowHeight` high and as wide as the
 // box, scrolled vertically. Its layout pass (drawList) draws only the rows in view; a subclass
-// may replace it, and the content height that bounds the scroll position.
+// may replace it, and the content height that bounds the scroll position. The wheel scrolls it
+// by its line step per line of the turn.
 class List : public SelectableList {
 public:
-    List() = default;
+    List();
 
     [[nodiscard]] double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
@@ -36,6 +38,8 @@ protected:
     void clampScroll();
 
 private:
+    void onWheel(MouseEvent& e);
+
     double rowHeight_ = 20;
     double scroll_ = 0;
     double lineScrollSize_ = 4;

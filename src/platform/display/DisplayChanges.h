@@ -10,12 +10,14 @@ namespace platform {
 // first change after each rearm() only, so a burst of changes costs it a single call.
 class DisplayChanges {
 public:
-    static void changed() {
+    // Returns the new revision: a stamp that no other change shares.
+    static std::uint64_t changed() {
         ++revision_;
         if (!told_ && watcher_) {
             told_ = true;
             watcher_();
         }
+        return revision_;
     }
     [[nodiscard]] static std::uint64_t revision() { return revision_; }
 

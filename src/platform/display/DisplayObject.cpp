@@ -11,7 +11,10 @@ namespace platform {
 
 DisplayObject::~DisplayObject() {
     FramePulse::instance().unwatchEnterFrame(this);
-    if (mask_) setServesAsShape(mask_.get(), false);
+    if (mask_) {
+        setServesAsShape(mask_.get(), false);
+        --mask_->masking_;
+    }
 }
 
 void DisplayObject::setX(double v) {
@@ -78,9 +81,15 @@ Stage* DisplayObject::stage() const {
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (mask == mask_) return;
-    if (mask_) setServesAsShape(mask_.get(), false);
+    if (mask_) {
+        setServesAsShape(mask_.get(), false);
+        --mask_->masking_;
+    }
     mask_ = std::move(mask);
-    if (mask_) setServesAsShape(mask_.get(), true);
+    if (mask_) {
+        setServesAsShape(mask_.get(), true);
+        ++mask_->masking_;
+    }
     DisplayChanges::changed();
 }
 

@@ -84,6 +84,8 @@ public:
     // itself is then not drawn and takes no pointer.
     [[nodiscard]] const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
+    // Whether this object is some object's mask, and so not drawn.
+    [[nodiscard]] bool isMask() const { return masking_ > 0; }
 
     // Replaced whole: the object keeps copies of the given filters.
     [[nodiscard]] const std::vector<std::shared_ptr<const BitmapFilter>>& filters() const { return filters_; }
@@ -162,6 +164,7 @@ private:
     double alpha_ = 1;
     bool visible_ = true;
     int servesAsShape_ = 0;
+    int masking_ = 0;  // objects it is the mask of
     bool leaving_ = false;  // its removal events are running
     BlendMode blendMode_ = BlendMode::Normal;
     DisplayObjectContainer* parent_ = nullptr;

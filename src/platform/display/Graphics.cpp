@@ -9,18 +9,6 @@ namespace platform {
 
 namespace {
 
-Rectangle normalised(double x, double y, double w, double h) {
-    if (w < 0) {
-        x += w;
-        w = -w;
-    }
-    if (h < 0) {
-        y += h;
-        h = -h;
-    }
-    return {x, y, w, h};
-}
-
 bool insideBox(const Rectangle& r, const Point& p) { return r.containsPoint(p); }
 
 bool insideEllipse(const Rectangle& r, const Point& p) {
@@ -65,7 +53,7 @@ double distanceToSegment(const Point& a, const Point& b, const Point& p) {
 }  // namespace
 
 void Graphics::clear() {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.clear();
     figures_.clear();
     bareBounds_.reset();
@@ -77,34 +65,34 @@ void Graphics::clear() {
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(BeginFill{color, alpha});
     filling_ = true;
     endPath();
 }
 
 void Graphics::endFill() {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(EndFill{});
     filling_ = false;
     endPath();
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(LineStyle{thickness, color, alpha});
     strokeHalf_ = std::isnan(thickness) ? -1 : std::max(thickness, 0.0) / 2;
 }
 
 void Graphics::moveTo(double x, double y) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(MoveTo{x, y});
     pen_ = {x, y};
     endPath();
 }
 
 void Graphics::lineTo(double x, double y) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(LineTo{x, y});
     const Point to{x, y};
     if (drawing()) {
@@ -119,55 +107,55 @@ void Graphics::lineTo(double x, double y) {
         path.points.push_back(to);
         // A path keeps the widest line drawn along it.
         path.strokeHalf = std::max(path.strokeHalf, strokeHalf_);
-        grow(normalised(pen_.x, pen_.y, x - pen_.x, y - pen_.y), path.strokeHalf);
+        grow(Rectangle::spanning(pen_.x, pen_.y, x - pen_.x, y - pen_.y), path.strokeHalf);
     }
     pen_ = to;
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(DrawRect{x, y, width, height});
     endPath();
     if (!drawing()) return;
     Figure f;
-    f.box = normalised(x, y, width, height);
+    f.box = Rectangle::spanning(x, y, width, height);
     addFigure(std::move(f));
 }
 
 void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                              double ellipseHeight) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     if (std::isnan(ellipseHeight)) ellipseHeight = ellipseWidth;
     commands_.emplace_back(DrawRoundRect{x, y, width, height, ellipseWidth, ellipseHeight});
     endPath();
     if (!drawing()) return;
     Figure f;
     f.kind = Kind::RoundBox;
-    f.box = normalised(x, y, width, height);
+    f.box = Rectangle::spanning(x, y, width, height);
     f.cornerX = std::clamp(ellipseWidth / 2, 0.0, f.box.width / 2);
     f.cornerY = std::clamp(ellipseHeight / 2, 0.0, f.box.height / 2);
     addFigure(std::move(f));
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(DrawCircle{x, y, radius});
     endPath();
     if (!drawing()) return;
     Figure f;
     f.kind = Kind::Ellipse;
-    f.box = normalised(x - radius, y - radius, 2 * radius, 2 * radius);
+    f.box = Rectangle::spanning(x - radius, y - radius, 2 * radius, 2 * radius);
     addFigure(std::move(f));
 }
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
-    DisplayChanges::changed();
+    revision_ = DisplayChanges::changed();
     commands_.emplace_back(DrawEllipse{x, y, width, height});
     endPath();
     if (!drawing()) return;
     Figure f;
     f.kind = Kind::Ellipse;
-    f.box = normalised(x, y, width, height);
+    f.box = Rectangle::spanning(x, y, width, height);
     addFigure(std::move(f));
 }
 

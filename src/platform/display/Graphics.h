@@ -64,6 +64,9 @@ public:
     void drawEllipse(double x, double y, double width, double height);
 
     [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
+    // The display change that last changed this drawing (0: never drawn into), so that a
+    // painter may keep what it made of the commands until they change.
+    [[nodiscard]] std::uint64_t revision() const { return revision_; }
     [[nodiscard]] bool empty() const { return figures_.empty(); }
     // The box round everything drawn, in the owner's coordinates; nothing when nothing is drawn.
     [[nodiscard]] std::optional<Rectangle> bounds(bool withStrokes) const {
@@ -91,6 +94,7 @@ private:
     [[nodiscard]] static bool hits(const Figure& f, const Point& p);
 
     std::vector<Command> commands_;
+    std::uint64_t revision_ = 0;
     std::vector<Figure> figures_;
     std::optional<Rectangle> bareBounds_;
     std::optional<Rectangle> strokedBounds_;

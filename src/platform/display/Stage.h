@@ -26,7 +26,7 @@ public:
     void pointerDown(const Point& at);
     void pointerMove(const Point& at);
     void pointerUp(const Point& at);
-    // A turn of the wheel by `delta` steps with the pointer at `at`.
+    // A turn of the wheel by `delta` lines with the pointer at `at`.
     void pointerWheel(const Point& at, int delta);
     // Where the pointer was last.
     [[nodiscard]] double mouseX() const { return pointer_.x; }

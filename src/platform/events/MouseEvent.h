@@ -13,7 +13,8 @@ class InteractiveObject;
 // same point in the target's coordinates. `relatedObject` is, for over and out, the object the
 // pointer came from or went to (null when it left the last one); it is valid during dispatch.
 // Everything bubbles except roll over and roll out, which each ancestor entered or left gets.
-// A wheel event's `delta` is the number of wheel steps, positive away from the user (scroll up).
+// A wheel event's `delta` is the lines to scroll, positive away from the user (up); the window
+// gives three per step of the wheel, as desktops do.
 class MouseEvent : public Event {
 public:
     static constexpr std::string_view CLICK = "click";

@@ -12,4 +12,16 @@ Rectangle Rectangle::unionWith(const Rectangle& o) const {
     return {l, t, r - l, b - t};
 }
 
+Rectangle Rectangle::spanning(double x, double y, double w, double h) {
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    return {x, y, w, h};
+}
+
 }  // namespace platform

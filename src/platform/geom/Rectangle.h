@@ -24,6 +24,8 @@ struct Rectangle {
     // The smallest rectangle holding both; unlike the original it keeps zero-sized extents, so a
     // hairline or a point still widens a bounding box.
     [[nodiscard]] Rectangle unionWith(const Rectangle& o) const;
+    // The box from (x, y) by (w, h), a negative width or height measured back from x or y.
+    [[nodiscard]] static Rectangle spanning(double x, double y, double w, double h);
     [[nodiscard]] Rectangle inflated(double dx, double dy) const {
         return {x - dx, y - dy, width + 2 * dx, height + 2 * dy};
     }

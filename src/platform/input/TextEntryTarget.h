@@ -28,6 +28,8 @@ public:
 
     [[nodiscard]] virtual Rectangle viewPort() const = 0;
     [[nodiscard]] virtual std::string text() const = 0;
+    // What the field shows of it (a password field: a dot for each character).
+    [[nodiscard]] virtual std::string displayedText() const = 0;
     [[nodiscard]] virtual TextEntryLook look() const = 0;
 
     virtual void insertText(std::string_view utf8) = 0;

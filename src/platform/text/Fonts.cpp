@@ -4,9 +4,17 @@
 
 namespace platform {
 
-FontMeasurer& Fonts::measurer() {
-    static TtfFontMeasurer installed;
-    return installed;
+namespace {
+
+TtfFontMeasurer& installed() {
+    static TtfFontMeasurer measurer;
+    return measurer;
 }
+
+}  // namespace
+
+FontMeasurer& Fonts::measurer() { return installed(); }
+
+FontFiles& Fonts::files() { return installed().files(); }
 
 }  // namespace platform

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] std::string text() const override { return text_; }
     void setText(std::string text);
     // What the field shows: the text, or a dot for each of its characters in a password field.
-    [[nodiscard]] std::string displayedText() const;
+    [[nodiscard]] std::string displayedText() const override;
 
     [[nodiscard]] TextEntryLook look() const override;
     // "default", "number", "email" and the like: recorded for the window's soft keyboard.

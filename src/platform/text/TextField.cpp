@@ -1,6 +1,7 @@
 #include "platform/text/TextField.h"
 
 #include "platform/core/Utf16.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TextEvent.h"
 #include "platform/text/Fonts.h"
@@ -167,6 +168,7 @@ void TextField::replaceRuns(std::vector<TextRun> runs) {
 }
 
 void TextField::relayout() {
+    DisplayChanges::changed();
     const auto lay = [this] {
         layout_ = TextLayout(runs_, defaultTextFormat_, Fonts::measurer(), {boxWidth_, wordWrap_, displayAsPassword_});
     };

@@ -76,6 +76,8 @@ public:
     [[nodiscard]] double textWidth() const { return layout_.textWidth(); }
     [[nodiscard]] double textHeight() const { return layout_.textHeight(); }
     [[nodiscard]] int numLines() const { return static_cast<int>(layout_.lines().size()); }
+    // Its lines and characters as laid out in the box, for drawing.
+    [[nodiscard]] const TextLayout& layout() const { return layout_; }
     // The box of the unit's character in the field's coordinates, or nothing past the text.
     [[nodiscard]] std::optional<Rectangle> getCharBoundaries(int index) const;
     // The unit under a point of the field, or -1.

@@ -46,7 +46,8 @@ public:
     // The unit under a point of the field, or nothing between and beside the characters.
     [[nodiscard]] std::optional<std::size_t> charIndexAt(const Point& p) const;
 
-private:
+    // Each character with its format, its line and its place along it (from the line's x),
+    // in text order; for drawing.
     struct Glyph {
         char32_t c = 0;
         std::size_t unit = 0;
@@ -56,6 +57,9 @@ private:
         double x = 0;
         std::size_t line = 0;
     };
+    [[nodiscard]] const std::vector<Glyph>& glyphs() const { return glyphs_; }
+
+private:
 
     void measure(const std::vector<TextRun>& runs, FontMeasurer& measurer, bool password);
     void breakLines(double available, bool wordWrap);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text/FontFaceTable.h"
+#include "platform/text/FontFiles.h"
 #include "platform/text/FontMeasurer.h"
 
 #include <memory>
@@ -9,8 +10,7 @@ namespace platform {
 
 // Measures with the font files of a face table through SDL_ttf and FreeType (no window
 // needed). A file that cannot be opened is traced once and its texts are measured with fixed
-// advances instead. Sizes are measured within 1 to 1000 pixels, so hostile markup cannot ask
-// FreeType for more.
+// advances instead.
 class TtfFontMeasurer : public FontMeasurer {
 public:
     explicit TtfFontMeasurer(FontFaceTable faces = FontFaceTable::debian());
@@ -21,6 +21,8 @@ public:
     [[nodiscard]] double advance(char32_t c, const TextFormat& format) override;
     [[nodiscard]] double kerning(char32_t left, char32_t right, const TextFormat& format) override;
     [[nodiscard]] LineBox lineBox(const TextFormat& format) override;
+    // The files it measures with, for drawing the same characters.
+    [[nodiscard]] FontFiles& files();
 
 private:
     struct Impl;

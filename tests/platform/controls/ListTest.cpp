@@ -1,6 +1,7 @@
 #include "platform/controls/List.h"
 
 #include "platform/controls/CellRenderer.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "support/ControlEvents.h"
 #include "support/ListRows.h"
@@ -145,4 +146,17 @@ TEST_F(ListTest, ACellFactoryMakesTheCells) {
     EXPECT_EQ(made, 4) << "cells of rows that left the view serve the rows that came in";
     ui.tap(*list->cellAt(4));
     EXPECT_EQ(list->selectedIndex(), 4);
+}
+
+TEST_F(ListTest, TheWheelScrollsByTheLineStepWithinTheRange) {
+    const auto over = ui.centreOf(*list->cellAt(1));
+    stage->pointerWheel(over, -3);  // towards the user: down the list
+    EXPECT_EQ(list->verticalScrollPosition(), 12);
+    list->setVerticalLineScrollSize(10);
+    stage->pointerWheel(over, -3);
+    EXPECT_EQ(list->verticalScrollPosition(), 42);
+    stage->pointerWheel(over, -30);
+    EXPECT_EQ(list->verticalScrollPosition(), 140);
+    stage->pointerWheel(over, 100);
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
 }

@@ -1,93 +1,121 @@
 #include "platform/input/TextEntryLayer.h"
 
 #include "platform/display/DisplayChanges.h"
+#include "platform/input/TextEntryTarget.h"
+#include "platform/text/NativeTextEntry.h"
 #include "support/ManualClock.h"
-#include "support/TextEntryStandIn.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
-using platform::Point;
+using platform::NativeTextEntry;
 using platform::Rectangle;
 using platform::TextEntryLayer;
-using testsupport::TextEntryStandIn;
+using platform::TextEntryTarget;
 
 namespace {
 
 class TextEntryLayerTest : public testsupport::ManualClockTest {
 protected:
+    static std::unique_ptr<NativeTextEntry> field(const Rectangle& at, bool multiline = false) {
+        auto f = std::make_unique<NativeTextEntry>(multiline);
+        f->setViewPort(at);
+        f->attach();
+        return f;
+    }
+
     TextEntryLayer& layer = TextEntryLayer::instance();
+};
+
+// A target that attaches itself and never detaches, to stand for one that forgets to.
+struct Forgetful : TextEntryTarget, platform::Lifetime {
+    Forgetful() { TextEntryLayer::instance().attach(*this, lifeToken()); }
+    [[nodiscard]] Rectangle viewPort() const override { return {0, 0, 100, 100}; }
+    [[nodiscard]] std::string text() const override { return {}; }
+    [[nodiscard]] std::string displayedText() const override { return {}; }
+    [[nodiscard]] platform::TextEntryLook look() const override { return {}; }
+    void insertText(std::string_view) override { ++*calls; }
+    void deleteBackward() override { ++*calls; }
+    void pressReturn() override { ++*calls; }
+    int* calls = nullptr;
 };
 
 }  // namespace
 
 TEST_F(TextEntryLayerTest, APressFocusesTheTopFieldThereAndAPressElsewhereGoesOnToTheStage) {
-    TextEntryStandIn account(Rectangle{100, 100, 200, 30});
-    TextEntryStandIn overlapping(Rectangle{250, 110, 200, 30});
-    EXPECT_EQ(layer.targets(), (std::vector<platform::TextEntryTarget*>{&account, &overlapping}));
-
+    auto account = field({100, 100, 200, 30});
+    auto overlapping = field({250, 110, 200, 30});
     EXPECT_TRUE(layer.pointerDown({120, 115}));
-    EXPECT_EQ(layer.focused(), &account);
+    EXPECT_EQ(layer.focused(), account.get());
     // Where both lie, the one attached last is on top.
     EXPECT_TRUE(layer.pointerDown({260, 115}));
-    EXPECT_EQ(layer.focused(), &overlapping);
+    EXPECT_EQ(layer.focused(), overlapping.get());
     EXPECT_FALSE(layer.pointerDown({10, 10}));
     EXPECT_EQ(layer.focused(), nullptr);
     // The right and bottom edges lie outside.
     EXPECT_FALSE(layer.pointerDown({100, 130}));
+    EXPECT_FALSE(layer.pointerDown({450, 115}));
 }
 
 TEST_F(TextEntryLayerTest, KeysGoToTheFocusedFieldOnly) {
-    TextEntryStandIn name(Rectangle{0, 0, 100, 20}, 5);
-    TextEntryStandIn other(Rectangle{0, 40, 100, 20});
+    auto name = field({0, 0, 100, 20});
+    name->setMaxChars(5);
+    auto notes = field({0, 40, 100, 60}, true);
     layer.type("lost");
-    EXPECT_EQ(name.text(), "");
+    EXPECT_EQ(name->text(), "");
 
-    layer.focus(&name);
+    layer.focus(name.get());
     layer.type("Ab");
     layer.type("\xE5\x90\x8D\xE5\xAD\x97");  // two CJK characters, as an input method commits them
     layer.type("xyz");  // the field keeps its own maximum of 5
-    EXPECT_EQ(name.text(), "Ab\xE5\x90\x8D\xE5\xAD\x97x");
+    EXPECT_EQ(name->text(), "Ab\xE5\x90\x8D\xE5\xAD\x97x");
     layer.backspace();
     layer.backspace();
-    EXPECT_EQ(name.text(), "Ab\xE5\x90\x8D");
+    layer.pressReturn();  // the done key of a one-line field
+    EXPECT_EQ(name->text(), "Ab\xE5\x90\x8D");
+    EXPECT_EQ(notes->text(), "");
+
+    layer.focus(notes.get());
+    layer.type("one");
     layer.pressReturn();
-    EXPECT_EQ(name.returns(), 1);
-    EXPECT_EQ(other.text(), "");
-    EXPECT_EQ(other.returns(), 0);
+    layer.type("two");
+    EXPECT_EQ(notes->text(), "one\ntwo");
+    EXPECT_EQ(name->text(), "Ab\xE5\x90\x8D");
 }
 
-TEST_F(TextEntryLayerTest, ADetachedOrDestroyedFieldLosesTheFocusAndIsNeverCalled) {
-    TextEntryStandIn kept(Rectangle{0, 0, 100, 20});
+TEST_F(TextEntryLayerTest, AFieldDestroyedWithoutDetachingLosesTheFocusAndIsNeverCalled) {
+    int calls = 0;
+    auto kept = field({0, 200, 100, 20});
     {
-        TextEntryStandIn gone(Rectangle{0, 40, 100, 20});
+        Forgetful gone;
+        gone.calls = &calls;
         layer.focus(&gone);
-        EXPECT_EQ(layer.focused(), &gone);
+        layer.type("x");
+        EXPECT_EQ(calls, 1);
     }
     EXPECT_EQ(layer.focused(), nullptr);
     layer.type("x");
-    EXPECT_EQ(layer.targets(), (std::vector<platform::TextEntryTarget*>{&kept}));
-
-    layer.focus(&kept);
-    layer.detach(kept);
-    EXPECT_EQ(layer.focused(), nullptr);
+    layer.backspace();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(layer.targets(), (std::vector<TextEntryTarget*>{kept.get()}));
     // Only an attached field can take the focus.
-    layer.focus(&kept);
+    kept->detach();
+    layer.focus(kept.get());
     EXPECT_EQ(layer.focused(), nullptr);
-    EXPECT_FALSE(layer.pointerDown({10, 10}));
 }
 
 TEST_F(TextEntryLayerTest, FocusAndKeysCountAsChangesToWhatIsShown) {
-    TextEntryStandIn field(Rectangle{0, 0, 100, 20});
+    auto f = field({0, 0, 100, 20});
     auto before = platform::DisplayChanges::revision();
-    layer.focus(&field);
+    layer.focus(f.get());
     EXPECT_GT(platform::DisplayChanges::revision(), before);
     before = platform::DisplayChanges::revision();
     layer.type("a");
     EXPECT_GT(platform::DisplayChanges::revision(), before);
     before = platform::DisplayChanges::revision();
-    layer.focus(&field);  // already focused
+    layer.focus(f.get());  // already focused
     EXPECT_EQ(platform::DisplayChanges::revision(), before);
 }
