@@ -19,7 +19,6 @@
 #include "views/chat/ChatView.h"
 #include "views/create/CreateStep1.h"
 #include "views/leader/LeaderControl.h"
-#include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 
 #include <stdexcept>
@@ -42,16 +41,6 @@ void resetStatics() {
     GameApp::WebsiteDomain.clear();
     GameApp::timeSpan = 0;
     GameApp::RootCon.reset();
-}
-
-// The command controller's loading overlay is the screens' one.
-void showLoadingOverlay(bool shown, const std::string& text) {
-    const auto& overlay = ViewController::Instance().loaderDataView();
-    if (shown) {
-        overlay->show(text);
-    } else {
-        overlay->hide();
-    }
 }
 
 }  // namespace
@@ -77,7 +66,6 @@ GameApp::GameApp(std::unique_ptr<platform::Socket> socket) {
         commandController_ = std::make_unique<CommandController>(std::move(socket));
         modelLocator_ = std::make_unique<ModelLocator>();
         viewController_ = &ViewController::Instance();
-        CommandController::setOverlayHook(&showLoadingOverlay);
         leader_ = std::make_unique<LeaderControl>();
     } catch (...) {
         // No destructor runs for a constructor that throws: the instance is withdrawn here.

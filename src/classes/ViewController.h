@@ -32,7 +32,8 @@ class UIShowProtocol;
 //   level three := V destroys the old window, centres V; the pop-ups stay
 //   any level := none destroys that level's view and touches nothing else
 // Closing the pop-ups is PopWiewController::RemovAllWin: untracked ones stay. A level set to the
-// view it holds keeps it and only puts it back on top. The alert layer is never touched.
+// view it holds keeps it and only puts it back on top. The alert layer is never touched. The
+// command controller's loading overlay while it reconnects is loaderDataView.
 class ViewController final : public platform::Lifetime {
 public:
     // The controller, made on first use over GameApp::RootCon (over a container of its own on no

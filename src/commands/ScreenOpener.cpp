@@ -1,5 +1,6 @@
 #include "commands/ScreenOpener.h"
 
+#include "classes/ViewController.h"
 #include "platform/core/SingletonReset.h"
 
 namespace kestoria {
@@ -22,6 +23,7 @@ void ScreenOpener::showConquest(const std::string& mapId, const platform::Value&
     auto& opened = record();
     if (opened.size() >= MAX_KEPT) opened.erase(opened.begin());
     opened.push_back(Conquest{mapId, fields});
+    ViewController::Instance().showConquest(mapId, fields);
 }
 
 const std::vector<ScreenOpener::Conquest>& ScreenOpener::conquests() { return record(); }

@@ -8,9 +8,9 @@
 
 namespace kestoria {
 
-// The one place where handlers open a screen. showConquest is to forward to
-// ViewController::showConquest(mapId, fields) once the screens exist; until then a call is only
-// recorded. The record (the last MAX_KEPT calls, in order) is what handler tests read.
+// The one place where handlers open a screen: showConquest opens the conquest map through
+// ViewController::showConquest(mapId, fields). Each call is also recorded: the record (the last
+// MAX_KEPT calls, in order) is what handler tests read.
 class ScreenOpener {
 public:
     struct Conquest {

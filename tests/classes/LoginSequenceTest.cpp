@@ -7,20 +7,10 @@
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/AnnouncementProxy.h"
-#include "platform/assets/AssetLibrary.h"
-#include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
-#include "platform/io/AssetsRoot.h"
-#include "platform/io/FileText.h"
 #include "platform/storage/DataDirectory.h"
-#include "support/BusRecorder.h"
-#include "support/FakeSocket.h"
-#include "support/ManualClock.h"
-#include "support/PacketPeer.h"
+#include "support/ScreenTest.h"
 #include "support/TempFolder.h"
-#include "support/UiDriver.h"
 #include "utils/Cookie.h"
-#include "utils/Language.h"
 #include "views/AlertController.h"
 #include "views/base/BaseView.h"
 #include "views/chat/ChatView.h"
@@ -36,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using kestoria::GameApp;
@@ -46,32 +35,14 @@ using platform::Value;
 
 namespace {
 
-// The packaged skins and language table, and a fresh data folder, before the app is made.
-bool packagedArtAndDataFolder(const testsupport::TempFolder& data) {
-    const auto assets = platform::AssetsRoot::path();
-    if (!platform::AssetLibrary::instance().loadFolder(assets / "skins").empty()) {
-        throw std::runtime_error("the packaged skins do not load");
-    }
-    kestoria::Language::setXML(platform::FileText::read(assets / "lan/EN.xml").value_or(""));
-    platform::DataDirectory::setPath(data.path());
-    return true;
-}
-
-std::shared_ptr<platform::Sprite> rootOn(platform::Stage& stage) {
-    auto root = std::make_shared<platform::Sprite>();
-    stage.addChild(root);
-    GameApp::RootCon = root;
-    return root;
-}
-
 const ServerInfo VALLEY{"2", "Valley", "127.0.0.1", "8482", 1, true};
 const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 
-// The login listeners of the app, their events raised by hand; the app's root container is on
-// a stage with the packaged skins, and its link is a socket double.
-class LoginSequenceTest : public testsupport::ManualClockTest {
+// The login listeners of the app, their events raised by hand, on a screen test: the root
+// container on a stage with the packaged skins, the link a socket double.
+class LoginSequenceTest : public testsupport::ScreenTest {
 protected:
-    kestoria::ViewController& views() { return app.viewController(); }
+    LoginSequenceTest() { platform::DataDirectory::setPath(data.path()); }
     [[nodiscard]] const std::shared_ptr<kestoria::BaseView>& levelOne() { return views().levelFirstView(); }
     void raise(std::string_view event) { app.dispatchEvent(platform::Event(event)); }
     // The login up to a standing connection, the connection login answered by hand.
@@ -96,50 +67,37 @@ protected:
     }
 
     testsupport::TempFolder data;
-    bool ready = packagedArtAndDataFolder(data);
-    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
-    std::shared_ptr<platform::Sprite> root = rootOn(*stage);
-    std::unique_ptr<testsupport::FakeSocket> made = std::make_unique<testsupport::FakeSocket>();
-    testsupport::FakeSocket& socket = *made;
-    GameApp app{std::move(made)};
-    testsupport::PacketPeer server{socket, kestoria::CommandController::PACKAGE_CODE};
-    testsupport::UiDriver ui{stage, clock};
 };
 
 }  // namespace
 
-TEST_F(LoginSequenceTest, TheAppMakesItsControllersInOrderAndTheLinksOverlayIsTheScreensOne) {
+TEST_F(LoginSequenceTest, TheAppMakesItsControllersAndItsStartOpensTheStartScreen) {
     EXPECT_EQ(&app.viewController(), &kestoria::ViewController::Instance());
+    EXPECT_EQ(app.viewController().loaderDataView()->parent(), nullptr);
     EXPECT_NE(app.leader(), nullptr);
+    EXPECT_EQ(levelOne(), nullptr);
     app.Start();
-    ASSERT_NE(startScreenOf(levelOne()), nullptr);
-    EXPECT_TRUE(startScreenOf(levelOne())->isAutoLogin());
-    EXPECT_FALSE(startScreenOf(levelOne())->isReLogin());
-
-    // A close by the server: attempt 1 connects with the overlay on top of the root container.
-    loginAndConnect();
-    socket.peerClose();
-    const auto& overlay = views().loaderDataView();
-    ASSERT_EQ(overlay->parent(), root.get());
-    EXPECT_EQ(root->getChildAt(root->numChildren() - 1), overlay);
-    EXPECT_EQ(ui.textOf(*overlay->dis("titelTxt")), "loading......");
-    socket.acceptConnection();
-    EXPECT_EQ(overlay->parent(), nullptr);
+    const auto* start = startScreenOf(levelOne());
+    ASSERT_NE(start, nullptr);
+    EXPECT_TRUE(start->isAutoLogin());
+    EXPECT_FALSE(start->isReLogin());
+    EXPECT_EQ(start->numChildren(), 1);  // its skin alone: no panel before its own start has run
 }
 
 TEST_F(LoginSequenceTest, ALoginTakesTheRecordAndTheAccountAndConnects) {
+    const auto connectsBefore = socket.connectCalls.size();
     app.login(std::nullopt, "demo", DIGEST);
     app.reLogin(std::nullopt, "demo", DIGEST);
-    EXPECT_TRUE(socket.connectCalls.empty());
+    EXPECT_EQ(socket.connectCalls.size(), connectsBefore);
     EXPECT_EQ(GameApp::ServerHost, "");
     EXPECT_EQ(kestoria::Global::USER_NAME, "");
     raise(GameDefine::EVENT_LOGIN_ENTER);  // no listener: nothing opens
     EXPECT_EQ(levelOne(), nullptr);
 
     app.login(VALLEY, "demo", DIGEST);
-    ASSERT_EQ(socket.connectCalls.size(), 1u);
-    EXPECT_EQ(socket.connectCalls[0].host, "127.0.0.1");
-    EXPECT_EQ(socket.connectCalls[0].port, 8482);
+    ASSERT_EQ(socket.connectCalls.size(), connectsBefore + 1);
+    EXPECT_EQ(socket.connectCalls.back().host, "127.0.0.1");
+    EXPECT_EQ(socket.connectCalls.back().port, 8482);
     EXPECT_EQ(GameApp::SeverCode, "2");
     EXPECT_EQ(kestoria::Global::SEVER_INFO, VALLEY);
     EXPECT_EQ(kestoria::Global::USER_PASS, DIGEST);

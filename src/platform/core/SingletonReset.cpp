@@ -18,12 +18,15 @@ void SingletonReset::add(std::function<void()> reset) { resets().push_back(std::
 
 void SingletonReset::resetAll() {
     // Newest first: a later singleton may hold on to an earlier one. A reset may make another
-    // singleton anew (an object it drops reaches for one already reset), which registers and so
-    // grows the list: each reset is called by index, from a copy.
+    // singleton, whose reset joins the list while it is walked: the list is walked by index, each
+    // reset is called from a copy, and the ones that joined are run as well, newest first.
     auto& r = resets();
-    for (std::size_t i = r.size(); i-- > 0;) {
-        const std::function<void()> reset = r[i];
-        reset();
+    std::size_t from = 0;
+    for (std::size_t end = r.size(); from < end; from = end, end = r.size()) {
+        for (std::size_t i = end; i-- > from;) {
+            const auto reset = r[i];
+            reset();
+        }
     }
 }
 

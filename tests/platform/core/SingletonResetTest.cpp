@@ -32,7 +32,9 @@ TEST(SingletonReset, ResetsNewestFirstAndSurvivesAResetThatRegistersAnother) {
     platform::SingletonReset::add(&later);
     armed = true;
     platform::SingletonReset::resetAll();
-    // The resets registered during the pass wait for the next one.
-    EXPECT_EQ(calls, (std::vector<std::string>{"later", "earlier"}));
+    // The resets registered during the pass run after the ones before them.
+    std::vector<std::string> want{"later", "earlier"};
+    want.insert(want.end(), 64, "remade");
+    EXPECT_EQ(calls, want);
     armed = false;
 }
