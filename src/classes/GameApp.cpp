@@ -119,19 +119,20 @@ void GameApp::startLogin(const ServerInfo& server, const std::string& userName, 
     commandController().Login();
 }
 
+const std::array<GameApp::LoginListener, 4> GameApp::LOGIN_LISTENERS{{
+    {GameDefine::EVENT_LOGIN_CREATE, &GameApp::login_create},
+    {GameDefine::EVENT_LOGIN_LEAD, &GameApp::login_leader},
+    {GameDefine::EVENT_LOGIN_ENTER, &GameApp::login_enter},
+    {GameDefine::EVENT_LOGIN_FAILED, &GameApp::login_failed},
+}};
+
 void GameApp::addListener() {
-    addEventListener(GameDefine::EVENT_LOGIN_CREATE, this, &GameApp::login_create);
-    addEventListener(GameDefine::EVENT_LOGIN_LEAD, this, &GameApp::login_leader);
-    addEventListener(GameDefine::EVENT_LOGIN_ENTER, this, &GameApp::login_enter);
-    addEventListener(GameDefine::EVENT_LOGIN_FAILED, this, &GameApp::login_failed);
+    for (const auto& listener : LOGIN_LISTENERS) addEventListener(listener.event, this, listener.handler);
     loginListening_ = true;
 }
 
 void GameApp::removeListeners() {
-    removeEventListener(GameDefine::EVENT_LOGIN_CREATE, this, &GameApp::login_create);
-    removeEventListener(GameDefine::EVENT_LOGIN_LEAD, this, &GameApp::login_leader);
-    removeEventListener(GameDefine::EVENT_LOGIN_ENTER, this, &GameApp::login_enter);
-    removeEventListener(GameDefine::EVENT_LOGIN_FAILED, this, &GameApp::login_failed);
+    for (const auto& listener : LOGIN_LISTENERS) removeEventListener(listener.event, this, listener.handler);
     loginListening_ = false;
 }
 

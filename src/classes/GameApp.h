@@ -5,9 +5,11 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/Socket.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class DisplayObjectContainer;
@@ -79,6 +81,13 @@ public:
     [[nodiscard]] LeaderControl* leader() const { return leader_.get(); }
 
 private:
+    struct LoginListener {
+        std::string_view event;
+        void (GameApp::*handler)();
+    };
+    // The four one-shot listeners of a login, by their events.
+    static const std::array<LoginListener, 4> LOGIN_LISTENERS;
+
     void startLogin(const ServerInfo& server, const std::string& userName, const std::string& password, bool listen);
     void onConnected();
     // Ends any tutorial, closes the pop-ups, empties the levels and sends the chat back to its

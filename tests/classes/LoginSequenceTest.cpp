@@ -106,6 +106,14 @@ TEST_F(LoginSequenceTest, ALoginTakesTheRecordAndTheAccountAndConnects) {
     EXPECT_TRUE(Value::deepEquals(server.sent()[0].Fields, Value::array({"demo", DIGEST, "2"})));
 }
 
+TEST_F(LoginSequenceTest, AddListenerAloneWaitsForTheResultWithoutConnecting) {
+    const auto connectsBefore = socket.connectCalls.size();
+    app.addListener();
+    EXPECT_EQ(socket.connectCalls.size(), connectsBefore);
+    raise(GameDefine::EVENT_LOGIN_CREATE);
+    EXPECT_NE(dynamic_cast<kestoria::CreateView*>(levelOne().get()), nullptr);
+}
+
 TEST_F(LoginSequenceTest, TheFirstResultEndsTheLoginAndOpensItsScreens) {
     struct Road {
         std::string_view event;
