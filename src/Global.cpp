@@ -3,6 +3,8 @@
 #include "platform/core/SingletonReset.h"
 #include "utils/ConfigUtils.h"
 
+#include <cstdint>
+
 namespace kestoria {
 
 namespace {
@@ -11,6 +13,19 @@ constexpr std::string_view initialVersion = "1.1.1";
 
 std::string api;
 std::optional<std::string> defaultFont;
+std::optional<platform::TextFormat> textButtonFormat;
+std::optional<platform::TextFormat> tabButtonTextFormat;
+
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+
+platform::TextFormat labelFormat(double size) {
+    platform::TextFormat format;
+    format.font = Global::DefaultFont();
+    format.size = size;
+    format.color = WHITE;
+    format.bold = true;
+    return format;
+}
 
 }  // namespace
 
@@ -28,6 +43,8 @@ namespace {
                                                    Global::SEVER_INFO.reset();
                                                    api.clear();
                                                    defaultFont.reset();
+                                                   textButtonFormat.reset();
+                                                   tabButtonTextFormat.reset();
                                                }),
                                                true);
 
@@ -41,6 +58,20 @@ std::string Global::API() {
 std::string Global::DefaultFont() {
     if (!defaultFont) defaultFont = ConfigUtils::getText("DefaultFont");
     return *defaultFont;
+}
+
+platform::TextFormat& Global::DefaultTextButtonFormat() {
+    if (!textButtonFormat) textButtonFormat = labelFormat(22);
+    return *textButtonFormat;
+}
+
+platform::TextFormat& Global::DefaultTabButtonTextFormat() {
+    if (!tabButtonTextFormat) {
+        tabButtonTextFormat = labelFormat(25);
+        tabButtonTextFormat->align = platform::TextFormatAlign::Left;
+        tabButtonTextFormat->leading = -1;
+    }
+    return *tabButtonTextFormat;
 }
 
 }  // namespace kestoria

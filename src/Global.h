@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ServerInfo.h"
+#include "platform/text/TextFormat.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@ namespace kestoria {
 // The app's static settings: the build's constants, the account of the current login, and the
 // values taken lazily from the configuration file. `API` is read from the configuration on each
 // access until it is not empty and then kept; `DefaultFont` is read once and kept, even empty.
+// The two text formats are made on first use and shared by all their users, so a user that
+// changes one changes it for all.
 class Global {
 public:
     Global() = delete;
@@ -31,6 +34,10 @@ public:
     [[nodiscard]] static std::string API();
     // Font name of every text set through the language table.
     [[nodiscard]] static std::string DefaultFont();
+    // The labels of text buttons and radio buttons: DefaultFont, 22 points, white, bold.
+    [[nodiscard]] static platform::TextFormat& DefaultTextButtonFormat();
+    // The tab texts of tabbed windows: DefaultFont, 25 points, white, bold, left, leading -1.
+    [[nodiscard]] static platform::TextFormat& DefaultTabButtonTextFormat();
 };
 
 }  // namespace kestoria

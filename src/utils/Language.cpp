@@ -1,7 +1,9 @@
 #include "utils/Language.h"
 
+#include "Global.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/core/Trace.h"
+#include "platform/text/TextField.h"
 #include "utils/XmlText.h"
 
 #include <pugixml.hpp>
@@ -77,6 +79,27 @@ std::string Language::getLanguage(std::string_view id, const std::vector<platfor
     const auto it = table()->find(id);
     if (it == table()->end()) return {};
     return params.empty() ? it->second : substitute(it->second, params);
+}
+
+void Language::setTxtByLanID(platform::TextField* field, std::string_view id, const std::vector<platform::Value>& params) {
+    if (!field) return;
+    field->setSelectable(false);
+    setTxtByValue(field, getLanguage(id, params));
+}
+
+void Language::setTxtByValue(platform::TextField* field, std::string_view text) {
+    if (!field) return;
+    field->setHtmlText(text);
+    setTextFormat(field);
+}
+
+void Language::setTextWithSelect(platform::TextField* field, std::string_view text) { setTxtByValue(field, text); }
+
+void Language::setTextFormat(platform::TextField* field) {
+    if (!field) return;
+    platform::TextFormat format;
+    format.font = Global::DefaultFont();
+    field->setDefaultTextFormat(format);
 }
 
 }  // namespace kestoria

@@ -52,3 +52,29 @@ TEST_F(GlobalTest, ResetRestoresTheStartValues) {
     EXPECT_EQ(Global::USER_NAME, "");
     EXPECT_FALSE(Global::SEVER_INFO.has_value());
 }
+
+TEST_F(GlobalTest, TextFormatsAreMadeOnceFromTheDefaultFontAndShared) {
+    ConfigUtils::setXML(R"(<config><item id="DefaultFont">Arial</item></config>)");
+    platform::TextFormat& button = Global::DefaultTextButtonFormat();
+    EXPECT_EQ(button.font, "Arial");
+    EXPECT_EQ(button.size, 22);
+    EXPECT_EQ(button.color, 0xFFFFFFu);
+    EXPECT_EQ(button.bold, true);
+    EXPECT_FALSE(button.align.has_value());
+
+    const platform::TextFormat& tab = Global::DefaultTabButtonTextFormat();
+    EXPECT_EQ(tab.font, "Arial");
+    EXPECT_EQ(tab.size, 25);
+    EXPECT_EQ(tab.color, 0xFFFFFFu);
+    EXPECT_EQ(tab.bold, true);
+    EXPECT_EQ(tab.align, platform::TextFormatAlign::Left);
+    EXPECT_EQ(tab.leading, -1);
+
+    button.size = 18;  // one user's change is every user's
+    EXPECT_EQ(Global::DefaultTextButtonFormat().size, 18);
+    EXPECT_EQ(&Global::DefaultTextButtonFormat(), &button);
+
+    platform::SingletonReset::resetAll();
+    EXPECT_EQ(Global::DefaultTextButtonFormat().size, 22);
+    EXPECT_EQ(Global::DefaultTextButtonFormat().font, "");  // no configuration any more
+}

@@ -1,11 +1,16 @@
 #include "utils/Language.h"
 
 #include "platform/core/SingletonReset.h"
+#include "platform/text/TextField.h"
 #include "support/ManualClock.h"
+#include "utils/ConfigUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using kestoria::Language;
+using platform::TextField;
 using platform::Value;
 
 namespace {
@@ -73,3 +78,45 @@ TEST_F(LanguageTest, NoTableOrABrokenFileGivesEmptyTexts) {
     Language::setXML("<other><item id=\"2012,01001\">Hero</item></other>");  // replaces the table
     EXPECT_EQ(Language::getLanguage("2012,01001"), "");
 }
+
+TEST_F(LanguageTest, SettersFillFieldsAsMarkupAndGiveTheDefaultFontToTheNextText) {
+    kestoria::ConfigUtils::setXML(R"(<config><item id="DefaultFont">Verdana</item></config>)");
+    using Setter = void (*)(TextField*);
+    const struct {
+        const char* name;
+        Setter set;
+        bool selectableAfter;
+        const char* shown;
+    } setters[] = {
+        {"setTxtByLanID", [](TextField* f) { Language::setTxtByLanID(f, "2012,00005", {"OK"}); }, false, "Press OK now"},
+        {"setTxtByValue", [](TextField* f) { Language::setTxtByValue(f, "<b>3</b>/5"); }, true, "3/5"},
+        {"setTextWithSelect", [](TextField* f) { Language::setTextWithSelect(f, "<b>3</b>/5"); }, true, "3/5"},
+    };
+    for (const auto& s : setters) {
+        auto field = std::make_shared<TextField>();
+        s.set(field.get());
+        EXPECT_EQ(field->text(), s.shown) << s.name;
+        EXPECT_EQ(field->selectable(), s.selectableAfter) << s.name;
+        // The text just set keeps the font it was set in; the default format now has the default font.
+        EXPECT_EQ(field->getTextFormat().font, "Times New Roman") << s.name;
+        EXPECT_EQ(field->defaultTextFormat().font, "Verdana") << s.name;
+        s.set(field.get());
+        EXPECT_EQ(field->getTextFormat().font, "Verdana") << s.name;
+        s.set(nullptr);  // ignored
+    }
+}
+
+TEST_F(LanguageTest, SetTextFormatChangesOnlyTheFontOfTheDefaultFormat) {
+    kestoria::ConfigUtils::setXML(R"(<config><item id="DefaultFont">Verdana</item></config>)");
+    auto field = std::make_shared<TextField>();
+    platform::TextFormat red;
+    red.color = 0xFF0000;
+    red.size = 30;
+    field->setDefaultTextFormat(red);
+    Language::setTextFormat(field.get());
+    EXPECT_EQ(field->defaultTextFormat().font, "Verdana");
+    EXPECT_EQ(field->defaultTextFormat().color, 0xFF0000u);
+    EXPECT_EQ(field->defaultTextFormat().size, 30);
+    Language::setTextFormat(nullptr);
+}
+
