@@ -1,6 +1,8 @@
 #include "commands/ReplyNotice.h"
 
+#include "classes/ViewController.h"
 #include "platform/core/SingletonReset.h"
+#include "views/tip/SimpleAlertTip.h"
 
 #include <utility>
 
@@ -33,10 +35,14 @@ void keep(ReplyNotice::Notice notice) {
 }  // namespace
 
 void ReplyNotice::alert(const std::string& text, std::function<void()> onClose) {
-    keep(Notice{Kind::Alert, text, std::move(onClose)});
+    keep(Notice{Kind::Alert, text, onClose});
+    ViewController::showAlert1(text, std::move(onClose));
 }
 
-void ReplyNotice::box(const std::string& text) { keep(Notice{Kind::Box, text, {}}); }
+void ReplyNotice::box(const std::string& text) {
+    keep(Notice{Kind::Box, text, {}});
+    SimpleAlertTip::getInstance().showMSG(text);
+}
 
 void ReplyNotice::show(Kind kind, const std::string& text) {
     if (kind == Kind::Box) {

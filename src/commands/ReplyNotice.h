@@ -7,12 +7,11 @@
 
 namespace kestoria {
 
-// The one place where handlers show a server text: the modal alert with one close button, or
-// the red box that closes itself. alert() is to forward to ViewController::showAlert1(text,
-// onClose) and box() to SimpleAlertTip::showMsg(text) once those screens exist; until then a
-// call is only recorded. The record (the last MAX_KEPT calls, in order) is what handler tests
-// read; an alert's close callback is kept with it, so a test can close the alert. Nothing is
-// traced: the texts are for the player.
+// The one place where handlers show a server text: alert() shows it in the modal alert with one
+// close button (ViewController::showAlert1), box() in the red box that closes itself
+// (SimpleAlertTip). Each call is also recorded: the record (the last MAX_KEPT calls, in order) is
+// what handler tests read; an alert's close callback is kept with it, so a test can close the
+// alert. Nothing is traced: the texts are for the player.
 class ReplyNotice {
 public:
     enum class Kind { Alert, Box };

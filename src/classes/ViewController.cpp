@@ -1,0 +1,199 @@
+#include "classes/ViewController.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/PopWiewController.h"
+#include "models/protocol/UIShowProtocol.h"
+#include "platform/core/SingletonReset.h"
+#include "platform/display/Sprite.h"
+#include "utils/DisplayObjUtils.h"
+#include "utils/FieldReader.h"
+#include "utils/ObjectUtils.h"
+#include "views/AlertController.h"
+#include "views/ViewClasses.h"
+#include "views/chat/ChatView.h"
+#include "views/conquest/ConquestView.h"
+#include "views/create/CreateView.h"
+#include "views/fight/FightNormal.h"
+#include "views/loader/DataLoadView.h"
+#include "views/loader/LoadDataView.h"
+#include "views/login/LoginMainView.h"
+#include "views/main/ActionLogic.h"
+#include "views/main/MainCity.h"
+#include "views/main/MainView.h"
+#include "views/mask/GameMask.h"
+
+#include <array>
+#include <vector>
+
+namespace kestoria {
+
+namespace {
+
+std::unique_ptr<ViewController>& slot() {
+    static std::unique_ptr<ViewController> instance;
+    return instance;
+}
+
+// The battle screen reads the record's fields in this order.
+constexpr std::array<std::size_t, FightNormal::VALUE_COUNT> FIGHT_FIELDS{0,  1,  2,  3,  4,  5,  6,  7,  8,
+                                                                         11, 9,  10, 12, 13, 14, 15, 16, 17,
+                                                                         18, 19, 20, 21, 22, 23, 24};
+
+std::shared_ptr<platform::Sprite> layerOn(platform::DisplayObjectContainer& root) {
+    return root.addChild(std::make_shared<platform::Sprite>());
+}
+
+}  // namespace
+
+const UIShowProtocol* ViewController::viewIndex = nullptr;
+
+ViewController& ViewController::Instance() {
+    auto& s = slot();
+    if (!s) {
+        const auto root = GameApp::RootCon ? GameApp::RootCon : std::make_shared<platform::Sprite>();
+        s.reset(new ViewController(root));
+        platform::SingletonReset::add([] {
+            slot().reset();
+            viewIndex = nullptr;
+        });
+    }
+    return *s;
+}
+
+ViewController::ViewController(const std::shared_ptr<platform::DisplayObjectContainer>& root)
+    : root_(root), levelFirstLayer_(layerOn(*root)), levelSecondLayer_(layerOn(*root)),
+      levelThirdLayer_(layerOn(*root)), popLayer_(layerOn(*root)), alertLayer_(layerOn(*root)) {
+    ViewClasses::registerAll();
+    PopWiewController::Instance().setRoot(popLayer_);
+    AlertController::Instance()->setRootMc(alertLayer_);
+}
+
+ViewController::~ViewController() {
+    for (auto* level : {&levelFirstView_, &levelSecondView_, &levelThirdView_}) {
+        if (*level) (*level)->destroy();
+    }
+}
+
+bool ViewController::replace(std::shared_ptr<BaseView>& level, std::shared_ptr<BaseView> view) {
+    if (level && level != view) level->destroy();
+    level = std::move(view);
+    return level != nullptr;
+}
+
+void ViewController::setLevelFirstView(std::shared_ptr<BaseView> view) {
+    if (!replace(levelFirstView_, std::move(view))) return;
+    levelSecondLayer_->addChild(levelFirstView_);
+    setLevelSecondView(nullptr);
+    setLevelThirdView(nullptr);
+    PopWiewController::RemovAllWin();
+}
+
+void ViewController::setLevelSecondView(std::shared_ptr<BaseView> view) {
+    if (!replace(levelSecondView_, view)) return;
+    if (auto* app = GameApp::Instance()) {
+        const bool city = dynamic_cast<MainCity*>(view.get()) != nullptr;
+        app->dispatchEvent(platform::Event(city ? ActionLogic::SHOW : ActionLogic::HIDE));
+    }
+    levelFirstLayer_->addChild(view);
+    setLevelThirdView(nullptr);
+    PopWiewController::RemovAllWin();
+}
+
+void ViewController::setLevelThirdView(std::shared_ptr<BaseView> view) {
+    if (!replace(levelThirdView_, std::move(view))) return;
+    setCenter(*levelThirdView_);
+    levelThirdLayer_->addChild(levelThirdView_);
+}
+
+void ViewController::setCenter(platform::DisplayObject& object) {
+    DisplayObjUtils::setCenterShowPosition(object, GameDefine::VIEW_WIDTH, GameDefine::VIEW_HEIGHT);
+}
+
+void ViewController::showLoginView(bool reLogin) { setLevelFirstView(std::make_shared<LoginMainView>(reLogin)); }
+
+void ViewController::showCreate() { setLevelFirstView(std::make_shared<CreateView>()); }
+
+void ViewController::showMain() {
+    if (dynamic_cast<MainView*>(levelFirstView_.get())) {
+        levelSecondLayer_->addChild(levelFirstView_);
+        return;
+    }
+    setLevelFirstView(std::make_shared<MainView>());
+}
+
+void ViewController::showFight(const platform::Value& record, bool first) {
+    auto fight = std::make_shared<FightNormal>(first);
+    setLevelFirstView(fight);
+    std::vector<platform::Value> values;
+    values.reserve(FIGHT_FIELDS.size());
+    for (const std::size_t field : FIGHT_FIELDS) values.push_back(record[field]);
+    fight->show(std::move(values));
+}
+
+void ViewController::showMainCity() {
+    viewIndex = &UIShowProtocol::CITY;
+    if (dynamic_cast<MainCity*>(levelSecondView_.get())) {
+        levelFirstLayer_->addChild(levelSecondView_);
+        return;
+    }
+    setLevelSecondView(std::make_shared<MainCity>());
+}
+
+void ViewController::showConquest(const std::string& mapId, const platform::Value& fields) {
+    viewIndex = &UIShowProtocol::CONQUEST;
+    auto map = std::make_shared<ConquestView>(mapId);
+    setLevelSecondView(map);
+    map->setData(FieldReader::toText(fields[0]), FieldReader::toWhole(fields[1]), FieldReader::toText(fields[2]),
+                 FieldReader::toText(fields[3]), FieldReader::table(fields[4]), FieldReader::table(fields[5]),
+                 FieldReader::isTruthy(fields[6]), FieldReader::toText(fields[7]), FieldReader::toText(fields[8]));
+    map->show();
+}
+
+void ViewController::showWorld() {
+    showMain();
+    showMainCity();
+}
+
+void ViewController::showLeader() {
+    showMain();
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 4, platform::Value::array({""}));
+}
+
+void ViewController::showAlert1(std::string_view text, std::function<void()> onClose) {
+    AlertController::show(text, "", AlertController::COLSED, std::move(onClose), "AlertSkin");
+}
+
+void ViewController::clearLayer() {
+    setLevelFirstView(nullptr);
+    setLevelSecondView(nullptr);
+    setLevelThirdView(nullptr);
+}
+
+void ViewController::removeAll() {
+    clearLayer();
+    for (const auto& layer : {levelFirstLayer_, levelSecondLayer_, levelThirdLayer_}) ObjectUtils::removeAll(*layer);
+}
+
+const std::shared_ptr<LoadDataView>& ViewController::loaderDataView() {
+    if (!loaderDataView_) loaderDataView_ = std::make_shared<LoadDataView>();
+    return loaderDataView_;
+}
+
+const std::shared_ptr<GameMask>& ViewController::gameMask() {
+    if (!gameMask_) gameMask_ = std::make_shared<GameMask>();
+    return gameMask_;
+}
+
+const std::shared_ptr<DataLoadView>& ViewController::dataLoadView() {
+    if (!dataLoadView_) dataLoadView_ = std::make_shared<DataLoadView>();
+    return dataLoadView_;
+}
+
+const std::shared_ptr<ChatView>& ViewController::chatView() {
+    if (!chatView_) chatView_ = std::make_shared<ChatView>();
+    return chatView_;
+}
+
+}  // namespace kestoria

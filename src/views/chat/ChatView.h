@@ -1,0 +1,19 @@
+#pragma once
+
+#include "views/base/BaseView.h"
+
+namespace kestoria {
+
+// The chat. The first one made is the chat panel: it wears the chat skin and asks to join the
+// chat and for its history (201/4, 201/5); any later one is an empty view without a skin.
+class ChatView : public BaseView {
+public:
+    ChatView();
+
+    [[nodiscard]] bool isPanel() const { return panel_; }
+
+private:
+    bool panel_;
+};
+
+}  // namespace kestoria

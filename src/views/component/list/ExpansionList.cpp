@@ -1,0 +1,93 @@
+#include "views/component/list/ExpansionList.h"
+
+#include "platform/display/Stage.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/time/Scheduler.h"
+
+#include <algorithm>
+
+namespace kestoria {
+
+using platform::MouseEvent;
+
+ExpansionList::ExpansionList() {
+    addEventListener(MouseEvent::MOUSE_DOWN, this, &ExpansionList::onPress);
+    const auto follow = [this](const std::vector<double>& v) { setVerticalScrollPosition(v[0]); };
+    slide_.onStep(follow);
+    slide_.onEnd(follow);
+    setSize(boxWidth(), boxHeight());
+}
+
+void ExpansionList::setMaxRowHeight(double height) {
+    maxRowHeight_ = height;
+    div_ = maxRowHeight_ - rowHeight();
+    redraw();
+}
+
+void ExpansionList::setSize(double width, double height) {
+    List::setSize(width, height);
+    graphics().clear();
+    graphics().lineStyle(1, 0x000000, 0);
+    graphics().beginFill(0x000000, 0);
+    graphics().drawRect(0, 0, boxWidth(), boxHeight());
+    graphics().endFill();
+}
+
+double ExpansionList::contentHeight() const {
+    return List::contentHeight() + (selectedIndices().empty() ? 0 : div_);
+}
+
+void ExpansionList::drawList() {
+    List::drawList();
+    // The drawn window reckons rows by the row height alone; only the rows after the first
+    // selected one inside it move down.
+    const int first = firstVisibleRow();
+    const int end = std::min(length(), first + rowCount() + 1);
+    bool below = false;
+    for (int i = first; i < end; ++i) {
+        if (below) {
+            if (const auto cell = cellAt(i)) cell->setY(cell->y() + div_);
+        }
+        below = below || isSelected(i);
+    }
+}
+
+double ExpansionList::fingerY(const MouseEvent& e) const { return globalToLocal({e.stageX(), e.stageY()}).y; }
+
+void ExpansionList::onPress(MouseEvent& e) {
+    auto* on = stage();
+    if (!on) return;
+    lastY_ = fingerY(e);
+    pressMs_ = platform::Scheduler::current().getTimer();
+    addEventListener(MouseEvent::MOUSE_MOVE, this, &ExpansionList::onMove);
+    if (auto held = releaseStage_.lock()) held->removeEventListener(MouseEvent::MOUSE_UP, this, &ExpansionList::onRelease);
+    releaseStage_ = platform::holdOf(on);
+    on->addEventListener(MouseEvent::MOUSE_UP, this, &ExpansionList::onRelease, false, 0, true);
+}
+
+void ExpansionList::onMove(MouseEvent& e) {
+    const double y = fingerY(e);
+    const double range = maxVerticalScrollPosition();
+    const double height = contentHeight();
+    if (height > 0) {
+        setVerticalScrollPosition(std::clamp(verticalScrollPosition() - (y - lastY_) / height * range, 0.0, range));
+    }
+    direction_ = y < lastY_ ? -1 : 1;
+    lastY_ = y;
+}
+
+void ExpansionList::onRelease() {
+    removeEventListener(MouseEvent::MOUSE_MOVE, this, &ExpansionList::onMove);
+    if (auto held = releaseStage_.lock()) held->removeEventListener(MouseEvent::MOUSE_UP, this, &ExpansionList::onRelease);
+    releaseStage_.reset();
+    const auto elapsed = static_cast<double>(platform::Scheduler::current().getTimer() - pressMs_);
+    if (elapsed < FLICK_MS && direction_ != 0) {
+        const double target = std::clamp(verticalScrollPosition() - direction_ * verticalLineScrollSize() *
+                                                                        FLICK_LINES * (1 - elapsed / FLICK_MS),
+                                         0.0, maxVerticalScrollPosition());
+        slide_.start({verticalScrollPosition()}, {target}, FLICK_MS, platform::Ease::quadOut);
+    }
+    direction_ = 0;
+}
+
+}  // namespace kestoria

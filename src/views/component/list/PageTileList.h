@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/controls/TileList.h"
+#include "platform/tween/ValueAnimator.h"
+
+namespace platform {
+class TransformGestureEvent;
+}
+
+namespace kestoria {
+
+// The list inside the paged item grid: the ready-made tile list turning whole pages (the shown
+// columns) on a horizontal swipe or by toPage, with a 500 ms slide. Every page turned raises
+// the page-change event (-1 back, 0 forward), also at the first or the last page, where the
+// list stays put.
+class PageTileList : public platform::TileList {
+public:
+    static constexpr int SLIDE_MS = 500;
+
+    PageTileList();
+
+    // Turns `pages` pages at once: -1 back, 0 forward. Nothing for 0 pages.
+    void toPage(int pages, int direction);
+    [[nodiscard]] bool sliding() const { return slide_.running(); }
+
+private:
+    void onSwipe(platform::TransformGestureEvent& e);
+    void slideTo(double position);
+
+    platform::ValueAnimator slide_;
+};
+
+}  // namespace kestoria

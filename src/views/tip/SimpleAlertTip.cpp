@@ -1,0 +1,82 @@
+#include "views/tip/SimpleAlertTip.h"
+
+#include "classes/GameApp.h"
+#include "platform/core/SingletonReset.h"
+#include "platform/display/Sprite.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Timer.h"
+#include "utils/ObjectUtils.h"
+#include "views/component/TextButton.h"
+
+namespace kestoria {
+
+namespace {
+
+std::unique_ptr<SimpleAlertTip>& slot() {
+    static std::unique_ptr<SimpleAlertTip> instance;
+    return instance;
+}
+
+// The board: a new instance of the box clip, or an empty sprite when the library lacks one.
+std::shared_ptr<platform::Sprite> makeBoard() {
+    auto board = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName("UIBase.TipsAlertMc"));
+    return board ? board : std::make_shared<platform::Sprite>();
+}
+
+}  // namespace
+
+SimpleAlertTip& SimpleAlertTip::getInstance() {
+    auto& s = slot();
+    if (!s) {
+        s.reset(new SimpleAlertTip());
+        platform::SingletonReset::add([] { slot().reset(); });
+    }
+    return *s;
+}
+
+void SimpleAlertTip::showMsg(std::string_view text, double /*width*/, double /*height*/,
+                             const std::shared_ptr<platform::DisplayObjectContainer>& /*parent*/, int /*delayMs*/,
+                             std::uint32_t /*color*/) {
+    getInstance().showMSG(text);
+}
+
+SimpleAlertTip::SimpleAlertTip() : board_(makeBoard()) {
+    text_ = std::dynamic_pointer_cast<platform::TextField>(board_->getChildByName("tipsTxt"));
+    if (auto skin = std::dynamic_pointer_cast<platform::Sprite>(board_->getChildByName("closeBtn"))) {
+        closeBtn_ = std::make_unique<TextButton>(std::move(skin));
+        closeBtn_->addEventListener(platform::MouseEvent::CLICK, this, &SimpleAlertTip::close);
+    }
+}
+
+SimpleAlertTip::~SimpleAlertTip() {
+    if (closeBtn_) closeBtn_->destroy();
+    if (board_->parent()) board_->parent()->removeChild(board_.get());
+}
+
+void SimpleAlertTip::showMSG(std::string_view text, double width, double height,
+                             const std::shared_ptr<platform::DisplayObjectContainer>& parent,
+                             const std::function<void()>& /*callback*/, int delayMs, std::uint32_t color) {
+    if (text.empty()) return;
+    delayMs_ = delayMs;
+    if (text_) {
+        platform::TextFormat format;
+        format.color = color;
+        text_->setDefaultTextFormat(format);
+        text_->setHtmlText(text);
+    }
+    if (const auto& on = parent ? parent : GameApp::RootCon) on->addChild(board_);
+    board_->setX((width - board_->width()) / 2);
+    board_->setY((height - board_->height()) / 2);
+    if (timer_) return;
+    timer_ = std::make_unique<platform::Timer>(delayMs_, 1);
+    timer_->addEventListener(platform::TimerEvent::TIMER, this, &SimpleAlertTip::close);
+    timer_->start();
+}
+
+void SimpleAlertTip::close() {
+    timer_.reset();  // also from the timer's own tick: destroying a timer cancels it
+    if (board_->parent()) board_->parent()->removeChild(board_.get());
+}
+
+}  // namespace kestoria

@@ -1,0 +1,314 @@
+#include "classes/ViewController.h"
+
+#include "classes/PopWiewController.h"
+#include "models/protocol/UIShowProtocol.h"
+#include "platform/display/Sprite.h"
+#include "support/ScreenTest.h"
+#include "support/ValueText.h"
+#include "views/AlertController.h"
+#include "views/chat/ChatView.h"
+#include "views/conquest/ConquestView.h"
+#include "views/create/CreateStep1.h"
+#include "views/create/CreateView.h"
+#include "views/fight/FightNormal.h"
+#include "views/loader/LoadDataView.h"
+#include "views/login/LoginMainView.h"
+#include "views/main/MainCity.h"
+#include "views/main/MainView.h"
+#include "views/mask/GameMask.h"
+#include "views/tip/SimpleAlertTip.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using kestoria::AlertController;
+using kestoria::BaseView;
+using kestoria::PopWiewController;
+using kestoria::UIShowProtocol;
+using kestoria::ViewController;
+using platform::Value;
+
+namespace {
+
+// A view that counts its take-downs and has a size, so it can be centred.
+class Probe : public BaseView {
+public:
+    Probe() {
+        graphics().beginFill(0x336699);
+        graphics().drawRect(0, 0, 400, 300);
+        graphics().endFill();
+    }
+    void destroy() override {
+        ++destroyed;
+        BaseView::destroy();
+    }
+    int destroyed = 0;
+};
+
+class ViewControllerTest : public testsupport::ScreenTest {
+protected:
+    ViewControllerTest() { clear(); }
+
+    static std::shared_ptr<Probe> probe() { return std::make_shared<Probe>(); }
+    // The layers from the bottom: scene, frame, window, pop-ups, alerts.
+    platform::DisplayObjectContainer& layer(int i) const {
+        return dynamic_cast<platform::DisplayObjectContainer&>(*root->getChildAt(i));
+    }
+    static std::string sentFields(const testsupport::PacketPeer& server) {
+        return testsupport::ValueText::describe(server.sent().back().Fields);
+    }
+
+    ViewController& vc = views();
+    testsupport::PlainEvents scenes{{"show", "hide"}};
+};
+
+}  // namespace
+
+TEST_F(ViewControllerTest, FiveLayersAndThenWhatIsAddedToTheRootInTheOrderLastAdded) {
+    ASSERT_EQ(root->numChildren(), 5);
+    EXPECT_EQ(vc.levelThirdLayer().get(), root->getChildAt(2).get());
+    EXPECT_EQ(PopWiewController::Instance().root().get(), root->getChildAt(3).get());
+    EXPECT_EQ(AlertController::Instance()->rootMc().get(), root->getChildAt(4).get());
+
+    vc.loaderDataView()->show("loading......");
+    kestoria::SimpleAlertTip::getInstance().showMSG("toast");
+    vc.gameMask()->show();
+    vc.loaderDataView()->show("again");  // back on top
+    const auto& toast = kestoria::SimpleAlertTip::getInstance().board();
+    ASSERT_EQ(root->numChildren(), 8);
+    EXPECT_EQ(root->getChildAt(5).get(), toast.get());
+    EXPECT_EQ(root->getChildAt(6).get(), vc.gameMask().get());
+    EXPECT_EQ(root->getChildAt(7).get(), vc.loaderDataView().get());
+    // Made once and kept.
+    const auto* chat = vc.chatView().get();
+    EXPECT_EQ(vc.chatView().get(), chat);
+}
+
+TEST_F(ViewControllerTest, EachLevelLivesInItsLayerAndTheWindowIsCentred) {
+    const auto frame = probe(), scene = probe(), window = probe();
+    vc.setLevelFirstView(frame);
+    vc.setLevelSecondView(scene);
+    vc.setLevelThirdView(window);
+    EXPECT_EQ(frame->parent(), &layer(1));
+    EXPECT_EQ(scene->parent(), &layer(0));
+    EXPECT_EQ(window->parent(), &layer(2));
+    EXPECT_EQ(window->x(), 280);
+    EXPECT_EQ(window->y(), 170);
+    EXPECT_EQ(frame->x(), 0);
+}
+
+TEST_F(ViewControllerTest, ABattleLeavesOnlyItselfAndTheAlertOnTop) {
+    const auto frame = probe(), scene = probe(), window = probe(), popup = probe(), untracked = probe();
+    vc.setLevelFirstView(frame);
+    vc.setLevelSecondView(scene);
+    vc.setLevelThirdView(window);
+    PopWiewController::PopViewLeftToCenter(popup);
+    PopWiewController::PopView(untracked);
+    ViewController::showAlert1("server says no");
+
+    vc.showFight(Value::array());
+    EXPECT_EQ(frame->destroyed, 1);
+    EXPECT_EQ(scene->destroyed, 1);
+    EXPECT_EQ(window->destroyed, 1);
+    EXPECT_EQ(popup->destroyed, 1);
+    EXPECT_EQ(untracked->destroyed, 0);  // left to the screen that opened it
+    EXPECT_TRUE(dynamic_cast<kestoria::FightNormal*>(vc.levelFirstView().get()));
+    EXPECT_EQ(vc.levelSecondView(), nullptr);
+    EXPECT_EQ(vc.levelThirdView(), nullptr);
+    EXPECT_EQ(PopWiewController::Instance().currView(), nullptr);
+    EXPECT_EQ(AlertController::Instance()->parent(), &layer(4));
+}
+
+TEST_F(ViewControllerTest, WhatEachLevelDoesToTheOthersAndToThePopUps) {
+    struct Case {
+        std::string name;
+        int level;       // 1, 2, 3
+        bool none;       // set to none instead of a new view
+        // Afterwards: which of frame, scene, window and the tracked pop-up were destroyed.
+        std::vector<int> destroyed;
+        bool stackEmptied;
+    };
+    const std::vector<Case> cases = {
+        {"a frame empties levels two and three and the pop-ups", 1, false, {1, 1, 1, 1}, true},
+        {"a scene keeps the frame", 2, false, {0, 1, 1, 1}, true},
+        {"a window keeps the pop-ups", 3, false, {0, 0, 1, 0}, false},
+        {"no frame touches nothing else", 1, true, {1, 0, 0, 0}, false},
+        {"no scene touches nothing else", 2, true, {0, 1, 0, 0}, false},
+        {"no window touches nothing else", 3, true, {0, 0, 1, 0}, false},
+    };
+    for (const Case& c : cases) {
+        const auto frame = probe(), scene = probe(), window = probe(), first = probe(), popup = probe();
+        vc.setLevelFirstView(frame);
+        vc.setLevelSecondView(scene);
+        vc.setLevelThirdView(window);
+        PopWiewController::PopViewLeftToCenter(first);
+        PopWiewController::PopViewLeftToCenter(popup);  // `first` goes on the back stack
+
+        const std::shared_ptr<BaseView> next = c.none ? nullptr : probe();
+        if (c.level == 1) vc.setLevelFirstView(next);
+        if (c.level == 2) vc.setLevelSecondView(next);
+        if (c.level == 3) vc.setLevelThirdView(next);
+
+        EXPECT_EQ((std::vector<int>{frame->destroyed, scene->destroyed, window->destroyed, popup->destroyed}),
+                  c.destroyed)
+            << c.name;
+        EXPECT_EQ(PopWiewController::Instance().backStack().empty(), c.stackEmptied) << c.name;
+        if (next) {
+            EXPECT_EQ(next->parent(), &layer(c.level == 1 ? 1 : c.level == 2 ? 0 : 2)) << c.name;
+        }
+        vc.clearLayer();
+        PopWiewController::RemovAllWin();
+    }
+}
+
+TEST_F(ViewControllerTest, SettingALevelToTheViewItHoldsPutsItBackOnTop) {
+    const auto scene = probe(), other = probe();
+    vc.setLevelSecondView(scene);
+    layer(0).addChild(other);
+    vc.setLevelSecondView(scene);
+    EXPECT_EQ(scene->destroyed, 0);
+    EXPECT_EQ(scene->parent(), &layer(0));
+    EXPECT_EQ(layer(0).getChildIndex(scene.get()), 1);
+    EXPECT_EQ(vc.levelSecondView(), scene);
+}
+
+TEST_F(ViewControllerTest, TheSceneRaisesShowForTheCityAndHideForAnyOther) {
+    vc.setLevelSecondView(probe());
+    vc.showMainCity();
+    vc.showConquest("3001,0001", Value::array());
+    vc.setLevelSecondView(nullptr);
+    EXPECT_EQ(scenes.seen(), (std::vector<std::string>{"hide", "show", "hide"}));
+}
+
+TEST_F(ViewControllerTest, TheFrameAndTheCityAreReusedAsTheyStand) {
+    vc.showWorld();
+    EXPECT_EQ(timeline(), (Lines{"send 200/6", "send 200/15", "send 203/4"}));
+    EXPECT_EQ(ViewController::viewIndex, &UIShowProtocol::CITY);
+    const auto hud = vc.levelFirstView();
+    const auto city = vc.levelSecondView();
+    ASSERT_TRUE(dynamic_cast<kestoria::MainView*>(hud.get()));
+    ASSERT_TRUE(dynamic_cast<kestoria::MainCity*>(city.get()));
+    const auto window = probe();
+    vc.setLevelThirdView(window);
+    layer(1).addChild(probe());
+    layer(0).addChild(probe());
+    scenes.clear();
+    clear();
+
+    vc.showWorld();
+    EXPECT_EQ(vc.levelFirstView(), hud);
+    EXPECT_EQ(vc.levelSecondView(), city);
+    EXPECT_EQ(layer(1).getChildIndex(hud.get()), 1);  // back on top
+    EXPECT_EQ(layer(0).getChildIndex(city.get()), 1);
+    EXPECT_EQ(window->destroyed, 0);
+    EXPECT_TRUE(scenes.seen().empty());
+    EXPECT_EQ(timeline(), Lines{});
+}
+
+TEST_F(ViewControllerTest, TheLeaderOpenerAsksForTheFirstConquestMap) {
+    vc.showLeader();
+    EXPECT_EQ(timeline(), (Lines{"send 200/6", "send 200/15", "send 202/4"}));
+    EXPECT_EQ(sentFields(server), R"([""])");
+    EXPECT_TRUE(dynamic_cast<kestoria::MainView*>(vc.levelFirstView().get()));
+    EXPECT_EQ(vc.levelSecondView(), nullptr);
+}
+
+TEST_F(ViewControllerTest, TheBattleGetsTheRecordInItsOwnOrder) {
+    Value record = Value::array();
+    for (int i = 0; i < 25; ++i) record.push(Value("f" + std::to_string(i)));
+    vc.showFight(record, true);
+    const auto* fight = dynamic_cast<kestoria::FightNormal*>(vc.levelFirstView().get());
+    ASSERT_TRUE(fight);
+    EXPECT_TRUE(fight->first());
+    std::vector<std::string> order;
+    for (const Value& v : fight->values()) order.push_back(v.toString());
+    EXPECT_EQ(order, (std::vector<std::string>{"f0",  "f1",  "f2",  "f3",  "f4",  "f5",  "f6",  "f7",  "f8",
+                                               "f11", "f9",  "f10", "f12", "f13", "f14", "f15", "f16", "f17",
+                                               "f18", "f19", "f20", "f21", "f22", "f23", "f24"}));
+}
+
+TEST_F(ViewControllerTest, AConquestMapIsAlwaysNewAndGetsItsNineValues) {
+    const Value next = Value::array({Value::array({"3001,0002", "Next", true})});
+    const Value npcs = Value::array({Value::array({"3003,0001", "Bandit", 1})});
+    const Value fields = Value::array({"Chapter", 40, "3001,0000", "Before", next, npcs, true, "4012,0001", "Ann"});
+    vc.showConquest("3001,0001", fields);
+    const auto first = vc.levelSecondView();
+    vc.showConquest("3001,0001", fields);
+    ASSERT_NE(vc.levelSecondView(), first);
+    const auto* map = dynamic_cast<kestoria::ConquestView*>(vc.levelSecondView().get());
+    ASSERT_TRUE(map);
+    EXPECT_EQ(ViewController::viewIndex, &UIShowProtocol::CONQUEST);
+    EXPECT_EQ(map->id(), "3001,0001");
+    EXPECT_EQ(map->name(), "Chapter");
+    EXPECT_EQ(map->percent(), 40);
+    EXPECT_EQ(map->previousId(), "3001,0000");
+    EXPECT_EQ(map->previousName(), "Before");
+    EXPECT_TRUE(map->nextMaps() == next);
+    EXPECT_TRUE(map->enemies() == npcs);
+    EXPECT_TRUE(map->gift());
+    EXPECT_EQ(map->heroFace(), "4012,0001");
+    EXPECT_EQ(map->heroName(), "Ann");
+}
+
+TEST_F(ViewControllerTest, LoginAndCreationScreens) {
+    vc.showLoginView(true);
+    const auto* login = dynamic_cast<kestoria::LoginMainView*>(vc.levelFirstView().get());
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->isReLogin());
+    EXPECT_EQ(login->dis()->className(), "login.LoginMainMC");
+
+    vc.showCreate();
+    const auto* create = dynamic_cast<kestoria::CreateView*>(vc.levelFirstView().get());
+    ASSERT_TRUE(create);
+    ASSERT_TRUE(create->step());
+    EXPECT_FALSE(create->step()->isReLogin());
+    EXPECT_EQ(create->step()->parent(), create);
+    EXPECT_EQ(timeline(), Lines{});  // no opener but the leader's sends anything itself
+}
+
+TEST_F(ViewControllerTest, TheFirstChatViewIsThePanelAndLaterOnesAreEmpty) {
+    const auto& chat = vc.chatView();
+    EXPECT_TRUE(chat->isPanel());
+    EXPECT_EQ(timeline(), (Lines{"send 201/4", "send 201/5"}));
+    const auto later = std::make_shared<kestoria::ChatView>();
+    EXPECT_FALSE(later->isPanel());
+    EXPECT_EQ(later->dis(), nullptr);
+    EXPECT_EQ(timeline(), (Lines{"send 201/4", "send 201/5"}));
+}
+
+TEST_F(ViewControllerTest, ClearingAndRemovingAll) {
+    const auto frame = probe(), scene = probe(), window = probe(), loose = probe(), popup = probe();
+    vc.setLevelFirstView(frame);
+    vc.setLevelSecondView(scene);
+    vc.setLevelThirdView(window);
+    PopWiewController::PopViewLeftToCenter(popup);
+    layer(2).addChild(loose);
+    vc.clearLayer();
+    EXPECT_EQ((std::vector<int>{frame->destroyed, scene->destroyed, window->destroyed}), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(loose->parent(), &layer(2));
+    EXPECT_EQ(popup->destroyed, 0);
+    vc.removeAll();
+    EXPECT_EQ(loose->parent(), nullptr);
+    EXPECT_EQ(layer(2).numChildren(), 0);
+    EXPECT_EQ(popup->parent(), &layer(3));  // the pop-up layer is not emptied
+}
+
+TEST_F(ViewControllerTest, CentringUsesTheDrawnBoundsRoundedUp) {
+    platform::Sprite art;
+    art.graphics().beginFill(0);
+    art.graphics().drawRect(-10, 0, 200, 100);
+    art.graphics().endFill();
+    ViewController::setCenter(art);
+    EXPECT_EQ(art.x(), 390);
+    EXPECT_EQ(art.y(), 270);
+    art.graphics().clear();
+    art.graphics().beginFill(0);
+    art.graphics().drawRect(0, 0, 201, 101);
+    art.graphics().endFill();
+    ViewController::setCenter(art);
+    EXPECT_EQ(art.x(), 380);  // 379.5 up
+    EXPECT_EQ(art.y(), 270);  // 269.5 up
+}

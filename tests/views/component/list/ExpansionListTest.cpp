@@ -1,0 +1,130 @@
+#include "views/component/list/ExpansionList.h"
+
+#include "platform/events/MouseEvent.h"
+#include "support/ControlEvents.h"
+#include "support/StageTest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using kestoria::ExpansionList;
+using platform::DataProvider;
+using platform::ListItem;
+using platform::Value;
+
+namespace {
+
+std::shared_ptr<DataProvider> rows(int count) {
+    std::vector<ListItem> items;
+    for (int i = 0; i < count; ++i) items.emplace_back(Value::object({{"label", "row " + std::to_string(i)}}));
+    return std::make_shared<DataProvider>(std::move(items));
+}
+
+// Ten rows of 72 opening to 362 (div 290), four rows tall: a scroll range of 432, 722 with a
+// row open. The line step is the ready-made list's own.
+class ExpansionListTest : public testsupport::StageTest {
+protected:
+    ExpansionListTest() {
+        list->setRowHeight(72);
+        list->setMaxRowHeight(362);
+        list->setSize(300, 288);
+        list->setDataProvider(rows(10));
+        list->setX(100);
+        list->setY(100);
+        stage->addChild(list);
+    }
+
+    // Settles a flick, if one runs.
+    void settle() { advance(ExpansionList::FLICK_MS + 100); }
+
+    std::shared_ptr<ExpansionList> list = std::make_shared<ExpansionList>();
+};
+
+}  // namespace
+
+TEST_F(ExpansionListTest, AnOpenedRowPushesTheRowsAfterItDown) {
+    EXPECT_EQ(list->div(), 290);
+    EXPECT_EQ(list->contentHeight(), 720);
+    EXPECT_EQ(list->maxVerticalScrollPosition(), 432);
+    list->setSelectedIndex(2);
+    EXPECT_EQ(list->contentHeight(), 1010);
+    EXPECT_EQ(list->maxVerticalScrollPosition(), 722);
+    std::vector<double> ys;
+    for (int i = 0; i < 5; ++i) ys.push_back(list->cellAt(i)->y());
+    EXPECT_EQ(ys, (std::vector<double>{0, 72, 144, 216 + 290, 288 + 290}));
+    EXPECT_TRUE(list->cellAt(2)->selected());
+
+    // div is fixed when maxRowHeight is set.
+    list->setRowHeight(60);
+    EXPECT_EQ(list->div(), 290);
+}
+
+TEST_F(ExpansionListTest, ATapAnywhereInTheBoxReachesTheList) {
+    list->setDataProvider(rows(2));  // rows end at 144 of 288
+    int presses = 0;
+    struct Counter : platform::Lifetime {
+        int* n;
+        void on() { ++*n; }
+    } counter;
+    counter.n = &presses;
+    list->addEventListener(platform::MouseEvent::MOUSE_DOWN, &counter, &Counter::on);
+    ui.tapAt({250, 350});
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ExpansionListTest, DraggingMovesTheScrollRangeByTheContentHeight) {
+    list->setSelectable(false);  // a release on a row would open it and change the range
+    // 120 of 720 pixels up is a sixth of the content: a sixth of the range, 72.
+    ui.drag(*list, 0, -120, 4, 200);
+    EXPECT_EQ(list->verticalScrollPosition(), 72);
+    EXPECT_FALSE(list->flicking());
+    ui.drag(*list, 0, 60, 2, 300);
+    EXPECT_EQ(list->verticalScrollPosition(), 36);
+    ui.drag(*list, 0, 140, 2, 300);  // kept within the range
+    EXPECT_EQ(list->verticalScrollPosition(), 0);
+    // Moves off the list are not followed: the finger leaves it at y 100, 144 above the centre.
+    ui.drag(*list, 0, -288, 2, 300);
+    EXPECT_EQ(list->verticalScrollPosition(), 144.0 / 720 * 432);
+}
+
+TEST_F(ExpansionListTest, AQuickReleaseAfterAMoveFlicks) {
+    const double step = list->verticalLineScrollSize();
+    struct Case {
+        std::string name;
+        double dy;
+        int msPerStep;  // four moves
+        double flick;   // the slide after the release, in line steps
+    };
+    const std::vector<Case> cases = {
+        {"up, released after 200 ms: 50 x (1 - 200 / 500) steps on", -40, 50, 30},
+        {"down, released after 200 ms: as far back", 40, 50, -30},
+        {"released after 500 ms: no flick", -40, 125, 0},
+        {"a tap: no flick", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        list->setVerticalScrollPosition(200);
+        if (c.dy == 0) {
+            ui.tap(*list);
+        } else {
+            ui.drag(*list, 0, c.dy, 4, c.msPerStep);
+        }
+        const double released = list->verticalScrollPosition();
+        settle();
+        EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), released + c.flick * step) << c.name;
+    }
+}
+
+TEST_F(ExpansionListTest, AFlickSlidesWithEaseOutAndStopsAtTheEnd) {
+    list->setVerticalScrollPosition(400);
+    ui.drag(*list, 0, -8, 1, 100);  // 40 steps on from 404.8: far past 432
+    const double from = list->verticalScrollPosition();
+    advance(250);
+    const double half = list->verticalScrollPosition();
+    EXPECT_GT(half, from + (432 - from) / 2);  // ease-out: more than half the way at half the time
+    settle();
+    EXPECT_EQ(list->verticalScrollPosition(), 432);
+    EXPECT_FALSE(list->flicking());
+}
