@@ -16,7 +16,8 @@ namespace kestoria {
 using platform::ListItem;
 using platform::PageChangeEvent;
 
-PropItemListView::PropItemListView() : carousel_(std::make_shared<platform::Carousel>()) {
+PropItemListView::PropItemListView()
+    : carousel_(std::make_shared<platform::Carousel>()), strip_(StorePageStrip::create()) {
     carousel_->setName("carousel");
     carousel_->setX(5);
     carousel_->setY(30);
@@ -26,13 +27,9 @@ PropItemListView::PropItemListView() : carousel_(std::make_shared<platform::Caro
     carousel_->setSelectable(false);
     addChild(carousel_);
 
-    stripSkin_ = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(StorePageStrip::CLASS_NAME));
-    strip_ = std::make_unique<StorePageStrip>(stripSkin_);
-    stripSkin_->setName("pageMc");
-    stripSkin_->setX(80);
-    stripSkin_->setY(450);
-    strip_->unlightAll();
-    addChild(stripSkin_);
+    strip_->skin()->setX(80);
+    strip_->skin()->setY(450);
+    addChild(strip_->skin());
 
     carousel_->addEventListener(ItemClickEvent::ITEM_CLICK, this, &PropItemListView::onItemClick, false, 0, true);
     carousel_->addEventListener(PageChangeEvent::PAGE_CHANGE, this, &PropItemListView::onPageChange, false, 0, true);
@@ -78,10 +75,9 @@ void PropItemListView::destroy() {
     carousel_->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &PropItemListView::onItemClick);
     carousel_->removeEventListener(PageChangeEvent::PAGE_CHANGE, this, &PropItemListView::onPageChange);
     removeChild(carousel_.get());
-    removeChild(stripSkin_.get());
+    removeChild(strip_->skin().get());
     strip_->destroy();
     strip_.reset();
-    stripSkin_.reset();
     carousel_.reset();
 }
 

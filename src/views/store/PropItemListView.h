@@ -54,7 +54,6 @@ private:
     void drawStrip();
 
     std::shared_ptr<platform::Carousel> carousel_;
-    std::shared_ptr<platform::Sprite> stripSkin_;
     std::unique_ptr<StorePageStrip> strip_;
     int count_ = 0;
     int lastPage_ = 0;

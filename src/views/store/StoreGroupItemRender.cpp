@@ -2,21 +2,13 @@
 
 #include "events/ItemClickEvent.h"
 #include "platform/controls/DataProvider.h"
-#include "utils/ObjectUtils.h"
 #include "views/store/PropItemListView.h"
 #include "views/store/StoreListView.h"
-#include "views/store/storeItemRenderer.h"
 
 namespace kestoria {
 
 StoreGroupItemRender::StoreGroupItemRender() : list_(std::make_shared<platform::TileList>()) {
-    list_->setName("list");
-    list_->setColumnWidth(StoreListView::CELL_SIZE);
-    list_->setRowHeight(StoreListView::CELL_SIZE);
-    list_->setRowCount(StoreListView::ROWS);
-    list_->setColumnCount(StoreListView::COLUMNS);
-    list_->setCellRenderer([] { return std::make_shared<storeItemRenderer>(); });
-    list_->setBackground(ObjectUtils::GetInstanceByClassName("GameMaskMc"));
+    StoreListView::dressGrid(*list_);
     addChild(list_);
     list_->addEventListener(platform::Event::CHANGE, this, &StoreGroupItemRender::onListChange, false, 0, true);
 }

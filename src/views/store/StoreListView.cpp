@@ -69,27 +69,20 @@ Found find(const ListItem& item) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
+std::shared_ptr<platform::ListCell> defaultCell() { return std::make_shared<storeItemRenderer>(); }
+
 }  // namespace
 
 StoreListView::StoreListView()
-    : list_(std::make_shared<PageTileList>()), dp_(std::make_shared<platform::DataProvider>()) {
-    list_->setName("list");
+    : list_(std::make_shared<PageTileList>()),
+      dp_(std::make_shared<platform::DataProvider>()),
+      strip_(StorePageStrip::create()) {
     list_->setX(10);
     list_->setY(35);
-    list_->setColumnWidth(CELL_SIZE);
-    list_->setRowHeight(CELL_SIZE);
-    list_->setRowCount(ROWS);
-    list_->setColumnCount(COLUMNS);
-    setStyle(nullptr);
-    list_->setBackground(ObjectUtils::GetInstanceByClassName("GameMaskMc"));
+    dressGrid(*list_);
     list_->setDataProvider(dp_);
     addChild(list_);
-
-    stripSkin_ = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(StorePageStrip::CLASS_NAME));
-    strip_ = std::make_unique<StorePageStrip>(stripSkin_);
-    stripSkin_->setName("pageMc");
-    strip_->unlightAll();
-    addChild(stripSkin_);
+    addChild(strip_->skin());
     placeStrip();
 
     list_->addEventListener(platform::Event::CHANGE, this, &StoreListView::onSelect, false, 0, true);
@@ -102,10 +95,10 @@ void StoreListView::setDp(std::vector<ListItem>& records) {
     if (!list_) return;
     if (records.empty()) {
         dp_->removeAll();
-        stripSkin_->setVisible(false);
+        strip_->skin()->setVisible(false);
         return;
     }
-    stripSkin_->setVisible(true);
+    strip_->skin()->setVisible(true);
     sortRecords(records, SortingGrid::Paged);
     // The list draws at once, so emptying it would cut its scroll position to 0: the position
     // is given back, within the new list's range.
@@ -126,8 +119,7 @@ void StoreListView::setSelectedIndex(int index) {
 
 void StoreListView::setStyle(platform::SelectableList::CellFactory cellClass) {
     if (!list_) return;
-    if (!cellClass) cellClass = [] { return std::make_shared<storeItemRenderer>(); };
-    list_->setCellRenderer(std::move(cellClass));
+    list_->setCellRenderer(cellClass ? std::move(cellClass) : defaultCell);
 }
 
 void StoreListView::setSize(double cellWidth, double cellHeight, int rows, int columns) {
@@ -140,9 +132,9 @@ void StoreListView::setSize(double cellWidth, double cellHeight, int rows, int c
 }
 
 void StoreListView::setPagePostion(double y, double x) {
-    if (!stripSkin_) return;
-    stripSkin_->setY(y);
-    stripSkin_->setX(x);
+    if (!strip_) return;
+    strip_->skin()->setY(y);
+    strip_->skin()->setX(x);
 }
 
 void StoreListView::toPage(int page) {
@@ -157,10 +149,9 @@ void StoreListView::destroy() {
     list_->removeEventListener(platform::Event::CHANGE, this, &StoreListView::onSelect);
     list_->removeEventListener(platform::PageChangeEvent::PAGE_CHANGE, this, &StoreListView::onPageChange);
     removeChild(list_.get());
-    removeChild(stripSkin_.get());
+    removeChild(strip_->skin().get());
     strip_->destroy();
     strip_.reset();
-    stripSkin_.reset();
     list_.reset();
     dp_.reset();
 }
@@ -180,10 +171,20 @@ void StoreListView::onPageChange(platform::PageChangeEvent& e) {
     drawStrip();
 }
 
+void StoreListView::dressGrid(platform::TileList& list) {
+    list.setName("list");
+    list.setColumnWidth(CELL_SIZE);
+    list.setRowHeight(CELL_SIZE);
+    list.setRowCount(ROWS);
+    list.setColumnCount(COLUMNS);
+    list.setCellRenderer(defaultCell);
+    list.setBackground(ObjectUtils::GetInstanceByClassName("GameMaskMc"));
+}
+
 void StoreListView::placeStrip() {
-    if (!stripSkin_) return;
-    stripSkin_->setY(list_->y() + list_->boxHeight() + STRIP_GAP);
-    stripSkin_->setX((list_->boxWidth() - stripSkin_->width()) / 2);
+    if (!strip_) return;
+    strip_->skin()->setY(list_->y() + list_->boxHeight() + STRIP_GAP);
+    strip_->skin()->setX((list_->boxWidth() - strip_->skin()->width()) / 2);
 }
 
 void StoreListView::drawStrip() { strip_->draw(currentPage_ - 1, pageCount_ - 1); }

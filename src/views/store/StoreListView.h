@@ -11,6 +11,7 @@
 namespace platform {
 class DataProvider;
 class PageChangeEvent;
+class TileList;
 }  // namespace platform
 
 namespace kestoria {
@@ -65,6 +66,8 @@ public:
     // Sorts the records in place by paiXu when the first one is of a class the grid sorts (the
     // carousel grid also needs a rate on it). Records equal by paiXu keep their order.
     static void sortRecords(std::vector<platform::ListItem>& records, SortingGrid grid);
+    // Names a tile list "list" and gives it the grid's default shape, cells and background.
+    static void dressGrid(platform::TileList& list);
 
 private:
     void onSelect();
@@ -74,7 +77,6 @@ private:
 
     std::shared_ptr<PageTileList> list_;
     std::shared_ptr<platform::DataProvider> dp_;
-    std::shared_ptr<platform::Sprite> stripSkin_;
     std::unique_ptr<StorePageStrip> strip_;
     int pageCount_ = 0;
     int currentPage_ = 1;

@@ -1,5 +1,7 @@
 #include "views/store/StorePageStrip.h"
 
+#include "utils/ObjectUtils.h"
+
 #include <string>
 
 namespace kestoria {
@@ -11,6 +13,14 @@ StorePageStrip::StorePageStrip(std::shared_ptr<platform::Sprite> skin)
     for (int i = 0; i < DOTS; ++i) {
         dots_[static_cast<std::size_t>(i)] = requiredChild<platform::MovieClip>("page_" + std::to_string(i + 1));
     }
+}
+
+std::unique_ptr<StorePageStrip> StorePageStrip::create() {
+    auto strip = std::make_unique<StorePageStrip>(
+        std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(CLASS_NAME)));
+    strip->skin()->setName("pageMc");
+    strip->unlightAll();
+    return strip;
 }
 
 void StorePageStrip::unlightAll() {

@@ -19,6 +19,8 @@ public:
 
     // Needs the children leftMc, rightMc and page_1 to page_5 (clips of two frames).
     explicit StorePageStrip(std::shared_ptr<platform::Sprite> skin);
+    // A strip on a new instance of CLASS_NAME, named "pageMc", every dot unlit.
+    [[nodiscard]] static std::unique_ptr<StorePageStrip> create();
 
     // Every dot on frame 1; the arrows are left as they are.
     void unlightAll();

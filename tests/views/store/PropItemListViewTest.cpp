@@ -1,10 +1,9 @@
 #include "views/store/PropItemListView.h"
 
 #include "../component/WidgetTest.h"
-#include "ItemClicks.h"
+#include "GridTest.h"
 #include "models/train/Technology.h"
 #include "platform/controls/Carousel.h"
-#include "platform/display/MovieClip.h"
 #include "platform/events/PageChangeEvent.h"
 #include "views/enchant/EnchantItemInfo.h"
 #include "views/store/StoreGroupItemRender.h"
@@ -24,14 +23,10 @@ using platform::Carousel;
 using platform::ListItem;
 using platform::Value;
 using Ids = std::vector<int>;
+using storetest::rows;
+using storetest::Strip;
 
 namespace {
-
-std::vector<ListItem> rows(int n) {
-    std::vector<ListItem> out;
-    for (int i = 0; i < n; ++i) out.emplace_back(Value(i));
-    return out;
-}
 
 std::shared_ptr<StorageGoodInfo> item(std::string code, std::string rate) {
     auto r = std::make_shared<StorageGoodInfo>();
@@ -49,14 +44,7 @@ protected:
         auto cell = std::dynamic_pointer_cast<StoreGroupItemRender>(carousel()->cellAt(p));
         return cell ? cell->list() : nullptr;
     }
-    [[nodiscard]] int litDot() const {
-        int lit = 0;
-        for (int dot = 1; dot <= 5; ++dot) {
-            if (ui.get<platform::MovieClip>(*grid, "pageMc/page_" + std::to_string(dot))->currentFrame() == 2) lit = dot;
-        }
-        return lit;
-    }
-    [[nodiscard]] bool arrow(std::string_view name) const { return ui.get(*grid, std::string("pageMc/") + std::string(name))->visible(); }
+    [[nodiscard]] Strip strip() const { return Strip::of(ui, *grid); }
     // What the pages hold, as the codes of warehouse records.
     [[nodiscard]] std::vector<std::string> shownCodes() const {
         std::vector<std::string> out;
@@ -81,9 +69,7 @@ TEST_F(PropItemListViewTest, RecordsArePagesOfSixteenAndASelectionShowsItsPage) 
     EXPECT_EQ(page(1)->length(), 16);
     EXPECT_EQ(page(2)->length(), 8);
     EXPECT_EQ(page(1)->dataProvider()->getItemAt(5), records[21]) << "consecutive records";
-    EXPECT_EQ(litDot(), 1);
-    EXPECT_FALSE(arrow("leftMc"));
-    EXPECT_TRUE(arrow("rightMc"));
+    EXPECT_EQ(strip(), (Strip{false, true, 1}));
     EXPECT_EQ(page(0)->selectedIndex(), 0) << "the remembered cell, 0 at first, on the current page";
 
     grid->setSelectedIndex(20);
@@ -93,15 +79,13 @@ TEST_F(PropItemListViewTest, RecordsArePagesOfSixteenAndASelectionShowsItsPage) 
     EXPECT_EQ(carousel()->shownIndex(), 1);
     EXPECT_EQ(page(1)->selectedIndex(), 4);
     EXPECT_EQ(page(0)->selectedIndex(), 0) << "each page keeps its selection until the next list";
-    EXPECT_EQ(litDot(), 2);
-    EXPECT_TRUE(arrow("leftMc"));
-    EXPECT_TRUE(arrow("rightMc"));
+    EXPECT_EQ(strip(), (Strip{true, true, 2}));
     EXPECT_TRUE(clicks.seen().empty()) << "a selection from code is no pick";
 
     grid->setSelectedIndex(99);
     EXPECT_EQ(grid->currentPage(), 2);
     EXPECT_EQ(page(2)->selectedIndex(), 7) << "brought into the list";
-    EXPECT_FALSE(arrow("rightMc"));
+    EXPECT_EQ(strip(), (Strip{true, false, 3}));
 }
 
 TEST_F(PropItemListViewTest, ATapRaisesTheRecordAndItsIndexAcrossPages) {
@@ -124,9 +108,7 @@ TEST_F(PropItemListViewTest, SwipesTurnPagesAndStayAtTheEnds) {
         settle();
         EXPECT_EQ(grid->currentPage(), page);
         EXPECT_EQ(carousel()->shownIndex(), page);
-        EXPECT_EQ(litDot(), page + 1);
-        EXPECT_EQ(arrow("leftMc"), page != 0);
-        EXPECT_EQ(arrow("rightMc"), page != 2);
+        EXPECT_EQ(strip(), (Strip{page != 0, page != 2, page + 1}));
     }
 }
 
@@ -143,15 +125,14 @@ TEST_F(PropItemListViewTest, ANewListKeepsThePageInRangeAndSelectsTheRememberedC
     EXPECT_EQ(page(1)->selectedIndex(), 5);
     EXPECT_EQ(page(0)->selectedIndex(), -1);
     EXPECT_EQ(page(2)->selectedIndex(), -1);
-    EXPECT_EQ(litDot(), 2);
+    EXPECT_EQ(strip(), (Strip{true, true, 2}));
 
     grid->setData(std::nullopt);
     EXPECT_EQ(carousel()->length(), 3) << "no list changes nothing";
     grid->setData(std::vector<ListItem>{});
     EXPECT_EQ(carousel()->length(), 0);
     EXPECT_EQ(grid->currentPage(), 0);
-    EXPECT_FALSE(arrow("leftMc"));
-    EXPECT_FALSE(arrow("rightMc"));
+    EXPECT_EQ(strip(), (Strip{false, false, 1}));
 }
 
 TEST_F(PropItemListViewTest, TheCallersListIsLeftWholeAndOnlyRatedItemListsAreSorted) {

@@ -1,9 +1,8 @@
 #include "views/store/StoreListView.h"
 
 #include "../component/WidgetTest.h"
-#include "ItemClicks.h"
+#include "GridTest.h"
 #include "models/train/Equipment.h"
-#include "platform/display/MovieClip.h"
 #include "views/component/list/PageTileList.h"
 #include "views/enchant/EnchantItemInfo.h"
 #include "views/store/info/MarketEquipInfo.h"
@@ -23,27 +22,10 @@ using kestoria::StoreListView;
 using platform::ListItem;
 using platform::Value;
 using Ids = std::vector<int>;
+using storetest::rows;
+using storetest::Strip;
 
 namespace {
-
-// n plain rows 0 .. n - 1, which the grid keeps in their order.
-std::vector<ListItem> rows(int n) {
-    std::vector<ListItem> out;
-    for (int i = 0; i < n; ++i) out.emplace_back(Value(i));
-    return out;
-}
-
-// What the page strip shows.
-struct Strip {
-    bool left;
-    bool right;
-    int litDot;  // 0 for none
-    bool operator==(const Strip&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Strip& s) {
-    return os << "{left " << s.left << ", right " << s.right << ", dot " << s.litDot << "}";
-}
 
 class StoreListViewTest : public widgettest::WidgetTest {
 protected:
@@ -62,16 +44,7 @@ protected:
         return out;
     }
 
-    [[nodiscard]] Strip strip() const {
-        Strip s{ui.get(*grid, "pageMc/leftMc")->visible(), ui.get(*grid, "pageMc/rightMc")->visible(), 0};
-        for (int dot = 1; dot <= 5; ++dot) {
-            if (ui.get<platform::MovieClip>(*grid, "pageMc/page_" + std::to_string(dot))->currentFrame() == 2) {
-                EXPECT_EQ(s.litDot, 0) << "one dot lit";
-                s.litDot = dot;
-            }
-        }
-        return s;
-    }
+    [[nodiscard]] Strip strip() const { return Strip::of(ui, *grid); }
 
     void swipe(int direction) {
         ui.swipe(*list(), direction);
@@ -92,6 +65,14 @@ std::shared_ptr<StorageGoodInfo> stored(std::string code, std::string rate, std:
     r->equipLevelDemand = std::move(level);
     r->isTempSave = temporary;
     return r;
+}
+
+// A record of the class with the rarity id in its rate field.
+template <class T, std::string T::*Rate>
+ListItem rated(std::string rate) {
+    auto r = std::make_shared<T>();
+    (*r).*Rate = std::move(rate);
+    return ListItem(r);
 }
 
 template <class T>
@@ -242,42 +223,28 @@ TEST_F(StoreListViewTest, AWarehouseKeepsItsEmptySlotsBeforeItsLockedSlots) {
 }
 
 TEST_F(StoreListViewTest, OnlyTheListsOfSortedClassesAreSorted) {
-    auto make = [](auto record, std::string code, std::string rate) {
-        record->equipNmuber = std::move(code);
-        record->equipRate = std::move(rate);
-        return ListItem(record);
+    struct Case {
+        std::string name;
+        ListItem common, rare;
+        bool sorted;
     };
-    std::vector<ListItem> shop = {make(std::make_shared<kestoria::ShopEquipInfo>(), "b", "7004,0001"),
-                                  make(std::make_shared<kestoria::ShopEquipInfo>(), "a", "7004,0002")};
-    std::vector<ListItem> enhance = {make(std::make_shared<kestoria::StrengthEquipInfo>(), "b", "7004,0001"),
-                                     make(std::make_shared<kestoria::StrengthEquipInfo>(), "a", "7004,0002")};
-    std::vector<ListItem> market = {make(std::make_shared<kestoria::MarketEquipInfo>(), "b", "7004,0001"),
-                                    make(std::make_shared<kestoria::MarketEquipInfo>(), "a", "7004,0002")};
-    auto enchant = [](std::string code, std::string rate) {
-        auto r = std::make_shared<kestoria::EnchantItemInfo>();
-        r->equipNumber = std::move(code);
-        r->equipRate = std::move(rate);
-        return ListItem(r);
+    const Case cases[] = {
+        {"shop", rated<kestoria::ShopEquipInfo, &kestoria::ShopEquipInfo::equipRate>("7004,0001"),
+         rated<kestoria::ShopEquipInfo, &kestoria::ShopEquipInfo::equipRate>("7004,0002"), true},
+        {"enhance", rated<kestoria::StrengthEquipInfo, &kestoria::StrengthEquipInfo::equipRate>("7004,0001"),
+         rated<kestoria::StrengthEquipInfo, &kestoria::StrengthEquipInfo::equipRate>("7004,0002"), true},
+        {"enchant", rated<kestoria::EnchantItemInfo, &kestoria::EnchantItemInfo::equipRate>("7004,0001"),
+         rated<kestoria::EnchantItemInfo, &kestoria::EnchantItemInfo::equipRate>("7004,0002"), true},
+        {"black market", rated<kestoria::MarketEquipInfo, &kestoria::MarketEquipInfo::equipRate>("7004,0001"),
+         rated<kestoria::MarketEquipInfo, &kestoria::MarketEquipInfo::equipRate>("7004,0002"), false},
+        {"hero items", rated<kestoria::Equipment, &kestoria::Equipment::Rate>("7004,0001"),
+         rated<kestoria::Equipment, &kestoria::Equipment::Rate>("7004,0002"), false},
     };
-    std::vector<ListItem> enchants = {enchant("b", "7004,0001"), enchant("a", "7004,0002")};
-    auto equipment = [](std::string code, std::string rate) {
-        auto r = std::make_shared<kestoria::Equipment>();
-        r->Code = std::move(code);
-        r->Rate = std::move(rate);
-        return ListItem(r);
-    };
-    std::vector<ListItem> worn = {equipment("b", "7004,0001"), equipment("a", "7004,0002")};
-
-    grid->setDp(shop);
-    EXPECT_EQ(codesOf<kestoria::ShopEquipInfo>(shop), (std::vector<std::string>{"a", "b"}));
-    grid->setDp(enhance);
-    EXPECT_EQ(codesOf<kestoria::StrengthEquipInfo>(enhance), (std::vector<std::string>{"a", "b"}));
-    grid->setDp(enchants);
-    EXPECT_EQ(enchants.front().record<kestoria::EnchantItemInfo>()->equipNumber, "a");
-    grid->setDp(market);
-    EXPECT_EQ(codesOf<kestoria::MarketEquipInfo>(market), (std::vector<std::string>{"b", "a"})) << "the server's order";
-    grid->setDp(worn);
-    EXPECT_EQ(worn.front().record<kestoria::Equipment>()->Code, "b") << "the server's order";
+    for (const Case& c : cases) {
+        std::vector<ListItem> records = {c.common, c.rare};
+        grid->setDp(records);
+        EXPECT_EQ(records.front(), c.sorted ? c.rare : c.common) << c.name;
+    }
 }
 
 TEST_F(StoreListViewTest, ATapOnANewCellRaisesTheRecordAndItsIndex) {
