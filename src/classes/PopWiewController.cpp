@@ -1,7 +1,7 @@
 #include "classes/PopWiewController.h"
 
 #include "classes/GameDefine.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "utils/DisplayObjUtils.h"
 #include "utils/ObjectUtils.h"
@@ -11,11 +11,6 @@ namespace kestoria {
 
 namespace {
 
-std::unique_ptr<PopWiewController>& slot() {
-    static std::unique_ptr<PopWiewController> instance;
-    return instance;
-}
-
 platform::Point centreOf(const BaseView& window) {
     return DisplayObjUtils::getCenterShowPoint(window, GameDefine::VIEW_WIDTH, GameDefine::VIEW_HEIGHT);
 }
@@ -23,12 +18,8 @@ platform::Point centreOf(const BaseView& window) {
 }  // namespace
 
 PopWiewController& PopWiewController::Instance() {
-    auto& s = slot();
-    if (!s) {
-        s.reset(new PopWiewController());
-        platform::SingletonReset::add([] { slot().reset(); });
-    }
-    return *s;
+    static platform::SingletonSlot<PopWiewController> slot;
+    return slot.get([] { return std::unique_ptr<PopWiewController>(new PopWiewController()); });
 }
 
 void PopWiewController::PopViewLeftToCenter(const std::shared_ptr<BaseView>& window,

@@ -5,7 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/PopWiewController.h"
 #include "models/protocol/UIShowProtocol.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "utils/DisplayObjUtils.h"
 #include "utils/FieldReader.h"
@@ -31,11 +31,6 @@ namespace kestoria {
 
 namespace {
 
-std::unique_ptr<ViewController>& slot() {
-    static std::unique_ptr<ViewController> instance;
-    return instance;
-}
-
 // The battle screen reads the record's fields in this order.
 constexpr std::array<std::size_t, FightNormal::VALUE_COUNT> FIGHT_FIELDS{0,  1,  2,  3,  4,  5,  6,  7,  8,
                                                                          11, 9,  10, 12, 13, 14, 15, 16, 17,
@@ -45,26 +40,29 @@ std::shared_ptr<platform::Sprite> layerOn(platform::DisplayObjectContainer& root
     return root.addChild(std::make_shared<platform::Sprite>());
 }
 
+// Made on first read and kept.
+template <class T>
+const std::shared_ptr<T>& madeOnce(std::shared_ptr<T>& kept) {
+    if (!kept) kept = std::make_shared<T>();
+    return kept;
+}
+
 }  // namespace
 
 const UIShowProtocol* ViewController::viewIndex = nullptr;
 
 ViewController& ViewController::Instance() {
-    auto& s = slot();
-    if (!s) {
+    static platform::SingletonSlot<ViewController> slot;
+    return slot.get([] {
         const auto root = GameApp::RootCon ? GameApp::RootCon : std::make_shared<platform::Sprite>();
-        s.reset(new ViewController(root));
-        platform::SingletonReset::add([] {
-            slot().reset();
-            viewIndex = nullptr;
-        });
-    }
-    return *s;
+        return std::unique_ptr<ViewController>(new ViewController(root));
+    });
 }
 
 ViewController::ViewController(const std::shared_ptr<platform::DisplayObjectContainer>& root)
     : root_(root), levelFirstLayer_(layerOn(*root)), levelSecondLayer_(layerOn(*root)),
       levelThirdLayer_(layerOn(*root)), popLayer_(layerOn(*root)), alertLayer_(layerOn(*root)) {
+    viewIndex = nullptr;  // one controller per run; each test's starts afresh
     ViewClasses::registerAll();
     PopWiewController::Instance().setRoot(popLayer_);
     AlertController::Instance()->setRootMc(alertLayer_);
@@ -176,24 +174,12 @@ void ViewController::removeAll() {
     for (const auto& layer : {levelFirstLayer_, levelSecondLayer_, levelThirdLayer_}) ObjectUtils::removeAll(*layer);
 }
 
-const std::shared_ptr<LoadDataView>& ViewController::loaderDataView() {
-    if (!loaderDataView_) loaderDataView_ = std::make_shared<LoadDataView>();
-    return loaderDataView_;
-}
+const std::shared_ptr<LoadDataView>& ViewController::loaderDataView() { return madeOnce(loaderDataView_); }
 
-const std::shared_ptr<GameMask>& ViewController::gameMask() {
-    if (!gameMask_) gameMask_ = std::make_shared<GameMask>();
-    return gameMask_;
-}
+const std::shared_ptr<GameMask>& ViewController::gameMask() { return madeOnce(gameMask_); }
 
-const std::shared_ptr<DataLoadView>& ViewController::dataLoadView() {
-    if (!dataLoadView_) dataLoadView_ = std::make_shared<DataLoadView>();
-    return dataLoadView_;
-}
+const std::shared_ptr<DataLoadView>& ViewController::dataLoadView() { return madeOnce(dataLoadView_); }
 
-const std::shared_ptr<ChatView>& ViewController::chatView() {
-    if (!chatView_) chatView_ = std::make_shared<ChatView>();
-    return chatView_;
-}
+const std::shared_ptr<ChatView>& ViewController::chatView() { return madeOnce(chatView_); }
 
 }  // namespace kestoria

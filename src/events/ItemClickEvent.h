@@ -8,20 +8,20 @@
 
 namespace kestoria {
 
-// A record picked in an item grid or a hero list: the record (a null item by default) and its
-// index (-1 by default), which each grid reckons in its own way. It does not bubble.
+// The player picked a record in an item grid or the hero list: the record and its index (null
+// and -1 unless given). It does not bubble.
 class ItemClickEvent : public platform::Event {
 public:
     static constexpr std::string_view ITEM_CLICK = "itemClick";
 
-    explicit ItemClickEvent(std::string_view type, platform::ListItem listInfo = {}, int index = -1)
-        : Event(type), listInfo_(std::move(listInfo)), index_(index) {}
+    explicit ItemClickEvent(std::string_view type, platform::ListItem record = {}, int index = -1)
+        : Event(type), record_(std::move(record)), index_(index) {}
 
-    [[nodiscard]] const platform::ListItem& geListInfo() const { return listInfo_; }
+    [[nodiscard]] const platform::ListItem& geListInfo() const { return record_; }
     [[nodiscard]] int getIndex() const { return index_; }
 
 private:
-    platform::ListItem listInfo_;
+    platform::ListItem record_;
     int index_;
 };
 

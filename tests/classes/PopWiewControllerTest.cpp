@@ -3,6 +3,7 @@
 #include "classes/ViewController.h"
 #include "platform/assets/ClassRegistry.h"
 #include "platform/display/Sprite.h"
+#include "support/ProbeView.h"
 #include "support/ScreenTest.h"
 #include "views/base/BaseView.h"
 
@@ -16,18 +17,9 @@ using kestoria::PopWiewController;
 namespace {
 
 // Windows of 200 x 100, made by name when the stack goes back.
-class Window : public BaseView {
+class Window : public testsupport::ProbeView {
 public:
-    Window() {
-        graphics().beginFill(0x446688);
-        graphics().drawRect(0, 0, 200, 100);
-        graphics().endFill();
-    }
-    void destroy() override {
-        ++destroyed;
-        BaseView::destroy();
-    }
-    int destroyed = 0;
+    Window() : ProbeView(200, 100) {}
 };
 class WindowA : public Window {};
 class WindowB : public Window {};

@@ -3,6 +3,7 @@
 #include "classes/PopWiewController.h"
 #include "models/protocol/UIShowProtocol.h"
 #include "platform/display/Sprite.h"
+#include "support/ProbeView.h"
 #include "support/ScreenTest.h"
 #include "support/ValueText.h"
 #include "views/AlertController.h"
@@ -33,26 +34,24 @@ using platform::Value;
 
 namespace {
 
-// A view that counts its take-downs and has a size, so it can be centred.
-class Probe : public BaseView {
-public:
-    Probe() {
-        graphics().beginFill(0x336699);
-        graphics().drawRect(0, 0, 400, 300);
-        graphics().endFill();
-    }
-    void destroy() override {
-        ++destroyed;
-        BaseView::destroy();
-    }
-    int destroyed = 0;
-};
+using Probe = testsupport::ProbeView;
 
 class ViewControllerTest : public testsupport::ScreenTest {
 protected:
     ViewControllerTest() { clear(); }
 
     static std::shared_ptr<Probe> probe() { return std::make_shared<Probe>(); }
+    // A frame, a scene and a window at their levels.
+    struct Levels {
+        std::shared_ptr<Probe> frame = probe(), scene = probe(), window = probe();
+    };
+    Levels fill() const {
+        Levels levels;
+        vc.setLevelFirstView(levels.frame);
+        vc.setLevelSecondView(levels.scene);
+        vc.setLevelThirdView(levels.window);
+        return levels;
+    }
     // The layers from the bottom: scene, frame, window, pop-ups, alerts.
     platform::DisplayObjectContainer& layer(int i) const {
         return dynamic_cast<platform::DisplayObjectContainer&>(*root->getChildAt(i));
@@ -88,10 +87,7 @@ TEST_F(ViewControllerTest, FiveLayersAndThenWhatIsAddedToTheRootInTheOrderLastAd
 }
 
 TEST_F(ViewControllerTest, EachLevelLivesInItsLayerAndTheWindowIsCentred) {
-    const auto frame = probe(), scene = probe(), window = probe();
-    vc.setLevelFirstView(frame);
-    vc.setLevelSecondView(scene);
-    vc.setLevelThirdView(window);
+    const auto [frame, scene, window] = fill();
     EXPECT_EQ(frame->parent(), &layer(1));
     EXPECT_EQ(scene->parent(), &layer(0));
     EXPECT_EQ(window->parent(), &layer(2));
@@ -101,10 +97,8 @@ TEST_F(ViewControllerTest, EachLevelLivesInItsLayerAndTheWindowIsCentred) {
 }
 
 TEST_F(ViewControllerTest, ABattleLeavesOnlyItselfAndTheAlertOnTop) {
-    const auto frame = probe(), scene = probe(), window = probe(), popup = probe(), untracked = probe();
-    vc.setLevelFirstView(frame);
-    vc.setLevelSecondView(scene);
-    vc.setLevelThirdView(window);
+    const auto [frame, scene, window] = fill();
+    const auto popup = probe(), untracked = probe();
     PopWiewController::PopViewLeftToCenter(popup);
     PopWiewController::PopView(untracked);
     ViewController::showAlert1("server says no");
@@ -140,10 +134,8 @@ TEST_F(ViewControllerTest, WhatEachLevelDoesToTheOthersAndToThePopUps) {
         {"no window touches nothing else", 3, true, {0, 0, 1, 0}, false},
     };
     for (const Case& c : cases) {
-        const auto frame = probe(), scene = probe(), window = probe(), first = probe(), popup = probe();
-        vc.setLevelFirstView(frame);
-        vc.setLevelSecondView(scene);
-        vc.setLevelThirdView(window);
+        const auto [frame, scene, window] = fill();
+        const auto first = probe(), popup = probe();
         PopWiewController::PopViewLeftToCenter(first);
         PopWiewController::PopViewLeftToCenter(popup);  // `first` goes on the back stack
 
@@ -280,10 +272,8 @@ TEST_F(ViewControllerTest, TheFirstChatViewIsThePanelAndLaterOnesAreEmpty) {
 }
 
 TEST_F(ViewControllerTest, ClearingAndRemovingAll) {
-    const auto frame = probe(), scene = probe(), window = probe(), loose = probe(), popup = probe();
-    vc.setLevelFirstView(frame);
-    vc.setLevelSecondView(scene);
-    vc.setLevelThirdView(window);
+    const auto [frame, scene, window] = fill();
+    const auto loose = probe(), popup = probe();
     PopWiewController::PopViewLeftToCenter(popup);
     layer(2).addChild(loose);
     vc.clearLayer();

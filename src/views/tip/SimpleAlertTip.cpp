@@ -1,7 +1,7 @@
 #include "views/tip/SimpleAlertTip.h"
 
 #include "classes/GameApp.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -13,11 +13,6 @@ namespace kestoria {
 
 namespace {
 
-std::unique_ptr<SimpleAlertTip>& slot() {
-    static std::unique_ptr<SimpleAlertTip> instance;
-    return instance;
-}
-
 // The board: a new instance of the box clip, or an empty sprite when the library lacks one.
 std::shared_ptr<platform::Sprite> makeBoard() {
     auto board = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName("UIBase.TipsAlertMc"));
@@ -27,12 +22,8 @@ std::shared_ptr<platform::Sprite> makeBoard() {
 }  // namespace
 
 SimpleAlertTip& SimpleAlertTip::getInstance() {
-    auto& s = slot();
-    if (!s) {
-        s.reset(new SimpleAlertTip());
-        platform::SingletonReset::add([] { slot().reset(); });
-    }
-    return *s;
+    static platform::SingletonSlot<SimpleAlertTip> slot;
+    return slot.get([] { return std::unique_ptr<SimpleAlertTip>(new SimpleAlertTip()); });
 }
 
 void SimpleAlertTip::showMsg(std::string_view text, double /*width*/, double /*height*/,

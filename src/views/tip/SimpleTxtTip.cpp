@@ -1,7 +1,7 @@
 #include "views/tip/SimpleTxtTip.h"
 
 #include "classes/GameApp.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Timeline.h"
@@ -11,11 +11,6 @@
 namespace kestoria {
 
 namespace {
-
-std::unique_ptr<SimpleTxtTip>& slot() {
-    static std::unique_ptr<SimpleTxtTip> instance;
-    return instance;
-}
 
 platform::TextFormat baseFormat() {
     platform::TextFormat format;
@@ -28,12 +23,8 @@ platform::TextFormat baseFormat() {
 }  // namespace
 
 SimpleTxtTip& SimpleTxtTip::getInstance() {
-    auto& s = slot();
-    if (!s) {
-        s = std::make_unique<SimpleTxtTip>();
-        platform::SingletonReset::add([] { slot().reset(); });
-    }
-    return *s;
+    static platform::SingletonSlot<SimpleTxtTip> slot;
+    return slot.get([] { return std::make_unique<SimpleTxtTip>(); });
 }
 
 std::shared_ptr<SimpleTxtTip> SimpleTxtTip::showMsg(std::string_view text, double x, double y,

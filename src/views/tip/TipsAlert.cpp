@@ -1,6 +1,6 @@
 #include "views/tip/TipsAlert.h"
 
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -9,22 +9,9 @@
 
 namespace kestoria {
 
-namespace {
-
-std::unique_ptr<TipsAlert>& slot() {
-    static std::unique_ptr<TipsAlert> made;
-    return made;
-}
-
-}  // namespace
-
 TipsAlert& TipsAlert::instance() {
-    auto& s = slot();
-    if (!s) {
-        s.reset(new TipsAlert());
-        platform::SingletonReset::add([] { slot().reset(); });
-    }
-    return *s;
+    static platform::SingletonSlot<TipsAlert> slot;
+    return slot.get([] { return std::unique_ptr<TipsAlert>(new TipsAlert()); });
 }
 
 TipsAlert::TipsAlert() {

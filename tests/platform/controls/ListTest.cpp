@@ -3,6 +3,7 @@
 #include "platform/controls/CellRenderer.h"
 #include "platform/text/TextField.h"
 #include "support/ControlEvents.h"
+#include "support/ListRows.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using platform::DataProvider;
 using platform::List;
 using platform::ListCell;
 using platform::ListItem;
@@ -19,18 +19,14 @@ using platform::Value;
 
 namespace {
 
-std::shared_ptr<DataProvider> rows(int count) {
-    std::vector<ListItem> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(Value::object({{"label", "row " + std::to_string(i)}}));
-    return std::make_shared<DataProvider>(std::move(items));
-}
+using testsupport::labelledRows;
 
 class ListTest : public testsupport::StageTest {
 protected:
     ListTest() {
         list->setSize(200, 60);
         list->setRowHeight(20);
-        list->setDataProvider(rows(10));
+        list->setDataProvider(labelledRows(10));
         stage->addChild(list);
     }
 
@@ -90,9 +86,9 @@ TEST_F(ListTest, DrawsTheRowsInViewAndKeepsTheScrollPositionInItsRange) {
     list->setVerticalScrollPosition(-5);
     EXPECT_EQ(list->verticalScrollPosition(), 0);
     list->setVerticalScrollPosition(140);
-    list->setDataProvider(rows(4));  // the content shrank: 80 high in a 60 box
+    list->setDataProvider(labelledRows(4));  // the content shrank: 80 high in a 60 box
     EXPECT_EQ(list->verticalScrollPosition(), 20);
-    list->setDataProvider(rows(2));
+    list->setDataProvider(labelledRows(2));
     EXPECT_EQ(list->verticalScrollPosition(), 0);
     EXPECT_EQ(list->width(), 200);
     EXPECT_EQ(list->height(), 60) << "the box, not the rows";
@@ -122,7 +118,7 @@ TEST_F(ListTest, GivesEachCellItsItemListDataSelectionAndSizeAndKeepsCellsOfItem
 TEST_F(ListTest, NewDataOrAnEmptiedProviderDeselectsEveryRowWithoutAnEvent) {
     list->setAllowMultipleSelection(true);
     list->setSelectedIndices({1, 3});
-    list->setDataProvider(rows(10));
+    list->setDataProvider(labelledRows(10));
     EXPECT_TRUE(list->selectedIndices().empty());
     list->setSelectedIndex(4);
     list->dataProvider()->removeAll();

@@ -1,6 +1,7 @@
 #include "platform/controls/TileList.h"
 
 #include "support/ControlEvents.h"
+#include "support/ListRows.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -9,18 +10,12 @@
 #include <string>
 #include <vector>
 
-using platform::DataProvider;
-using platform::ListItem;
 using platform::TileList;
 using platform::Value;
 
 namespace {
 
-std::shared_ptr<DataProvider> records(int count) {
-    std::vector<ListItem> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(Value(i));
-    return std::make_shared<DataProvider>(std::move(items));
-}
+using testsupport::numberItems;
 
 // The item grid's shape: cells 100 x 100, 4 rows, 4 columns shown.
 class TileListTest : public testsupport::StageTest {
@@ -48,7 +43,7 @@ TEST_F(TileListTest, RecordsRunAlongEachRowThroughAllColumnsAndBoundTheScroll) {
         double maxScroll;
     };
     for (const Case c : {Case{0, 4, 0}, Case{5, 4, 0}, Case{16, 4, 0}, Case{17, 5, 100}, Case{20, 5, 100}}) {
-        tiles->setDataProvider(records(c.count));
+        tiles->setDataProvider(numberItems(c.count));
         EXPECT_EQ(tiles->columnsLaidOut(), c.columns) << c.count;
         EXPECT_EQ(tiles->maxHorizontalScrollPosition(), c.maxScroll) << c.count;
         for (int i = 0; i < c.count; ++i) {
@@ -66,7 +61,7 @@ TEST_F(TileListTest, RecordsRunAlongEachRowThroughAllColumnsAndBoundTheScroll) {
 }
 
 TEST_F(TileListTest, ScrollingShowsTheLastColumnsAndShrinkingDataShortensTheScroll) {
-    tiles->setDataProvider(records(20));
+    tiles->setDataProvider(numberItems(20));
     tiles->setHorizontalScrollPosition(500);
     EXPECT_EQ(tiles->horizontalScrollPosition(), 100);
     // The view shows columns 1 to 4: records 1-4, 6-9, 11-14, 16-19.
@@ -84,7 +79,7 @@ TEST_F(TileListTest, ScrollingShowsTheLastColumnsAndShrinkingDataShortensTheScro
 }
 
 TEST_F(TileListTest, ATapOnTheSelectedCellRaisesNothing) {
-    tiles->setDataProvider(records(8));
+    tiles->setDataProvider(numberItems(8));
     ui.tap(*tiles->cellAt(5));
     EXPECT_EQ(tiles->selectedIndex(), 5);
     ui.tap(*tiles->cellAt(5));

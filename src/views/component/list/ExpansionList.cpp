@@ -10,11 +10,9 @@ namespace kestoria {
 
 using platform::MouseEvent;
 
-ExpansionList::ExpansionList() {
+ExpansionList::ExpansionList() : slide_([this](double position) { setVerticalScrollPosition(position); }) {
     addEventListener(MouseEvent::MOUSE_DOWN, this, &ExpansionList::onPress);
-    const auto follow = [this](const std::vector<double>& v) { setVerticalScrollPosition(v[0]); };
-    slide_.onStep(follow);
-    slide_.onEnd(follow);
+    addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &ExpansionList::onLeaveStage);
     setSize(boxWidth(), boxHeight());
 }
 
@@ -85,7 +83,7 @@ void ExpansionList::onRelease() {
         const double target = std::clamp(verticalScrollPosition() - direction_ * verticalLineScrollSize() *
                                                                         FLICK_LINES * (1 - elapsed / FLICK_MS),
                                          0.0, maxVerticalScrollPosition());
-        slide_.start({verticalScrollPosition()}, {target}, FLICK_MS, platform::Ease::quadOut);
+        slide_.start(verticalScrollPosition(), target);
     }
     direction_ = 0;
 }

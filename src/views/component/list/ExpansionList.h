@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/List.h"
-#include "platform/tween/ValueAnimator.h"
+#include "views/component/list/ListSlide.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,11 +16,12 @@ namespace kestoria {
 // The ready-made list dragged with a finger: its selected row opens to maxRowHeight, pushing
 // the rows after it down by div, and a quick release flicks it on. A press anywhere in its box
 // starts following the finger over the list until the release anywhere on the stage; the
-// finger moving by the whole content height moves the whole scroll range.
+// finger moving by the whole content height moves the whole scroll range. A flick still running
+// when the list leaves the stage ends at its target there.
 //   idle --press--> following --release--> idle (a flick slide when < 500 ms and moved)
 class ExpansionList : public platform::List {
 public:
-    static constexpr int FLICK_MS = 500;
+    static constexpr int FLICK_MS = ListSlide::DURATION_MS;
     static constexpr double FLICK_LINES = 50;
 
     ExpansionList();
@@ -47,6 +48,7 @@ private:
     void onPress(platform::MouseEvent& e);
     void onMove(platform::MouseEvent& e);
     void onRelease();
+    void onLeaveStage() { slide_.finish(); }
     [[nodiscard]] double fingerY(const platform::MouseEvent& e) const;
 
     double maxRowHeight_ = 0;
@@ -55,7 +57,7 @@ private:
     std::int64_t pressMs_ = 0;
     int direction_ = 0;  // -1 finger moved up, +1 down or stayed, 0 no move since the press
     std::weak_ptr<platform::Stage> releaseStage_;
-    platform::ValueAnimator slide_;
+    ListSlide slide_;
 };
 
 }  // namespace kestoria

@@ -9,11 +9,9 @@ namespace kestoria {
 
 using platform::PageChangeEvent;
 
-PageTileList::PageTileList() {
+PageTileList::PageTileList() : slide_([this](double position) { setHorizontalScrollPosition(position); }) {
     addEventListener(platform::TransformGestureEvent::GESTURE_SWIPE, this, &PageTileList::onSwipe);
-    const auto follow = [this](const std::vector<double>& v) { setHorizontalScrollPosition(v[0]); };
-    slide_.onStep(follow);
-    slide_.onEnd(follow);
+    addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &PageTileList::onLeaveStage);
 }
 
 void PageTileList::onSwipe(platform::TransformGestureEvent& e) {
@@ -32,7 +30,7 @@ void PageTileList::toPage(int pages, int direction) {
 
 void PageTileList::slideTo(double position) {
     const double target = std::clamp(position, 0.0, maxHorizontalScrollPosition());
-    slide_.start({horizontalScrollPosition()}, {target}, SLIDE_MS, platform::Ease::quadOut);
+    slide_.start(horizontalScrollPosition(), target);
 }
 
 }  // namespace kestoria

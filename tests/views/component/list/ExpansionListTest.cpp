@@ -2,6 +2,7 @@
 
 #include "platform/events/MouseEvent.h"
 #include "support/ControlEvents.h"
+#include "support/ListRows.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,10 @@
 #include <vector>
 
 using kestoria::ExpansionList;
-using platform::DataProvider;
-using platform::ListItem;
-using platform::Value;
 
 namespace {
 
-std::shared_ptr<DataProvider> rows(int count) {
-    std::vector<ListItem> items;
-    for (int i = 0; i < count; ++i) items.emplace_back(Value::object({{"label", "row " + std::to_string(i)}}));
-    return std::make_shared<DataProvider>(std::move(items));
-}
+using testsupport::labelledRows;
 
 // Ten rows of 72 opening to 362 (div 290), four rows tall: a scroll range of 432, 722 with a
 // row open. The line step is the ready-made list's own.
@@ -31,7 +25,7 @@ protected:
         list->setRowHeight(72);
         list->setMaxRowHeight(362);
         list->setSize(300, 288);
-        list->setDataProvider(rows(10));
+        list->setDataProvider(labelledRows(10));
         list->setX(100);
         list->setY(100);
         stage->addChild(list);
@@ -63,7 +57,7 @@ TEST_F(ExpansionListTest, AnOpenedRowPushesTheRowsAfterItDown) {
 }
 
 TEST_F(ExpansionListTest, ATapAnywhereInTheBoxReachesTheList) {
-    list->setDataProvider(rows(2));  // rows end at 144 of 288
+    list->setDataProvider(labelledRows(2));  // rows end at 144 of 288
     int presses = 0;
     struct Counter : platform::Lifetime {
         int* n;
@@ -127,4 +121,12 @@ TEST_F(ExpansionListTest, AFlickSlidesWithEaseOutAndStopsAtTheEnd) {
     settle();
     EXPECT_EQ(list->verticalScrollPosition(), 432);
     EXPECT_FALSE(list->flicking());
+}
+
+TEST_F(ExpansionListTest, AFlickEndsAtItsTargetWhenTheListLeavesTheStage) {
+    ui.drag(*list, 0, -40, 4, 50);
+    ASSERT_TRUE(list->flicking());
+    stage->removeChild(list.get());
+    EXPECT_FALSE(list->flicking());
+    EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 24 + 30 * list->verticalLineScrollSize());
 }

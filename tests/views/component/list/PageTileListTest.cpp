@@ -2,6 +2,7 @@
 
 #include "platform/events/TransformGestureEvent.h"
 #include "support/ControlEvents.h"
+#include "support/ListRows.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@
 #include <vector>
 
 using kestoria::PageTileList;
-using platform::DataProvider;
-using platform::ListItem;
-using platform::Value;
 using Seen = std::vector<std::string>;
 
 namespace {
@@ -22,12 +20,10 @@ namespace {
 class PageTileListTest : public testsupport::StageTest {
 protected:
     PageTileListTest() {
-        std::vector<ListItem> items;
-        for (int i = 0; i < 6; ++i) items.emplace_back(Value(i));
         list->setColumnWidth(50);
         list->setRowHeight(50);
         list->setColumnCount(2);
-        list->setDataProvider(std::make_shared<DataProvider>(std::move(items)));
+        list->setDataProvider(testsupport::numberItems(6));
         list->setX(300);
         list->setY(300);
         stage->addChild(list);
@@ -86,4 +82,16 @@ TEST_F(PageTileListTest, ToPageTurnsSeveralPagesInOneSlide) {
     EXPECT_EQ(list->horizontalScrollPosition(), 0);
     EXPECT_EQ(events.changes(), 0);
     EXPECT_EQ(events.seen().size(), 7u);
+}
+
+TEST_F(PageTileListTest, ASlideEndsAtItsPageWhenTheListLeavesTheStage) {
+    list->toPage(1, 0);
+    advance(100);
+    ASSERT_TRUE(list->sliding());
+    stage->removeChild(list.get());
+    EXPECT_FALSE(list->sliding());
+    EXPECT_EQ(list->horizontalScrollPosition(), 100);
+    list->setHorizontalScrollPosition(0);
+    settle();
+    EXPECT_EQ(list->horizontalScrollPosition(), 0);  // nothing of the slide ran afterwards
 }

@@ -1,0 +1,82 @@
+#include "views/tip/SimpleAlertTip.h"
+
+#include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "support/ScreenTest.h"
+
+#include <gtest/gtest.h>
+
+using kestoria::SimpleAlertTip;
+
+namespace {
+
+class SimpleAlertTipTest : public testsupport::ScreenTest {
+protected:
+    [[nodiscard]] bool shown() const { return toast.board()->parent() == root.get(); }
+    [[nodiscard]] std::string text() { return ui.textOf(*toast.board()->getChildByName("tipsTxt")); }
+
+    SimpleAlertTip& toast = SimpleAlertTip::getInstance();
+};
+
+}  // namespace
+
+TEST_F(SimpleAlertTipTest, ARedBoxCentredOnTheStageAboveTheLayersFor2000Ms) {
+    toast.showMSG("Not enough food");
+    ASSERT_TRUE(shown());
+    const auto& board = *toast.board();
+    EXPECT_EQ(board.x(), (960 - board.width()) / 2);
+    EXPECT_EQ(board.y(), (640 - board.height()) / 2);
+    EXPECT_EQ(text(), "Not enough food");
+    const auto field = std::dynamic_pointer_cast<platform::TextField>(board.getChildByName("tipsTxt"));
+    EXPECT_EQ(field->getTextFormat(0, 1).color, 0xFF0000u);
+    advance(1999);
+    EXPECT_TRUE(shown());
+    advance(1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(SimpleAlertTipTest, ANewTextDoesNotLengthenTheToast) {
+    SimpleAlertTip::showMsg("first");
+    advance(1500);
+    SimpleAlertTip::showMsg("second", 100, 100, nullptr, 9000, 0x00FF00);  // only the text counts
+    EXPECT_EQ(text(), "second");
+    EXPECT_EQ(toast.board()->x(), (960 - toast.board()->width()) / 2);
+    advance(499);
+    EXPECT_TRUE(shown());
+    advance(1);
+    EXPECT_FALSE(shown());
+    // The next text starts a timer of its own.
+    toast.showMSG("third");
+    advance(1999);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(SimpleAlertTipTest, AnEmptyTextShowsNothingAndLeavesAShownToastAlone) {
+    toast.showMSG("");
+    EXPECT_FALSE(shown());
+    toast.showMSG("shown");
+    advance(1000);
+    toast.showMSG("");
+    EXPECT_EQ(text(), "shown");
+    advance(1000);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(SimpleAlertTipTest, TheCloseButtonClosesAtOnce) {
+    toast.showMSG("tap me");
+    ui.tap(*toast.board()->getChildByName("closeBtn"));
+    EXPECT_FALSE(shown());
+    toast.showMSG("again");
+    advance(1999);
+    EXPECT_TRUE(shown());
+    advance(1);
+    EXPECT_FALSE(shown());
+}
+
+TEST_F(SimpleAlertTipTest, AGivenParentHoldsTheBox) {
+    const auto panel = std::make_shared<platform::Sprite>();
+    root->addChild(panel);
+    toast.showMSG("inside", 400, 300, panel);
+    EXPECT_EQ(toast.board()->parent(), panel.get());
+    EXPECT_EQ(toast.board()->x(), (400 - toast.board()->width()) / 2);
+}
