@@ -5,6 +5,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
+#include "support/ListRows.h"
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +16,8 @@
 
 namespace storetest {
 
-// n plain rows 0 .. n - 1, which the grids keep in their order and the item cell does not draw.
-inline std::vector<platform::ListItem> rows(int n) {
-    std::vector<platform::ListItem> out;
-    for (int i = 0; i < n; ++i) out.emplace_back(platform::Value(i));
-    return out;
-}
+// n plain numbers 0 .. n - 1, which the grids keep in their order and the item cell does not draw.
+inline std::vector<platform::ListItem> rows(int n) { return testsupport::numberItems(n)->items(); }
 
 // What a grid's page strip shows: its arrows, and the dot lit (0 for none).
 struct Strip {
