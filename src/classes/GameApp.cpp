@@ -36,8 +36,14 @@ std::string GameApp::WebsiteDomain;
 double GameApp::timeSpan = 0;
 std::shared_ptr<platform::DisplayObjectContainer> GameApp::RootCon;
 
+namespace {
+
+// Registered at start, so that a test which only sets the statics starts the next one clean.
+[[maybe_unused]] const bool resetRegistered = (platform::SingletonReset::add(&resetStatics), true);
+
+}  // namespace
+
 GameApp::GameApp(std::unique_ptr<platform::Socket> socket) {
-    [[maybe_unused]] static const bool resetRegistered = (platform::SingletonReset::add(&resetStatics), true);
     if (current) throw std::logic_error("Single Instance Error!");
     current = this;
     try {
