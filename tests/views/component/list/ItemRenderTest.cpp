@@ -25,13 +25,17 @@ protected:
 }  // namespace
 
 TEST_F(ItemRenderTest, ARecordShowsAsItsTextAndNoRecordClearsAndHides) {
+    // Named values: GCC 12 at -O2 takes the moves of temporary values into the cases for reads
+    // of uninitialised memory (maybe-uninitialized), which the sanitizer build makes an error.
+    const platform::Value valley("Valley");
+    const platform::Value answer(42);
     const struct {
         platform::ListItem record;
         bool visible;
         std::string label;
     } cases[] = {
-        {platform::Value("Valley"), true, "Valley"},
-        {platform::Value(42), true, "42"},
+        {valley, true, "Valley"},
+        {answer, true, "42"},
         {platform::ListItem(std::make_shared<int>(7)), true, ""},  // a typed record has no text form
         {platform::ListItem(), false, ""},
     };
