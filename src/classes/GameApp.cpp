@@ -2,13 +2,24 @@
 
 #include "Global.h"
 #include "classes/CommandController.h"
+#include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
+#include "classes/PopWiewController.h"
+#include "classes/ViewController.h"
+#include "models/AnnouncementProxy.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/io/AssetsRoot.h"
 #include "platform/system/ApplicationDescriptor.h"
 #include "platform/time/Scheduler.h"
+#include "utils/Cookie.h"
+#include "utils/FieldReader.h"
 #include "utils/OfferWallUtils.h"
+#include "views/AlertController.h"
+#include "views/chat/ChatView.h"
+#include "views/create/CreateStep1.h"
+#include "views/leader/LeaderControl.h"
+#include "views/login/LoginMainView.h"
 
 #include <stdexcept>
 
@@ -17,6 +28,11 @@ namespace kestoria {
 namespace {
 
 GameApp* current = nullptr;
+
+constexpr std::uint32_t LOGIN_FAMILY = 200;
+constexpr std::uint32_t ENTER_GAME = 24;
+// Field of the connection login's reply that says the account has a character on the server.
+constexpr std::size_t HAS_CHARACTER = 2;
 
 void resetStatics() {
     GameApp::ServerHost.clear();
@@ -49,11 +65,15 @@ GameApp::GameApp(std::unique_ptr<platform::Socket> socket) {
     try {
         commandController_ = std::make_unique<CommandController>(std::move(socket));
         modelLocator_ = std::make_unique<ModelLocator>();
+        viewController_ = &ViewController::Instance();
+        leader_ = std::make_unique<LeaderControl>();
     } catch (...) {
         // No destructor runs for a constructor that throws: the instance is withdrawn here.
         current = nullptr;
         throw;
     }
+    // Before any login's listeners, so that it sees whether a login of the player is running.
+    addEventListener(GameDefine::EVENT_LOGIN_FAILED, this, &GameApp::onLinkLoginFailed);
 }
 
 GameApp::~GameApp() {
@@ -65,9 +85,128 @@ GameApp* GameApp::Instance() { return current; }
 void GameApp::Start() {
     const auto version = platform::ApplicationDescriptor::versionNumber(platform::AssetsRoot::path());
     Global::Version = version && !version->empty() ? *version : "9.9.9";
+    viewController().showLoginView();
     OfferWallUtils::getInstance().notification();
 }
 
 double GameApp::ServerTime() { return timeSpan + platform::Scheduler::current().getTimer(); }
+
+void GameApp::login(const std::optional<ServerInfo>& server, const std::string& userName, const std::string& password,
+                    bool listen) {
+    if (server) startLogin(*server, userName, password, listen);
+}
+
+void GameApp::reLogin(const std::optional<ServerInfo>& server, const std::string& userName,
+                      const std::string& password, bool /*listen*/) {
+    if (server) startLogin(*server, userName, password, true);
+}
+
+void GameApp::startLogin(const ServerInfo& server, const std::string& userName, const std::string& password,
+                         bool listen) {
+    addListener();
+    ServerHost = server.host;
+    ServerPort = server.port;
+    SeverCode = server.code;
+    Global::SEVER_INFO = server;
+    Global::USER_NAME = userName;
+    Global::USER_PASS = password;
+    if (listen) {
+        addEventListener(GameDefine::EVENT_CONNECT_SERVER, this, &GameApp::onConnected);
+    } else {
+        // The caller answers the connection itself: an earlier login's listener must not too.
+        removeEventListener(GameDefine::EVENT_CONNECT_SERVER, this, &GameApp::onConnected);
+    }
+    commandController().Login();
+}
+
+void GameApp::addListener() {
+    addEventListener(GameDefine::EVENT_LOGIN_CREATE, this, &GameApp::login_create);
+    addEventListener(GameDefine::EVENT_LOGIN_LEAD, this, &GameApp::login_leader);
+    addEventListener(GameDefine::EVENT_LOGIN_ENTER, this, &GameApp::login_enter);
+    addEventListener(GameDefine::EVENT_LOGIN_FAILED, this, &GameApp::login_failed);
+    loginListening_ = true;
+}
+
+void GameApp::removeListeners() {
+    removeEventListener(GameDefine::EVENT_LOGIN_CREATE, this, &GameApp::login_create);
+    removeEventListener(GameDefine::EVENT_LOGIN_LEAD, this, &GameApp::login_leader);
+    removeEventListener(GameDefine::EVENT_LOGIN_ENTER, this, &GameApp::login_enter);
+    removeEventListener(GameDefine::EVENT_LOGIN_FAILED, this, &GameApp::login_failed);
+    loginListening_ = false;
+}
+
+void GameApp::onConnected() {
+    removeEventListener(GameDefine::EVENT_CONNECT_SERVER, this, &GameApp::onConnected);
+    auto& cookie = Cookie::getInstance();
+    cookie.setUserName(Global::USER_NAME);
+    cookie.setPassword(Global::USER_PASS);
+    cookie.setServerCode(Global::SEVER_INFO);
+    if (FieldReader::isTruthy(modelLocator().announcementProxy().connectInfo.get()[HAS_CHARACTER])) {
+        reStart();
+        commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());
+    } else {
+        viewController().showLoginView(true);
+    }
+}
+
+void GameApp::reStart() {
+    if (leader_) leader_->destroyMode();
+    PopWiewController::RemovAllWin();
+    viewController().clearLayer();
+    ChatView::instance()->reStart();
+}
+
+void GameApp::login_create() {
+    removeListeners();
+    viewController().showCreate();
+}
+
+void GameApp::login_leader() {
+    removeListeners();
+    viewController().showLeader();
+}
+
+void GameApp::login_enter() {
+    removeListeners();
+    viewController().showWorld();
+}
+
+void GameApp::login_failed() {
+    removeListeners();
+    removeEventListener(GameDefine::EVENT_CONNECT_SERVER, this, &GameApp::onConnected);
+    const auto& first = viewController().levelFirstView();
+    if (auto* start = dynamic_cast<LoginMainView*>(first.get())) {
+        // The player logs in again by hand on the panel; one already shown stays as it is.
+        const auto& panel = start->createView();
+        if (panel->parent() != start) start->addChild(panel);
+    } else if (!first) {
+        // The entry was refused after the re-start had emptied the levels.
+        backToStart();
+    }
+    // Anywhere else (a server switch in the game) the screens stay.
+}
+
+void GameApp::onLinkLoginFailed() {
+    if (loginListening_) return;
+    const auto& first = viewController().levelFirstView();
+    if (dynamic_cast<LoginMainView*>(first.get())) return;
+    // The link is up but no longer logged in: once the player has read the server's text, the
+    // start screen comes back.
+    const auto& alert = AlertController::Instance();
+    if (alert->parent()) {
+        alert->addEventListener(platform::Event::REMOVED, this, &GameApp::onRefusalClosed);
+    } else {
+        backToStart();
+    }
+}
+
+void GameApp::onRefusalClosed(platform::Event& event) {
+    const auto& alert = AlertController::Instance();
+    if (event.target() != alert.get()) return;  // a part of the alert, not the alert
+    alert->removeEventListener(platform::Event::REMOVED, this, &GameApp::onRefusalClosed);
+    backToStart();
+}
+
+void GameApp::backToStart() { viewController().showLoginView(false, false); }
 
 }  // namespace kestoria

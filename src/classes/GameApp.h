@@ -1,26 +1,40 @@
 #pragma once
 
+#include "models/ServerInfo.h"
 #include "platform/core/Lifetime.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/net/Socket.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
 class DisplayObjectContainer;
-}
+class Event;
+}  // namespace platform
 
 namespace kestoria {
 
 class CommandController;
+class LeaderControl;
 class ModelLocator;
+class ViewController;
 
 // The application object and the app-wide event bus: every app event is dispatched on it, with
 // it as the target, and runs its listeners at once in registration order. One instance for the
 // whole run, owned by whoever constructs it; a second construction throws
 // "Single Instance Error!". Instance() is set before the controllers are made, so that their
-// constructors can reach the bus. Also carries the chosen server and the server clock.
+// constructors can reach the bus. Also carries the chosen server and the server clock, and runs
+// the login sequence:
+//   login(server, name, digest) -> connect -> 200/23 -> EVENT_CONNECT_SERVER -> onConnected:
+//     a character on the server: reStart, 200/24 -> EVENT_LOGIN_ENTER | LEAD | FAILED
+//     none: the start screen on its character-creation panel (EVENT_LOGIN_CREATE follows)
+// The four one-shot listeners end a login: the first of their events removes all four. One
+// login at a time owns the connection event: a failed login, or a login that does not listen,
+// drops onConnected. A login that cannot be ended (200/24 refused after the re-start, or the
+// link's own login refused while in the game) brings the start screen back without its
+// automatic login, so the player logs in again by hand.
 class GameApp final : public platform::EventDispatcher, public platform::Lifetime {
 public:
     // The chosen game server, copied from its record at login; the port stays text until the
@@ -32,7 +46,8 @@ public:
     static std::string WebsiteDomain;
     // The server clock minus the milliseconds since start, as of the last server clock reply.
     static double timeSpan;
-    // The root container every layer, overlay and screen lives in; null until start-up.
+    // The root container: every layer, overlay and screen of the app lives in it. Null until
+    // start-up makes it.
     static std::shared_ptr<platform::DisplayObjectContainer> RootCon;
 
     // The socket is the server link's; tests hand in a double.
@@ -48,13 +63,44 @@ public:
     // start screen and connects the offer-wall service.
     void Start();
 
+    // Starts a login on the server with the account name and its password's MD5 hex digest;
+    // `listen` false leaves the connection event to the caller. A null record does nothing.
+    void login(const std::optional<ServerInfo>& server, const std::string& userName, const std::string& password,
+               bool listen = true);
+    // The same, always listening for the connection event: the server switch in the game.
+    void reLogin(const std::optional<ServerInfo>& server, const std::string& userName, const std::string& password,
+                 bool listen = true);
+    // Registers the four one-shot login listeners, without connecting.
+    void addListener();
+
     [[nodiscard]] CommandController& commandController() const { return *commandController_; }
     [[nodiscard]] ModelLocator& modelLocator() const { return *modelLocator_; }
+    [[nodiscard]] ViewController& viewController() const { return *viewController_; }
+    [[nodiscard]] LeaderControl* leader() const { return leader_.get(); }
 
 private:
-    // In the order of creation; the screens' controller and the tutorial follow the state.
+    void startLogin(const ServerInfo& server, const std::string& userName, const std::string& password, bool listen);
+    void onConnected();
+    // Ends any tutorial, closes the pop-ups, empties the levels and sends the chat back to its
+    // start, before 200/24.
+    void reStart();
+    void login_create();
+    void login_leader();
+    void login_enter();
+    void login_failed();
+    void removeListeners();
+    // A refused login of the link's own, with no login of the player running.
+    void onLinkLoginFailed();
+    void onRefusalClosed(platform::Event& event);
+    // The start screen without its automatic login, its quick-start panel on top.
+    void backToStart();
+
+    // In the order of creation.
     std::unique_ptr<CommandController> commandController_;
     std::unique_ptr<ModelLocator> modelLocator_;
+    ViewController* viewController_ = nullptr;  // the screens' controller, a singleton of its own
+    std::unique_ptr<LeaderControl> leader_;
+    bool loginListening_ = false;  // the one-shot listeners are registered
 };
 
 }  // namespace kestoria

@@ -138,7 +138,9 @@ void ViewController::setCenter(platform::DisplayObject& object) {
     DisplayObjUtils::setCenterShowPosition(object, GameDefine::VIEW_WIDTH, GameDefine::VIEW_HEIGHT);
 }
 
-void ViewController::showLoginView(bool reLogin) { setLevelFirstView(std::make_shared<LoginMainView>(reLogin)); }
+void ViewController::showLoginView(bool reLogin, bool autoLogin) {
+    setLevelFirstView(std::make_shared<LoginMainView>(reLogin, autoLogin));
+}
 
 void ViewController::showCreate() { setLevelFirstView(std::make_shared<CreateView>()); }
 

@@ -57,7 +57,8 @@ public:
     // Centres the object's bounding box on the 960 x 640 stage, in whole pixels rounded up.
     static void setCenter(platform::DisplayObject& object);
 
-    void showLoginView(bool reLogin = false);
+    // The start screen at level one; `autoLogin` false opens it without its automatic login.
+    void showLoginView(bool reLogin = false, bool autoLogin = true);
     void showCreate();
     // Keeps a head-up display that is already there, only putting it back on top.
     void showMain();

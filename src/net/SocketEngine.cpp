@@ -38,6 +38,8 @@ bool SocketEngine::isEngineEvent(std::string_view type) {
 
 bool SocketEngine::Connected() const { return socket_->connected(); }
 
+bool SocketEngine::Connecting() const { return socket_->connecting(); }
+
 void SocketEngine::Connect(const std::string& host, int port) {
     socket_->connect(host, port);
 }

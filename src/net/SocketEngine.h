@@ -48,6 +48,8 @@ public:
     std::uint32_t PackageVersion = 1;  // written at offset 4
 
     [[nodiscard]] bool Connected() const;
+    // A connect whose outcome has not arrived yet.
+    [[nodiscard]] bool Connecting() const;
     // The outcome arrives as CONNECT or IO_ERROR; an open connection is closed first, silently.
     void Connect(const std::string& host, int port);
     // Closes the socket if it is connected; raises nothing.

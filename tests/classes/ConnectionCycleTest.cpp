@@ -145,3 +145,27 @@ TEST_F(ConnectionCycleTest, AnAnsweredAttemptOnALiveLinkNeverBlocksLaterReconnec
     EXPECT_EQ(connects(), 2u);
     EXPECT_EQ(link().tempLinkCount(), 1);
 }
+
+TEST_F(ConnectionCycleTest, AsleepACloseByTheServerStartsAFreshSeriesAndTheTapStillWaits) {
+    link().Login();
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    link().SendCommand(203, 4, Value::array());
+    tick(44);  // three silent attempts on the live link, then sleep
+    ASSERT_TRUE(link().isSleeping());
+
+    socket.peerClose();
+    EXPECT_EQ(connects(), 2u);  // attempt 1 of a new series at once
+    EXPECT_EQ(link().tempLinkCount(), 1);
+    EXPECT_EQ(link().overlayText(), "loading......");
+    socket.acceptConnection();
+    EXPECT_EQ(link().tempLinkCount(), 0);
+    server.deliver(200, 23, Value::array({true, "", true}));
+
+    // The tap listener stayed: the next tap makes an attempt, a login on the live link.
+    server.clearSent();
+    tapRoot();
+    EXPECT_FALSE(link().isSleeping());
+    EXPECT_EQ(sent(), "200/23#0");
+    EXPECT_EQ(connects(), 2u);
+}

@@ -4,7 +4,10 @@
 
 namespace testsupport {
 
-HandlerTest::HandlerTest() {
+HandlerTest::HandlerTest() : HandlerTest(nullptr) {}
+
+HandlerTest::HandlerTest(const std::function<void()>& beforeTheApp)
+    : readyForTheApp_((beforeTheApp ? beforeTheApp() : void(), true)) {
     // Each request is listed when it leaves, so its order against the notices is the real one.
     socket.onFlush = [this] { recorder.flushed(); };
     app.commandController().socket().Connect("127.0.0.1", 9000);

@@ -36,6 +36,9 @@ protected:
     };
 
     HandlerTest();
+    // `beforeTheApp` runs before the app is made, for what its constructor must find ready
+    // (the root container, the packaged skins).
+    explicit HandlerTest(const std::function<void()>& beforeTheApp);
     ~HandlerTest() override;
 
     // Delivers each case as an operation of the family, each on a cleared timeline, and checks it.
@@ -49,6 +52,10 @@ protected:
     [[nodiscard]] kestoria::ModelLocator& models() { return app.modelLocator(); }
     [[nodiscard]] bool watchdogRunning() const;
 
+private:
+    bool readyForTheApp_;
+
+protected:
     std::unique_ptr<FakeSocket> made = std::make_unique<FakeSocket>();
     FakeSocket& socket = *made;
     kestoria::GameApp app{std::move(made)};

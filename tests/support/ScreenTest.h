@@ -35,6 +35,7 @@ private:
 // send and the events they raise are in timeline(), as for handlers.
 class ScreenTest : public HandlerTest {
 protected:
+    // The packaged skins and language table loaded, and the root container made, before the app.
     ScreenTest();
 
     // The view controller over `root`, made on first use.
@@ -42,7 +43,7 @@ protected:
 
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     UiDriver ui{stage, clock};
-    std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
+    std::shared_ptr<platform::Sprite> root;
 };
 
 }  // namespace testsupport

@@ -23,7 +23,9 @@ public:
           web_(std::move(scenario.web), game_.host(), game_.port(), ports.api, ports.pay) {}
 
     [[nodiscard]] StandInGameServer& game() { return game_; }
+    [[nodiscard]] const StandInGameServer& game() const { return game_; }
     [[nodiscard]] StandInWebApi& web() { return web_; }
+    [[nodiscard]] const StandInWebApi& web() const { return web_; }
 
 private:
     StandInGameServer game_;

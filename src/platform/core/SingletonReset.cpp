@@ -1,5 +1,6 @@
 #include "platform/core/SingletonReset.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {

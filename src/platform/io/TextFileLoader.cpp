@@ -8,11 +8,12 @@ namespace platform {
 
 void TextFileLoader::load(const std::string& relativePath) {
     const std::uint64_t load = ++loads_;
-    Scheduler::current().post([this, load, token = lifeToken(), relativePath, file = AssetsRoot::path() / relativePath] {
+    Scheduler::current().post([this, load, token = lifeToken(), file = AssetsRoot::path() / relativePath] {
         if (token.expired() || load != loads_) return;
         auto text = FileText::read(file);
         if (!text) {
-            dispatchEvent(IOErrorEvent(IO_ERROR, "cannot read " + relativePath));
+            // Names the file where it was looked for, for the message that ends start-up.
+            dispatchEvent(IOErrorEvent(IO_ERROR, "cannot read " + file.string()));
             return;
         }
         data_ = std::move(*text);

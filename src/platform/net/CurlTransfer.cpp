@@ -30,11 +30,16 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+int liveTransfers = 0;
+
 }  // namespace
+
+int CurlTransfer::live() { return liveTransfers; }
 
 CurlTransfer::CurlTransfer(asio::io_context& io, const std::string& url, Done done)
     : errorBuffer_(CURL_ERROR_SIZE, '\0'), handover_(std::make_shared<Handover>()) {
     handover_->done = std::move(done);
+    ++liveTransfers;
     initialiseCurlOnce();
     easy_ = curl_easy_init();
     multi_ = curl_multi_init();
@@ -69,6 +74,7 @@ CurlTransfer::CurlTransfer(asio::io_context& io, const std::string& url, Done do
 }
 
 CurlTransfer::~CurlTransfer() {
+    --liveTransfers;
     handover_->cancelled = true;
     abort_ = true;
     curl_multi_wakeup(multi_);

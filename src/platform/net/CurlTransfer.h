@@ -34,6 +34,9 @@ public:
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
+    // Transfers made and not yet destroyed (made and destroyed on the loop thread).
+    [[nodiscard]] static int live();
+
 private:
     // Loop-thread state shared with the posted outcome: whether it is still wanted.
     struct Handover {

@@ -82,6 +82,8 @@ void Socket::flush() {
 
 bool Socket::connected() const { return impl_ && impl_->open; }
 
+bool Socket::connecting() const { return impl_ && !impl_->open; }
+
 void Socket::detach() {
     if (!impl_) return;
     impl_->owner = nullptr;

@@ -36,6 +36,8 @@ public:
     virtual void writeBytes(const std::vector<std::uint8_t>& bytes);
     virtual void flush();
     [[nodiscard]] virtual bool connected() const;
+    // Between connect() and its outcome.
+    [[nodiscard]] virtual bool connecting() const;
 
 private:
     // One per connection attempt; handlers hold it and do nothing once it is detached.

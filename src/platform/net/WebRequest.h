@@ -40,6 +40,9 @@ public:
     void close();
     // The body of the last completed load.
     [[nodiscard]] const std::string& data() const { return data_; }
+    // Loads of all requests whose outcome has not been delivered yet, for tests that wait until
+    // the app is idle.
+    [[nodiscard]] static int pending() { return CurlTransfer::live(); }
 
 private:
     void finish(CurlTransfer::Outcome outcome);

@@ -57,8 +57,9 @@ TEST_F(TextFileLoaderTest, AMissingOrUnreadableFileGivesAnIoError) {
     clock.runPending();
     loader.load("lan");  // a folder: unreadable as a file
     clock.runPending();
-    EXPECT_EQ(probe.log,
-              (Log{"complete: <lan>\xc3\xa9</lan>", "ioError: cannot read lan/XX.xml", "ioError: cannot read lan"}));
+    const std::string root = folder.path().string();
+    EXPECT_EQ(probe.log, (Log{"complete: <lan>\xc3\xa9</lan>", "ioError: cannot read " + root + "/lan/XX.xml",
+                              "ioError: cannot read " + root + "/lan"}));
     EXPECT_EQ(loader.data(), "<lan>\xc3\xa9</lan>");  // the last completed load
 }
 

@@ -114,8 +114,10 @@ TEST_F(SocketTest, ExchangesBytesAndReportsAPeerClose) {
     EXPECT_FALSE(socket.connected());
     socket.connect("127.0.0.1", peer.port());
     EXPECT_TRUE(probe.log.empty());  // never inside connect()
+    EXPECT_TRUE(socket.connecting());
     connectAndWait();
     EXPECT_TRUE(socket.connected());
+    EXPECT_FALSE(socket.connecting());
 
     socket.writeBytes({'h', 'i'});
     socket.writeBytes({'!'});
@@ -174,6 +176,7 @@ TEST_F(SocketTest, ReportsEveryFailureToConnectAsAnIoError) {
         EXPECT_EQ(probe.log, std::vector<std::string>{"ioError"}) << c.what;
         EXPECT_FALSE(probe.errorText.empty()) << c.what;
         EXPECT_FALSE(socket.connected()) << c.what;
+        EXPECT_FALSE(socket.connecting()) << c.what;
     }
 }
 

@@ -126,8 +126,10 @@ TEST_F(WebRequestTest, AStalledServerEndsInAnIoErrorWhenTheSchedulerTimeoutFires
     ASSERT_TRUE(clock.runUntil([&] { return gate.waiting() == 1; }));
     clock.advance(WebRequest::TIMEOUT_MS - 1);
     EXPECT_TRUE(probe.log.empty());
+    EXPECT_EQ(WebRequest::pending(), 1);
     clock.advance(1);
     EXPECT_EQ(probe.log, Log{"ioError"});
+    EXPECT_EQ(WebRequest::pending(), 0);
     EXPECT_EQ(probe.errorText, "the request timed out");
     gate.open();
     clock.runUntil([] { return false; }, 50);

@@ -42,6 +42,7 @@ TEST_F(SimpleTxtTipTest, ATextRisesFromItsMiddleOnThePointFadingInThenFadesOutAn
 }
 
 TEST_F(SimpleTxtTipTest, TheSharedTipRestartsWhileEachShowMsgFloatsItsOwn) {
+    const int layers = root->numChildren();  // the view controller's
     auto& tip = SimpleTxtTip::getInstance();
     tip.showMSG("one", 200, 200);
     advance(2000);
@@ -58,5 +59,5 @@ TEST_F(SimpleTxtTipTest, TheSharedTipRestartsWhileEachShowMsgFloatsItsOwn) {
     EXPECT_EQ(b->board()->parent(), root.get());
     SimpleTxtTip::showMsg("");
     tip.showMSG("");
-    EXPECT_EQ(root->numChildren(), 3);  // the shared tip, a and b
+    EXPECT_EQ(root->numChildren(), layers + 3);  // the shared tip, a and b
 }

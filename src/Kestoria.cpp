@@ -1,0 +1,44 @@
+#include "Kestoria.h"
+
+#include "classes/GameApp.h"
+#include "classes/PreLoaderController.h"
+#include "classes/ResouceList.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/display/Stage.h"
+#include "platform/io/AssetsRoot.h"
+#include "utils/ObjectUtils.h"
+
+namespace kestoria {
+
+std::shared_ptr<Kestoria> Kestoria::launch(platform::Stage& stage, Failure failure) {
+    const auto skins = platform::AssetsRoot::path() / "skins";
+    for (const auto& error : platform::AssetLibrary::instance().loadFolder(skins)) {
+        // A fault inside a skin leaves that class to the fallback art (and the trace); a folder
+        // or file that cannot be read at all ends start-up.
+        if (error.line != 0) continue;
+        const auto file = error.file == skins.string() ? skins : skins / error.file;
+        if (failure) failure("cannot load " + file.string() + ": " + error.message);
+        return nullptr;
+    }
+    auto root = std::make_shared<Kestoria>();
+    stage.addChild(root);
+    root->start(std::move(failure));
+    return root;
+}
+
+void Kestoria::start(Failure failure) {
+    // Our stage draws no focus frames, and the window always fits it centred: there is no focus
+    // frame to switch off and no alignment to clear.
+    auto container = std::make_shared<platform::Sprite>();
+    GameApp::RootCon = container;
+    addChild(container);
+    auto mask = ObjectUtils::GetInstanceByClassName("GameMaskMc");
+    addChild(mask);
+    container->setMask(mask);
+    [[maybe_unused]] const ResouceList resources;
+    auto& preloader = PreLoaderController::Instance();
+    preloader.setFailureHandler(std::move(failure));
+    preloader.start();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,7 @@
+#include "views/leader/LeaderControl.h"
+
+namespace kestoria {
+
+void LeaderControl::destroyMode() {}
+
+}  // namespace kestoria

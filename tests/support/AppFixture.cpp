@@ -1,0 +1,221 @@
+#include "support/AppFixture.h"
+
+#include "Kestoria.h"
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/PreLoaderController.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/io/AssetsRoot.h"
+#include "platform/io/FileText.h"
+#include "platform/net/WebRequest.h"
+#include "platform/storage/DataDirectory.h"
+#include "platform/system/Browser.h"
+#include "platform/text/TextField.h"
+#include "support/ScenarioFile.h"
+#include "views/AlertController.h"
+#include "views/tip/SimpleAlertTip.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+constexpr std::uint16_t PING_FAMILY = 100;
+constexpr std::uint16_t PING = 99;
+constexpr int MAX_ROUNDS = 50;
+constexpr int STEP_MS = 100;
+// The web API's authority in the packaged configuration.
+constexpr std::string_view PACKAGED_API = "127.0.0.1:8480";
+constexpr std::string_view PACKAGED_PAY_PORT = R"(<item id="PayCheckPort">8481</item>)";
+const std::string CONFIG = "config/GameConfig_KV_EN.xml";
+
+bool isPing(const ReceivedPacket& p) { return p.is(PING_FAMILY, PING); }
+
+std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+AppFixture::AppFixture() : stage(std::make_shared<platform::Stage>()), ui(stage, clock) {
+    // xdg-open is not found, so no browser starts; the browser still records each address.
+    env_.set("PATH", noBrowser_.path().c_str());
+}
+
+AppFixture::~AppFixture() = default;
+
+void AppFixture::start(Scenario scenario) {
+    prepare(std::move(scenario));
+    launch();
+}
+
+void AppFixture::start() { start(ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json")); }
+
+void AppFixture::prepare(Scenario scenario) {
+    scenario.game.on(PING_FAMILY, PING).send(PING_FAMILY, PING);
+    servers_ = scenario.web.servers.value_or(std::vector<WebScript::Server>{});
+    standins_.emplace(std::move(scenario));
+    // The trace is the client's alone.
+    standins_->game().setLogSink([](std::string_view) {});
+    copyAssets();
+    platform::DataDirectory::setPath(data_.path());
+}
+
+void AppFixture::copyAssets() {
+    const auto source = platform::AssetsRoot::path();
+    for (const char* part : {"lan", "config", "skins", "application.xml"}) {
+        std::filesystem::copy(source / part, assets_.path() / part, std::filesystem::copy_options::recursive);
+    }
+    // The web addresses at the stand-in web API, the payment check at its port of its own.
+    std::string config = platform::FileText::read(assets_.path() / CONFIG).value_or("");
+    config = replaceAll(config, PACKAGED_API, "127.0.0.1:" + std::to_string(standins_->web().apiPort()));
+    config = replaceAll(config, PACKAGED_PAY_PORT,
+                        "<item id=\"PayCheckPort\">" + std::to_string(standins_->web().payPort()) + "</item>");
+    std::ofstream(assets_.path() / CONFIG, std::ios::binary | std::ios::trunc) << config;
+    platform::AssetsRoot::setPath(assets_.path());
+}
+
+void AppFixture::launch() {
+    root_ = kestoria::Kestoria::launch(*stage, [this](const std::string& message) { failure_ = message; });
+    clock.runUntil([&] { return failure_ || kestoria::GameApp::Instance(); }, WAIT_MS);
+    if (auto* made = kestoria::GameApp::Instance()) {
+        link_ = std::make_unique<EngineListener>(made->commandController().socket());
+        recorder_ = std::make_unique<BusRecorder>();
+        pump();
+        clear();
+    }
+}
+
+kestoria::GameApp& AppFixture::app() const {
+    auto* made = kestoria::GameApp::Instance();
+    if (!made) throw std::logic_error("start-up has not made the app" + (failure_ ? ": " + *failure_ : ""));
+    return *made;
+}
+
+kestoria::ServerInfo AppFixture::server() const {
+    if (servers_.empty()) throw std::logic_error("the scenario lists no server");
+    const auto& s = servers_.front();
+    return {s.code,
+            s.name,
+            s.host.empty() ? standins_->game().host() : s.host,
+            s.port.empty() ? std::to_string(standins_->game().port()) : s.port,
+            s.type,
+            s.islastsignin != 0};
+}
+
+void AppFixture::pump() {
+    for (int round = 0; round < MAX_ROUNDS; ++round) {
+        const Progress before = progress();
+        if (!clock.runUntil([&] { return !waitingOnIo(); }, WAIT_MS)) {
+            ADD_FAILURE() << "a connect or a web load did not end";
+            return;
+        }
+        if (linked()) ping();
+        if (progress() == before) return;
+    }
+    ADD_FAILURE() << "the app did not settle in " << MAX_ROUNDS << " rounds";
+}
+
+bool AppFixture::pumpUntil(const std::function<bool()>& done) {
+    const bool held = clock.runUntil(done, WAIT_MS);
+    pump();
+    return held;
+}
+
+void AppFixture::advance(int ms) {
+    // In steps, with the I/O of each step run before the next, as it would run in real time.
+    for (int left = ms; left > 0; left -= STEP_MS) {
+        clock.advance(std::min(left, STEP_MS));
+        pump();
+    }
+}
+
+AppFixture::Progress AppFixture::progress() const {
+    Progress p;
+    if (standins_) {
+        const auto& log = standins_->game().received();
+        p.serverPackets = static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [](const auto& r) {
+            return !isPing(r);
+        }));
+        p.accepted = standins_->game().accepted();
+        p.webRequests = standins_->web().requests().size();
+    }
+    if (link_) {
+        const std::string ping = std::to_string(PING_FAMILY) + "/" + std::to_string(PING);
+        p.clientEvents = static_cast<std::size_t>(std::count_if(link_->log.begin(), link_->log.end(),
+                                                                [&](const std::string& e) { return e != ping; }));
+    }
+    p.linked = linked();
+    return p;
+}
+
+bool AppFixture::linked() const {
+    const auto* made = kestoria::GameApp::Instance();
+    return made && made->commandController().socket().Connected();
+}
+
+bool AppFixture::waitingOnIo() const {
+    const auto* made = kestoria::GameApp::Instance();
+    return platform::WebRequest::pending() > 0 || (made && made->commandController().socket().Connecting());
+}
+
+void AppFixture::ping() {
+    const std::string reply = std::to_string(PING_FAMILY) + "/" + std::to_string(PING);
+    const auto answered = [&] {
+        return static_cast<std::size_t>(std::count(link_->log.begin(), link_->log.end(), reply));
+    };
+    const std::size_t want = answered() + 1;
+    app().commandController().socket().SendPackage2(PING_FAMILY, PING, 0, platform::Value::array());
+    // A link that drops meanwhile takes the ping with it.
+    if (!clock.runUntil([&] { return answered() >= want || !linked(); }, WAIT_MS)) {
+        ADD_FAILURE() << "the stand-in game server did not answer the ping";
+    }
+}
+
+std::vector<ReceivedPacket> AppFixture::packets() const {
+    std::vector<ReceivedPacket> out;
+    for (const auto& p : standins_->game().received()) {
+        if (!isPing(p)) out.push_back(p);
+    }
+    return out;
+}
+
+AppFixture::Lines AppFixture::requests() const {
+    Lines out;
+    const auto all = packets();
+    for (std::size_t i = packetsSeen_; i < all.size(); ++i) {
+        out.push_back(std::to_string(all[i].command1) + "/" + std::to_string(all[i].command2));
+    }
+    return out;
+}
+
+void AppFixture::clear() {
+    if (recorder_) recorder_->clear();
+    packetsSeen_ = standins_ ? packets().size() : 0;
+}
+
+std::optional<std::string> AppFixture::alert() const {
+    const auto& shown = kestoria::AlertController::Instance();
+    if (!shown->stage() || !shown->messageField()) return std::nullopt;
+    return ui.textOf(*shown->messageField());
+}
+
+std::optional<std::string> AppFixture::box() const {
+    const auto& board = kestoria::SimpleAlertTip::getInstance().board();
+    if (!board->stage()) return std::nullopt;
+    const auto text = ui.find(*board, "tipsTxt");
+    return text ? ui.textOf(*text) : std::string();
+}
+
+AppFixture::Lines AppFixture::opened() { return platform::Browser::opened(); }
+
+}  // namespace testsupport
