@@ -7,6 +7,7 @@
 #include "models/protocol/UIShowProtocol.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
+#include "platform/events/MouseEvent.h"
 #include "utils/DisplayObjUtils.h"
 #include "utils/FieldReader.h"
 #include "utils/ObjectUtils.h"
@@ -23,6 +24,8 @@
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
 #include "views/mask/GameMask.h"
+#include "views/tip/ToolTipItemScreen.h"
+#include "views/tip/ToolTipRegister.h"
 
 #include <array>
 #include <vector>
@@ -35,6 +38,21 @@ namespace {
 constexpr std::array<std::size_t, FightNormal::VALUE_COUNT> FIGHT_FIELDS{0,  1,  2,  3,  4,  5,  6,  7,  8,
                                                                          11, 9,  10, 12, 13, 14, 15, 16, 17,
                                                                          18, 19, 20, 21, 22, 23, 24};
+
+// A text tip 5 pixels below the pointer, held within the stage: a tip past the right edge stands
+// against it, one past the bottom 5 pixels above it.
+ToolTipRegister::Placement textTip(std::string_view text) {
+    constexpr double BELOW = 5;
+    return [text = std::string(text)](const platform::MouseEvent& pointer, BaseComponet& tip) {
+        if (auto* item = dynamic_cast<ToolTipItemScreen*>(&tip)) item->setLabel(text);
+        platform::Sprite& skin = *tip.skin();
+        skin.setY(pointer.stageY() + BELOW);
+        if (skin.x() + skin.width() > GameDefine::VIEW_WIDTH) skin.setX(GameDefine::VIEW_WIDTH - skin.width());
+        if (skin.y() + skin.height() > GameDefine::VIEW_HEIGHT) {
+            skin.setY(GameDefine::VIEW_HEIGHT - skin.height() - BELOW);
+        }
+    };
+}
 
 std::shared_ptr<platform::Sprite> layerOn(platform::DisplayObjectContainer& root) {
     return root.addChild(std::make_shared<platform::Sprite>());
@@ -135,6 +153,7 @@ void ViewController::showMain() {
 }
 
 void ViewController::showFight(const platform::Value& record, bool first) {
+    ToolTipRegister::RemoveToolTip();
     auto fight = std::make_shared<FightNormal>(first);
     setLevelFirstView(fight);
     std::vector<platform::Value> values;
@@ -175,6 +194,12 @@ void ViewController::showLeader() {
 void ViewController::showAlert1(std::string_view text, std::function<void()> onClose) {
     AlertController::show(text, "", AlertController::COLSED, std::move(onClose), "AlertSkin");
 }
+
+void ViewController::showToolTip(const std::shared_ptr<platform::DisplayObject>& object, std::string_view text) {
+    ToolTipRegister::Register(object, textTip(text), ToolTipItemScreen::CLASS_NAME, root_);
+}
+
+void ViewController::removeToolTip(const platform::DisplayObject* object) { ToolTipRegister::UnRegister(object); }
 
 void ViewController::clearLayer() {
     setLevelFirstView(nullptr);

@@ -62,7 +62,8 @@ public:
     void showCreate();
     // Keeps a head-up display that is already there, only putting it back on top.
     void showMain();
-    // The battle record's fields 0-8, 11, 9, 10 and 12-24 go to the new battle screen.
+    // Takes the shown tooltip away; the battle record's fields 0-8, 11, 9, 10 and 12-24 go to the
+    // new battle screen.
     void showFight(const platform::Value& record, bool first = false);
     // Keeps a city that is already there, only putting it back on top.
     void showMainCity();
@@ -76,6 +77,12 @@ public:
     // `onClose`.
     static void showAlert1(std::string_view text, std::function<void()> onClose = {});
     static void showAlert2(std::string_view text) { showAlert1(text); }
+
+    // Gives the object a text tooltip on the root container: 5 pixels below the pointer, held
+    // within the 960 x 640 stage. removeToolTip takes it off again (an object without one is not
+    // affected).
+    void showToolTip(const std::shared_ptr<platform::DisplayObject>& object, std::string_view text);
+    static void removeToolTip(const platform::DisplayObject* object);
 
     // The three levels set to none, then every other child of the first three layers removed.
     void removeAll();

@@ -39,6 +39,17 @@ void SystermProxy::setPanelShowData(const platform::Value& table) {
 
 bool SystermProxy::isShowUI(std::string_view featureId) const { return panelShowData_.contains(featureId); }
 
+std::vector<const UIShowProtocol*> SystermProxy::unlockedFeatures(std::string_view building) const {
+    std::vector<const UIShowProtocol*> unlocked;
+    for (const auto& row : datas) {
+        if (row.building != building) continue;
+        for (const UIShowProtocol* feature : row.features) {
+            if (isShowUI(feature->id())) unlocked.push_back(feature);
+        }
+    }
+    return unlocked;
+}
+
 void SystermProxy::setOnlineRewardTime(double minutes) {
     if (minutes == -1) endTime = true;
     onlineRewardTime_ = minutes * 60 * 1000 + platform::getTimer();

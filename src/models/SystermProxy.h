@@ -90,6 +90,9 @@ public:
     [[nodiscard]] const std::set<std::string, std::less<>>& panelShowData() const { return panelShowData_; }
     void setPanelShowData(const platform::Value& table);
     [[nodiscard]] bool isShowUI(std::string_view featureId) const;
+    // A building's feature rows (datas) whose features are unlocked, in button order; none for a
+    // building without buttons.
+    [[nodiscard]] std::vector<const UIShowProtocol*> unlockedFeatures(std::string_view building) const;
 
     // Deadline of the next online reward on the app's own clock (ms since start): set from
     // minutes left, -1 until the first set.

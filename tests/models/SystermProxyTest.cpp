@@ -124,3 +124,31 @@ TEST(SystermProxyTables, ConstantTables) {
     EXPECT_EQ(featuresOf("B26"), (std::vector<std::string_view>{"Enchant", "Reverse"}));
     EXPECT_TRUE(featuresOf("B2").empty());
 }
+
+TEST_F(SystermProxyTest, ABuildingOffersTheButtonsOfItsUnlockedFeaturesInOrder) {
+    using Rows = std::vector<const UIShowProtocol*>;
+    using P = UIShowProtocol;
+    SystermProxy s;
+    const struct {
+        Value unlocked;
+        std::string building;
+        Rows want;
+    } cases[] = {
+        // Enlisting carries the enhancing id: B13 offers it without mobilizing.
+        {rows({"3002,0302"}), "B13", Rows{&P::ENLIST}},
+        {rows({"3002,0302"}), "B6", Rows{&P::ENHANCE}},
+        {rows({"3002,0302"}), "B1", Rows{}},
+        {rows({"3002,0403", "3002,0404", "3002,0201", "3002,0105"}), "B13", Rows{&P::MOBILIZE}},
+        {rows({"3002,0403", "3002,0404", "3002,0201", "3002,0105"}), "B1", Rows{&P::LEVY, &P::RANKUP}},
+        {rows({"3002,0403", "3002,0404", "3002,0201", "3002,0105"}), "B25", Rows{&P::TRAINING}},
+        {rows({"3002,0403", "3002,0404", "3002,0201", "3002,0105"}), "B6", Rows{}},
+        {rows({"3002,0301", "3002,0303", "3002,0302", "3002,0305"}), "B6",
+         Rows{&P::SHOP, &P::WHSE, &P::ENHANCE, &P::DISPATCH}},
+        {rows({"3002,0301"}), "B7", Rows{}},  // a building without buttons
+        {Value::array(), "B26", Rows{}},
+    };
+    for (const auto& c : cases) {
+        s.setPanelShowData(c.unlocked);
+        EXPECT_EQ(s.unlockedFeatures(c.building), c.want) << c.building;
+    }
+}

@@ -1,6 +1,10 @@
 #include "models/protocol/UIShowProtocol.h"
 
+#include "classes/ViewController.h"
 #include "platform/core/SingletonReset.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "views/base/BaseView.h"
 
 namespace kestoria {
 
@@ -156,6 +160,56 @@ const std::array<const UIShowProtocol*, UIShowProtocol::ROW_COUNT> UIShowProtoco
     &UIShowProtocol::BTN_TASK,
     &UIShowProtocol::BTN_ARMY,
 }};
+
+namespace {
+
+// What a building button does, by its icon name: the window and tab it opens and the language id
+// of its hint. The zeppelin and smelting buttons show no hint. A row whose window has no opener
+// in the view controller opens nothing.
+struct BuildingButton {
+    std::string_view iconName;
+    void (ViewController::*opener)(int tab);
+    int tab;
+    std::string_view hintId;
+};
+constexpr std::array<BuildingButton, 16> BUILDING_BUTTONS{{
+    {"Levy", nullptr, 0, "2012,23057"},         // the govern window: levy
+    {"Slave", nullptr, 4, "2012,23058"},        // the army window: slaves
+    {"RankUp", nullptr, 3, "2012,23059"},       // the army window: rank-up
+    {"Shop", nullptr, 1, "2012,23060"},         // the item window: shop
+    {"Grain", nullptr, 1, "2012,23061"},        // the govern window: grain market
+    {"Enlist", nullptr, 1, "2012,23062"},       // the army window: enlisting
+    {"Whse", nullptr, 0, "2012,23063"},         // the item window: warehouse
+    {"Enhance", nullptr, 2, "2012,23064"},      // the item window: enhancing
+    {"Dispatch", nullptr, 3, "2012,23065"},     // the item window: dispatch
+    {"Training", nullptr, 2, "2012,23066"},     // the hero window: training
+    {"PowerUp", nullptr, 3, "2012,23068"},      // the hero window: power-up
+    {"Tech", nullptr, 2, "2012,23069"},         // the army window: technologies
+    {"Zeppelin", nullptr, 2, ""},               // the govern window: zeppelin trade
+    {"Smelting", nullptr, 4, ""},               // the govern window: smelting
+    {"Enchant", nullptr, 0, "2012,15106"},      // the enchant window: enchanting
+    {"Reverse", nullptr, 1, "2012,15107"},      // the enchant window: reversing
+}};
+
+const BuildingButton* buttonOf(std::string_view iconName) {
+    for (const auto& button : BUILDING_BUTTONS) {
+        if (button.iconName == iconName) return &button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void UIShowProtocol::onClickBtnFun(std::string_view iconName) {
+    const BuildingButton* button = buttonOf(iconName);
+    if (button && button->opener) (ViewController::Instance().*(button->opener))(button->tab);
+}
+
+void UIShowProtocol::onOverBtnFun(std::string_view iconName, const BaseView& popup) {
+    const BuildingButton* button = buttonOf(iconName);
+    if (!button || button->hintId.empty()) return;
+    Language::setTxtByLanID(popup.dis<platform::TextField>("info_txt").get(), button->hintId);
+}
 
 void UIShowProtocol::forgetLabels() {
     for (const UIShowProtocol* row : items) row->label_.forget();

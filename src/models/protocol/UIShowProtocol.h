@@ -9,10 +9,13 @@
 
 namespace kestoria {
 
+class BaseView;
+
 // The features that the server unlocks step by step, and the action buttons of the map
 // pop-ups: each row names its feature id (kind 3002, empty for plain action buttons), the skin
 // name of its button and the language id of its label. A feature is offered only while
-// SystermProxy::isShowUI() holds for its id.
+// SystermProxy::isShowUI() holds for its id. The buttons of the city's buildings also open a
+// window's tab when tapped and show a hint while the pointer rests on them, by their icon name.
 class UIShowProtocol {
 public:
     UIShowProtocol(std::string_view id, std::string_view iconName, std::string_view labelId);
@@ -97,6 +100,12 @@ public:
     static const UIShowProtocol BTN_STRENGTHEN;
     static const UIShowProtocol BTN_TASK;
     static const UIShowProtocol BTN_ARMY;
+
+    // Opens the window and tab of a building button; a name without an opener opens nothing.
+    static void onClickBtnFun(std::string_view iconName);
+    // Writes the button's hint into the building pop-up's "info_txt" (not selectable); a name
+    // without a hint leaves the pop-up as it is.
+    static void onOverBtnFun(std::string_view iconName, const BaseView& popup);
 
     static constexpr std::size_t ROW_COUNT = 72;
     // Every row, in declaration order.
