@@ -5,6 +5,8 @@
 #include "net/SocketEngine.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "views/AlertController.h"
+#include "views/component/TextButton.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/main/MainCity.h"
@@ -154,4 +156,41 @@ TEST_F(ServerLinkTest, ACorruptPacketClosesTheLinkAndTheNextConnectionStartsWith
     ASSERT_FALSE(second.empty());
     EXPECT_TRUE(isLoginOf(second.front()));
     EXPECT_TRUE(link().socket().Connected());
+}
+
+TEST_F(ServerLinkTest, TheLinksOwnLoginRefusedInTheGameShowsTheTextThenTheStartScreen) {
+    Scenario s = newAccount();
+    s.game.rules.clear();
+    // The first login gets into the city; the link's own login after a close is refused.
+    s.game.on(200, 23).times(1).send(200, 23, {true, "", true});
+    s.game.on(200, 23).send(200, 23, {false, "Your account is in use."});
+    s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
+    s.game.on(208, 1).close();
+    loggedIn(std::move(s));
+    ASSERT_NE(dynamic_cast<kestoria::MainView*>(app().viewController().levelFirstView().get()), nullptr);
+
+    link().SendCommand(208, 1, Value::array());
+    pump();
+    EXPECT_EQ(game().count(200, 23), 2u);
+    EXPECT_EQ(alert(), "Your account is in use.");
+    EXPECT_NE(dynamic_cast<kestoria::MainView*>(app().viewController().levelFirstView().get()), nullptr);
+    ui.tap(*kestoria::AlertController::Instance()->closeButton()->skin());
+    pump();
+    EXPECT_EQ(alert(), std::nullopt);
+    const auto* start = dynamic_cast<kestoria::LoginMainView*>(app().viewController().levelFirstView().get());
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(start->isAutoLogin());
+}
+
+TEST_F(ServerLinkTest, AFailureTheServerReportsInTheBoxShowsThere) {
+    auto s = newAccount();
+    s.game.on(200, 27).send(200, 27, {false, "The account is bound already."});
+    loggedIn(std::move(s));
+    link().SendCommand(200, 27, Value::array({"mail@example.org"}));
+    pump();
+    EXPECT_EQ(box(), "The account is bound already.");
+    EXPECT_EQ(alert(), std::nullopt);
+    EXPECT_EQ(timeline(), (Lines{"box: The account is bound already."}));
+    advance(2000);  // the box closes itself
+    EXPECT_EQ(box(), std::nullopt);
 }
