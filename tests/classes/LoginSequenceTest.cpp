@@ -186,10 +186,10 @@ TEST_F(LoginSequenceTest, AConnectionWithACharacterIsRememberedRestartsAndEnters
 TEST_F(LoginSequenceTest, AConnectionWithoutACharacterOpensTheStartScreenOnItsPanel) {
     loginAndConnect();
     connected(false);
-    const auto* start = startScreenOf(levelOne());
+    auto* start = startScreenOf(levelOne());
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->isReLogin());
-    const auto& panel = const_cast<kestoria::LoginMainView*>(start)->createView();
+    const auto& panel = start->createView();
     EXPECT_TRUE(panel->isReLogin());
     EXPECT_EQ(start->getChildAt(start->numChildren() - 1), panel);
     EXPECT_EQ(server.sentHeads(), "");
