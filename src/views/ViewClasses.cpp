@@ -1,6 +1,7 @@
 #include "views/ViewClasses.h"
 
 #include "platform/assets/ClassRegistry.h"
+#include "views/announcement/AnnouncementView.h"
 #include "views/chat/ChatView.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
@@ -8,6 +9,7 @@
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
+#include "views/mail/MailBaseView.h"
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
 #include "views/mask/GameMask.h"
@@ -16,6 +18,7 @@ namespace kestoria {
 
 void ViewClasses::registerAll() {
     using platform::ClassRegistry;
+    ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
@@ -24,6 +27,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
+    ClassRegistry::registerClass<MailBaseView>("MailBaseView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
 }

@@ -1,0 +1,7 @@
+#include "views/announcement/AnnouncementView.h"
+
+namespace kestoria {
+
+AnnouncementView::AnnouncementView() { setView("announcement.AnnouncementMC"); }
+
+}  // namespace kestoria

@@ -1,0 +1,7 @@
+#include "views/mail/MailBaseView.h"
+
+namespace kestoria {
+
+MailBaseView::MailBaseView() { setView("mail.MailBaseMC"); }
+
+}  // namespace kestoria
