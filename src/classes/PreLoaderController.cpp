@@ -55,6 +55,8 @@ void PreLoaderController::onLanguage(const std::string& text) {
 
 void PreLoaderController::onConfig(const std::string& text) {
     ConfigUtils::setXML(text);
+    // The web site's host is a setting: the battle screen builds its battle link on it.
+    GameApp::WebsiteDomain = ConfigUtils::getText("WebsiteDomain");
     app_ = std::make_unique<GameApp>();
     app_->Start();
 }

@@ -26,6 +26,7 @@ TEST_F(PreLoaderControllerTest, LoadsBothPackagedFilesThenMakesAndStartsTheApp) 
     EXPECT_EQ(kestoria::GameApp::Instance(), preloader.app());
     EXPECT_EQ(kestoria::Language::getLanguage("2012,01001"), "Hero");
     EXPECT_EQ(kestoria::Global::Version, "1.1.1");  // from the application descriptor
+    EXPECT_EQ(kestoria::GameApp::WebsiteDomain, "127.0.0.1:8480");  // from the configuration
     const auto calls = platform::OfferWall::connectCalls();
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().appId, "00000000-0000-0000-0000-000000000000");
