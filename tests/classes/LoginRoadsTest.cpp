@@ -166,9 +166,9 @@ TEST_F(LoginRoadsTest, ARefusedConnectionLoginShowsTheServersTextKeepsTheCookieA
     EXPECT_EQ(cookie.password(), "ffffffffffffffffffffffffffffffff");
     EXPECT_EQ(cookie.serverCode(), hills);
     // The player logs in again by hand on the start screen's panel.
-    auto* start = startScreen();
-    ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->getChildAt(start->numChildren() - 1), start->createView());
+    auto* screen = startScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getChildAt(screen->numChildren() - 1), screen->createView());
 
     closeAlert();
     EXPECT_EQ(alert(), std::nullopt);
@@ -184,12 +184,12 @@ TEST_F(LoginRoadsTest, NoCharacterOnTheServerOpensTheStartScreenOnItsCreationPan
     logIn();
     EXPECT_EQ(timeline(), (Lines{"EVENT_CONNECT_SERVER", "EVENT_CLEAR_BLACKLIST"}));
     EXPECT_EQ(requests(), (Lines{"200/23"}));
-    auto* start = startScreen();
-    ASSERT_NE(start, nullptr);
-    EXPECT_TRUE(start->isReLogin());
-    const auto& panel = start->createView();
+    auto* screen = startScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isReLogin());
+    const auto& panel = screen->createView();
     EXPECT_TRUE(panel->isReLogin());
-    EXPECT_EQ(start->getChildAt(start->numChildren() - 1), panel);
+    EXPECT_EQ(screen->getChildAt(screen->numChildren() - 1), panel);
     EXPECT_EQ(storedCookie().userName(), "demo");
 }
 
@@ -264,11 +264,11 @@ TEST_F(LoginRoadsTest, AnEntryRefusedAfterTheRestartBringsTheStartScreenBackWith
     const auto sent = requests();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back(), "200/24");  // no clock request
-    auto* start = startScreen();
-    ASSERT_NE(start, nullptr);
-    EXPECT_FALSE(start->isAutoLogin());
-    EXPECT_FALSE(start->isReLogin());
-    EXPECT_EQ(start->getChildAt(start->numChildren() - 1), start->createView());
+    auto* screen = startScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->isAutoLogin());
+    EXPECT_FALSE(screen->isReLogin());
+    EXPECT_EQ(screen->getChildAt(screen->numChildren() - 1), screen->createView());
 }
 
 TEST_F(LoginRoadsTest, AServerSwitchInTheGameRefusedShowsTheTextAndLeavesTheScreens) {
