@@ -5,6 +5,7 @@
 #include "net/SocketEngine.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
 #include "views/loader/LoadDataView.h"
@@ -32,8 +33,7 @@ protected:
     // An account without a character: the login ends on the start screen's panel, and the link
     // carries nothing more of its own.
     static Scenario newAccount() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
+        Scenario s = testsupport::LoginScenario::oneServer();
         s.game.on(200, 23).send(200, 23, {true, "", false});
         return s;
     }
@@ -164,7 +164,7 @@ TEST_F(ServerLinkTest, TheLinksOwnLoginRefusedInTheGameShowsTheTextThenTheStartS
     // The first login gets into the city; the link's own login after a close is refused.
     s.game.on(200, 23).times(1).send(200, 23, {true, "", true});
     s.game.on(200, 23).send(200, 23, {false, "Your account is in use."});
-    s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
+    s.game.on(200, 24).send(200, 24, testsupport::LoginScenario::entry(true, 99));
     s.game.on(208, 1).close();
     loggedIn(std::move(s));
     ASSERT_NE(dynamic_cast<kestoria::MainView*>(app().viewController().levelFirstView().get()), nullptr);

@@ -12,6 +12,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/system/Browser.h"
 #include "platform/text/TextField.h"
+#include "support/IdlePing.h"
 #include "support/ScenarioFile.h"
 #include "views/AlertController.h"
 #include "views/tip/SimpleAlertTip.h"
@@ -26,16 +27,12 @@ namespace testsupport {
 
 namespace {
 
-constexpr std::uint16_t PING_FAMILY = 100;
-constexpr std::uint16_t PING = 99;
 constexpr int MAX_ROUNDS = 50;
 constexpr int STEP_MS = 100;
 // The web API's authority in the packaged configuration.
 constexpr std::string_view PACKAGED_API = "127.0.0.1:8480";
 constexpr std::string_view PACKAGED_PAY_PORT = R"(<item id="PayCheckPort">8481</item>)";
 const std::string CONFIG = "config/GameConfig_KV_EN.xml";
-
-bool isPing(const ReceivedPacket& p) { return p.is(PING_FAMILY, PING); }
 
 std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -61,7 +58,7 @@ void AppFixture::start(Scenario scenario) {
 void AppFixture::start() { start(ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json")); }
 
 void AppFixture::prepare(Scenario scenario) {
-    scenario.game.on(PING_FAMILY, PING).send(PING_FAMILY, PING);
+    IdlePing::answerIn(scenario.game);
     servers_ = scenario.web.servers.value_or(std::vector<WebScript::Server>{});
     standins_.emplace(std::move(scenario));
     // The trace is the client's alone.
@@ -144,16 +141,12 @@ AppFixture::Progress AppFixture::progress() const {
     if (standins_) {
         const auto& log = standins_->game().received();
         p.serverPackets = static_cast<std::size_t>(std::count_if(log.begin(), log.end(), [](const auto& r) {
-            return !isPing(r);
+            return !IdlePing::is(r);
         }));
         p.accepted = standins_->game().accepted();
         p.webRequests = standins_->web().requests().size();
     }
-    if (link_) {
-        const std::string ping = std::to_string(PING_FAMILY) + "/" + std::to_string(PING);
-        p.clientEvents = static_cast<std::size_t>(std::count_if(link_->log.begin(), link_->log.end(),
-                                                                [&](const std::string& e) { return e != ping; }));
-    }
+    if (link_) p.clientEvents = link_->log.size() - IdlePing::answers(*link_);
     p.linked = linked();
     return p;
 }
@@ -169,14 +162,8 @@ bool AppFixture::waitingOnIo() const {
 }
 
 void AppFixture::ping() {
-    const std::string reply = std::to_string(PING_FAMILY) + "/" + std::to_string(PING);
-    const auto answered = [&] {
-        return static_cast<std::size_t>(std::count(link_->log.begin(), link_->log.end(), reply));
-    };
-    const std::size_t want = answered() + 1;
-    app().commandController().socket().SendPackage2(PING_FAMILY, PING, 0, platform::Value::array());
     // A link that drops meanwhile takes the ping with it.
-    if (!clock.runUntil([&] { return answered() >= want || !linked(); }, WAIT_MS)) {
+    if (!IdlePing::roundTrip(*link_, clock, WAIT_MS, [&] { return !linked(); })) {
         ADD_FAILURE() << "the stand-in game server did not answer the ping";
     }
 }
@@ -184,7 +171,7 @@ void AppFixture::ping() {
 std::vector<ReceivedPacket> AppFixture::packets() const {
     std::vector<ReceivedPacket> out;
     for (const auto& p : standins_->game().received()) {
-        if (!isPing(p)) out.push_back(p);
+        if (!IdlePing::is(p)) out.push_back(p);
     }
     return out;
 }

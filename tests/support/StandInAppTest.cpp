@@ -1,5 +1,6 @@
 #include "support/StandInAppTest.h"
 
+#include "support/IdlePing.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +15,6 @@ using platform::Value;
 namespace {
 
 constexpr int WAIT_MS = 5000;
-constexpr std::uint16_t PING_FAMILY = 999;
-constexpr std::uint16_t PING = 1;
 // The link's own first request on every connection, which no handler sends.
 constexpr std::uint32_t LOGIN_FAMILY = 200;
 constexpr std::uint32_t CONNECTION_LOGIN = 23;
@@ -43,7 +42,7 @@ ScriptPacket StandInAppTest::packet(std::uint16_t command1, std::uint16_t comman
 std::string StandInAppTest::describe(const Value& value) { return ValueText::describe(value); }
 
 void StandInAppTest::script(GameScript rules) {
-    rules.on(PING_FAMILY, PING).send(PING_FAMILY, PING);
+    IdlePing::answerIn(rules);
     server.setScript(std::move(rules));
 }
 
@@ -90,17 +89,14 @@ void StandInAppTest::settle() {
 }
 
 void StandInAppTest::ping() {
-    const std::size_t want = handled(PING_FAMILY, PING) + 1;
-    app.commandController().socket().SendPackage2(PING_FAMILY, PING, 0, Value::array());
-    EXPECT_TRUE(clock.runUntil([&] { return handled(PING_FAMILY, PING) >= want; }, WAIT_MS))
-        << "the stand-in did not answer";
+    EXPECT_TRUE(IdlePing::roundTrip(link, clock, WAIT_MS)) << "the stand-in did not answer";
 }
 
 StandInAppTest::Lines StandInAppTest::requests() const {
     Lines out;
     const auto& log = server.received();
     for (std::size_t i = requestsSeen_; i < log.size(); ++i) {
-        if (log[i].is(PING_FAMILY, PING)) continue;
+        if (IdlePing::is(log[i])) continue;
         out.push_back(commandName(log[i].command1, log[i].command2));
     }
     return out;

@@ -28,7 +28,7 @@ namespace testsupport {
 // A request goes out through the command controller as a screen sends it, the server answers
 // from the script, the handler's events and notices are in `timeline()` and the requests that
 // reached the server in `requests()`. Each step ends once both ends have settled: a ping round
-// trip (999/1, which no handler lists) after the answers were handled, and another after the
+// trip (IdlePing) after the answers were handled, and another after the
 // requests the handlers sent in turn had gone out.
 //   exchange(204, 2, Value::array({"4001,0007"}), Value::array({true, "", "Brand"}), 40010007);
 //   EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_INFO"}));

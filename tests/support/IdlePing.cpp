@@ -1,0 +1,28 @@
+#include "support/IdlePing.h"
+
+#include "platform/core/Value.h"
+#include "platform/time/Scheduler.h"
+
+#include <algorithm>
+
+namespace testsupport {
+
+void IdlePing::answerIn(GameScript& script) { script.on(FAMILY, COMMAND).send(FAMILY, COMMAND); }
+
+const std::string& IdlePing::name() {
+    static const std::string text = std::to_string(FAMILY) + "/" + std::to_string(COMMAND);
+    return text;
+}
+
+std::size_t IdlePing::answers(const EngineListener& link) {
+    return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), name()));
+}
+
+bool IdlePing::roundTrip(EngineListener& link, platform::Scheduler& clock, int waitMs,
+                         const std::function<bool()>& gaveUp) {
+    const std::size_t want = answers(link) + 1;
+    link.engine.SendPackage2(FAMILY, COMMAND, 0, platform::Value::array());
+    return clock.runUntil([&] { return answers(link) >= want || (gaveUp && gaveUp()); }, waitMs);
+}
+
+}  // namespace testsupport
