@@ -199,3 +199,20 @@ TEST_F(MainCityTest, TheNoticeBoardOpensAtLevelThree) {
     EXPECT_NE(dynamic_cast<kestoria::AnnouncementView*>(app().viewController().levelThirdView().get()), nullptr);
     EXPECT_EQ(city()->currBuilding(), "");
 }
+
+TEST_F(MainCityTest, ACityReplacedTakesItsPopUpAlongAndHearsNoMorePushes) {
+    ui.tap(*spot("B6"));
+    pump();
+    const auto popup = city()->upgrade();
+    ASSERT_NE(popup->parent(), nullptr);
+    const std::weak_ptr<kestoria::MainCity> old = city();
+    newCity();
+    pump();
+    EXPECT_EQ(popup->parent(), nullptr);
+    clear();
+    pushBuildings(Value::array({row("B6", "8001,0006", 5)}));
+    game().push(ScriptPacket(300, 1, {Value::array({"mail"})}));
+    pump();
+    EXPECT_EQ(requests(), Lines{});  // neither the old pop-up nor the new city (no tap yet) asks
+    EXPECT_TRUE(old.expired());
+}
