@@ -12,6 +12,7 @@
 #include "views/mail/MailBaseView.h"
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
+#include "views/main/UpgradeView.h"
 #include "views/mask/GameMask.h"
 
 namespace kestoria {
@@ -30,6 +31,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
+    ClassRegistry::registerClass<UpgradeView>("UpgradeView");
 }
 
 }  // namespace kestoria
