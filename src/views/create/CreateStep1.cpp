@@ -204,7 +204,6 @@ void CreateStep1::requestAccount() {
 }
 
 void CreateStep1::onAccount() {
-    app().viewController().loaderDataView()->hide();
     // The reply holds the guest's plain password: it is read once and dropped with the request.
     const std::vector<std::string> fields = splitAtCommas(_accountURL->data());
     dropAccountRequest();
@@ -228,7 +227,6 @@ void CreateStep1::onAccount() {
 
 void CreateStep1::onAccountError() {
     dropAccountRequest();
-    app().viewController().loaderDataView()->hide();
     SimpleAlertTip::showMsg(ACCOUNT_FAILED);
 }
 
@@ -239,6 +237,8 @@ void CreateStep1::dropAccountRequest() {
     _accountURL->removeEventListener(platform::WebRequest::SECURITY_ERROR, this, &CreateStep1::onAccountError);
     _accountURL->close();
     _accountURL.reset();
+    // The overlay stands exactly as long as the request.
+    app().viewController().loaderDataView()->hide();
 }
 
 void CreateStep1::connect() {
