@@ -24,6 +24,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,8 @@ struct GuestReplyCase {
     std::optional<std::string> box;
     std::optional<std::string> loggedInAs;
 };
+
+void PrintTo(const GuestReplyCase& c, std::ostream* os) { *os << '"' << c.reply << "\" held \"" << c.held << '"'; }
 
 class GuestReplyTest : public CreateStep1Test, public testing::WithParamInterface<GuestReplyCase> {};
 
