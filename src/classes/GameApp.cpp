@@ -103,6 +103,7 @@ void GameApp::reLogin(const std::optional<ServerInfo>& server, const std::string
 
 void GameApp::startLogin(const ServerInfo& server, const std::string& userName, const std::string& password,
                          bool listen) {
+    dispatchEvent(platform::Event(EVENT_LOGIN_START));
     addListener();
     ServerHost = server.host;
     ServerPort = server.port;

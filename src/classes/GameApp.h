@@ -51,6 +51,10 @@ public:
     // The root container: every layer, overlay and screen of the app lives in it. Null until
     // start-up makes it.
     static std::shared_ptr<platform::DisplayObjectContainer> RootCon;
+    // Raised on the bus as each login starts, before it connects: a screen still waiting for
+    // the connection of an earlier login of its own stops waiting, so that this login does not
+    // continue that one.
+    static constexpr std::string_view EVENT_LOGIN_START = "loginStart";
 
     // The socket is the server link's; tests hand in a double.
     explicit GameApp(std::unique_ptr<platform::Socket> socket = std::make_unique<platform::Socket>());

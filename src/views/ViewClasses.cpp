@@ -9,6 +9,7 @@
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
+#include "views/login/LogoutView.h"
 #include "views/mail/MailBaseView.h"
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
@@ -28,6 +29,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
+    ClassRegistry::registerClass<LogoutView>("LogoutView");
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
