@@ -139,10 +139,7 @@ void GameApp::removeListeners() {
 
 void GameApp::onConnected() {
     removeEventListener(GameDefine::EVENT_CONNECT_SERVER, this, &GameApp::onConnected);
-    auto& cookie = Cookie::getInstance();
-    cookie.setUserName(Global::USER_NAME);
-    cookie.setPassword(Global::USER_PASS);
-    cookie.setServerCode(Global::SEVER_INFO);
+    Cookie::getInstance().rememberLogin();
     if (FieldReader::isTruthy(modelLocator().announcementProxy().connectInfo.get()[HAS_CHARACTER])) {
         reStart();
         commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());

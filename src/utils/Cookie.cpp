@@ -103,6 +103,12 @@ void Cookie::setServerCode(const std::optional<ServerInfo>& server) {
     put(SERVER_CODE, server ? toRecord(*server) : platform::Value());
 }
 
+void Cookie::rememberLogin() {
+    setUserName(Global::USER_NAME);
+    setPassword(Global::USER_PASS);
+    setServerCode(Global::SEVER_INFO);
+}
+
 void Cookie::flush() { store_.flush(); }
 
 void Cookie::put(std::string_view key, platform::Value value) {

@@ -44,6 +44,9 @@ public:
     // The whole server record of the last login.
     [[nodiscard]] std::optional<ServerInfo> serverCode() const;
     void setServerCode(const std::optional<ServerInfo>& server);
+    // The account, its digest and the server record of the login under way (Global::USER_NAME,
+    // USER_PASS and SEVER_INFO), stored as those of the last successful login.
+    void rememberLogin();
 
     // Writes the store out; a failure is ignored.
     void flush();

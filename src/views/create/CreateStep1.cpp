@@ -289,10 +289,7 @@ void CreateStep1::onCheckName() {
 
 void CreateStep1::onCreatePlayer() {
     app().removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
-    auto& cookie = Cookie::getInstance();
-    cookie.setUserName(Global::USER_NAME);
-    cookie.setPassword(Global::USER_PASS);
-    cookie.setServerCode(Global::SEVER_INFO);
+    Cookie::getInstance().rememberLogin();
     app().commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, Value::array());
 }
 

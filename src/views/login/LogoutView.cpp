@@ -41,10 +41,7 @@ void LogoutView::onConnectServer() {
     auto* app = GameApp::Instance();
     const platform::Value reply = app->modelLocator().announcementProxy().connectInfo.get();
     if (!FieldReader::succeeded(reply) || !FieldReader::isTruthy(reply[HAS_CHARACTER])) return;
-    auto& cookie = Cookie::getInstance();
-    cookie.setUserName(Global::USER_NAME);
-    cookie.setPassword(Global::USER_PASS);
-    cookie.setServerCode(Global::SEVER_INFO);
+    Cookie::getInstance().rememberLogin();
     app->commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());
 }
 
