@@ -10,6 +10,7 @@
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
+#include "views/component/IconButton.h"
 #include "views/component/IconGroup.h"
 #include "views/component/TextButton.h"
 
@@ -33,6 +34,7 @@ using platform::MouseEvent;
 UpgradeView::UpgradeView() {
     setView(SKIN_CLASS);
     if (auto row = dis<platform::Sprite>("icon_group_mc")) group_ = std::make_unique<IconGroup>(std::move(row));
+    if (auto close = dis<platform::Sprite>("closeBtn")) closeBtn_ = std::make_unique<IconButton>(std::move(close));
     addEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
     addEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
     listening_ = true;
@@ -68,6 +70,10 @@ const TextButton* UpgradeView::buttonAt(const MouseEvent& event) const {
 }
 
 void UpgradeView::onClick(MouseEvent& event) {
+    if (closeBtn_ && event.target() == closeBtn_->skin().get()) {
+        hide();
+        return;
+    }
     const TextButton* button = buttonAt(event);
     if (!button) return;
     const std::string name = button->skin()->name();
@@ -104,6 +110,8 @@ void UpgradeView::destroy() {
     }
     if (group_) group_->destroy();
     group_.reset();
+    if (closeBtn_) closeBtn_->destroy();
+    closeBtn_.reset();
     BaseView::destroy();
 }
 

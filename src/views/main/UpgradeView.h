@@ -8,6 +8,7 @@
 
 namespace kestoria {
 
+class IconButton;
 class IconGroup;
 class TextButton;
 
@@ -16,6 +17,7 @@ class TextButton;
 // in "info_txt". A button tapped takes the pop-up off the screen and opens its window; the
 // pointer on a button shows its hint, leaving it brings the description back. "Mobilize" opens
 // no window: it collects the free soldiers (205/4), and only once their cooldown is over.
+// "closeBtn" takes it off the screen; the next building tap shows it again.
 class UpgradeView : public BaseView {
 public:
     static constexpr std::string_view SKIN_CLASS = "itemScreen.BuildUpgradeMC";
@@ -43,6 +45,7 @@ private:
     void mobilize();
 
     std::unique_ptr<IconGroup> group_;
+    std::unique_ptr<IconButton> closeBtn_;
     platform::Value row_;
     bool listening_ = false;
 };

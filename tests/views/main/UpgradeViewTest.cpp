@@ -117,6 +117,11 @@ TEST_F(UpgradeViewTest, AFeatureButtonClosesThePopUpAndMobilizeCollectsOnlyOnceT
     fill("B6");
     ui.tap(*button("Whse"));
     EXPECT_EQ(view->parent(), nullptr);
+    fill("B6");
+    server.clearSent();
+    ui.tap(*view->dis("closeBtn"));  // a building without features still has a way out
+    EXPECT_EQ(view->parent(), nullptr);
+    EXPECT_EQ(requests(), Names{});
 
     fill("B13");
     server.clearSent();
