@@ -151,11 +151,12 @@ void LoginMainView::takeServerList(std::string_view body) {
         SimpleAlertTip::getInstance().showMSG(failureText(LoaderState::ServerList));
         return;
     }
-    GameApp::Instance()->modelLocator().systerProxy().setSeverListData(std::move(*servers));
-    checkAccount();
+    GameApp& app = *GameApp::Instance();
+    app.modelLocator().systerProxy().setSeverListData(std::move(*servers));
+    checkAccount(app);
 }
 
-void LoginMainView::checkAccount() {
+void LoginMainView::checkAccount(GameApp& app) {
     auto& cookie = Cookie::getInstance();
     const std::string userName = cookie.userName();
     if (userName.empty()) {
@@ -170,10 +171,10 @@ void LoginMainView::checkAccount() {
     std::optional<ServerInfo> server = cookie.serverCode();
     if (!server) {
         // No record of the last server: the first of the list, as the quick-start panel chooses.
-        const auto& list = GameApp::Instance()->modelLocator().systerProxy().severListData();
+        const auto& list = app.modelLocator().systerProxy().severListData();
         if (list && !list->empty()) server = list->front();
     }
-    GameApp::Instance()->login(server, userName, password, true);
+    app.login(server, userName, password, true);
 }
 
 void LoginMainView::openStorePage() { InterNet::getNewURL(ConfigUtils::getAndroidText("updataURL")); }

@@ -13,6 +13,7 @@ class WebRequest;
 namespace kestoria {
 
 class CreateStep1;
+class GameApp;
 
 // The start screen, the level-one view of the login. It opens one of three ways:
 //   automatic (the default)     its own start: the version check, the server list, the login
@@ -57,7 +58,7 @@ private:
     void checkVersion(std::string_view body);
     void takeServerList(std::string_view body);
     // Logs in with the stored account, or shows the quick-start panel when none is stored.
-    void checkAccount();
+    void checkAccount(GameApp& app);
     static void openStorePage();
     static void hideOverlay();
 
