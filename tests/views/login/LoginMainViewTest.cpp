@@ -8,7 +8,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/io/FileText.h"
 #include "platform/system/Md5.h"
-#include "platform/text/TextField.h"
 #include "support/AppFixture.h"
 #include "support/ScenarioFile.h"
 #include "utils/Cookie.h"
@@ -18,12 +17,11 @@
 #include "views/create/CreateStep1.h"
 #include "views/loader/LoadDataView.h"
 #include "views/main/MainView.h"
-#include "views/tip/SimpleAlertTip.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +117,7 @@ struct VersionCase {
     std::string current;
     std::string reply;
     std::optional<std::string> alertId;  // none: no alert, the server list follows
+    friend void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoginMainViewVersionTest : public LoginMainViewTest, public ::testing::WithParamInterface<VersionCase> {};
@@ -238,6 +237,7 @@ struct PasswordCase {
     const char* name;
     std::string stored;
     std::string sent;  // and kept in the store
+    friend void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoginMainViewPasswordTest : public LoginMainViewTest, public ::testing::WithParamInterface<PasswordCase> {};
@@ -277,6 +277,7 @@ struct FailureCase {
     const char* tipId;  // a language id, or none for the text below
     const char* tip;
     std::size_t listRequests;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoginMainViewFailureTest : public LoginMainViewTest, public ::testing::WithParamInterface<FailureCase> {};
