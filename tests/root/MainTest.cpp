@@ -61,7 +61,9 @@ TEST(MainTest, StartsHeadlessAndPutsTheStartScreenUp) {
     const auto result = kestoria({"--headless", "--assets", platform::AssetsRoot::path().string(), "--data-dir",
                                   (run.path() / "data").string(), "--screenshot", shot.string()});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(pixelOf(shot, 480, 320), 0x14213D);  // the start screen's skin
+    // The start screen's skin, in a corner: no web API answers this run, so the version check's
+    // failure tip stands in the middle.
+    EXPECT_EQ(pixelOf(shot, 20, 620), 0x14213D);
 }
 
 TEST(MainTest, AMissingPackagedFileEndsStartUpNamingItsPath) {

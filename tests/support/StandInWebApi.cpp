@@ -88,7 +88,10 @@ void StandInWebApi::serveApi(const httplib::Request& req, httplib::Response& res
         if (req.path == "/CommonAPI.aspx" && command == "GameVersion") {
             reply(res, script_.gameVersion);
         } else if (req.path == "/CommonAPI.aspx" && command == "ServerListNew") {
-            reply(res, script_.servers ? std::optional(serverListXml()) : std::nullopt, "text/xml; charset=utf-8");
+            const auto body = script_.serverListBody ? script_.serverListBody
+                              : script_.servers      ? std::optional(serverListXml())
+                                                     : std::nullopt;
+            reply(res, body, "text/xml; charset=utf-8");
         } else if (req.path == "/CommonAPI.aspx" && command == "GetNewAccount") {
             reply(res, script_.newAccount);
         } else if (req.path == "/ticket/feedback.php") {

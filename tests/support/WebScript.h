@@ -20,6 +20,7 @@ struct WebScript {
 
     std::optional<std::string> gameVersion;          // "min;max"
     std::optional<std::vector<Server>> servers;      // the server list
+    std::optional<std::string> serverListBody;       // a body of its own for the list, sent in place of servers
     std::optional<std::string> newAccount;           // "1,name,password" or "0,message"
     std::optional<std::string> ticketFeedback;       // "1" when an answer waits
     std::optional<std::string> preValidate;          // "flag,message"
