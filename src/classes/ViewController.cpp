@@ -16,6 +16,7 @@
 #include "views/chat/ChatView.h"
 #include "views/conquest/ConquestView.h"
 #include "views/create/CreateView.h"
+#include "views/feast/FeastBaseView.h"
 #include "views/fight/FightNormal.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
@@ -24,8 +25,10 @@
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
 #include "views/mask/GameMask.h"
+#include "views/rank/RankBaseView.h"
 #include "views/tip/ToolTipItemScreen.h"
 #include "views/tip/ToolTipRegister.h"
+#include "views/worship/WorshipView.h"
 
 #include <array>
 #include <vector>
@@ -190,6 +193,12 @@ void ViewController::showLeader() {
     showMain();
     if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 4, platform::Value::array({""}));
 }
+
+void ViewController::showRankView(int /*tab*/) { setLevelThirdView(std::make_shared<RankBaseView>()); }
+
+void ViewController::showSacirficeView(int /*tab*/) { setLevelThirdView(std::make_shared<WorshipView>()); }
+
+void ViewController::showFeastView(int /*tab*/) { setLevelThirdView(std::make_shared<FeastBaseView>()); }
 
 void ViewController::showAlert1(std::string_view text, std::function<void()> onClose) {
     AlertController::show(text, "", AlertController::COLSED, std::move(onClose), "AlertSkin");

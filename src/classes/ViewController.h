@@ -72,6 +72,10 @@ public:
     void showWorld();
     // The head-up display, then 202/4 [""], whose reply opens the first conquest map.
     void showLeader();
+    // A new ranking, worship or feast window at level three; the tab is not used.
+    void showRankView(int tab = 0);
+    void showSacirficeView(int tab = 0);
+    void showFeastView(int tab = 0);
 
     // The server's failure text in the modal alert with one close button; closing it calls
     // `onClose`.

@@ -43,6 +43,12 @@ void TextEffect::push(const std::shared_ptr<platform::TextField>& field, std::st
     if (!field) return;
     TextEffect& effect = instance();
     effect.stop(field.get());
+    // Nothing to blink: an empty field, or one that already reads the final text.
+    const std::string shown = field->text();
+    if (shown.empty() || shown == finalText) {
+        field->setText(finalText);
+        return;
+    }
     effect.start({field, std::move(finalText), frames, std::string(color)});
 }
 

@@ -15,9 +15,10 @@ namespace kestoria {
 // The blink of a changed value on the head-up display. Each field has at most one blink, which
 // runs on the field's frames: every eighth frame the part of the old value that differs from
 // the final text blinks (on "/" the two sides are compared apart, so "120/500" towards
-// "80/500" blinks only 120), in the blink colour on every second step; once the frames are
-// spent, or the field is empty or already shows the final text, the final text shows as plain
-// text and the blink ends. A new push on a blinking field ends the old blink without its text.
+// "80/500" blinks only 120), in the field's own colour on frame 8 and in the blink colour on
+// frame 16, and so on in turn; once the frames are spent the final text shows as plain text and
+// the blink ends. A field that is empty or already shows the final text gets it at once, with no
+// blink. A new push on a blinking field ends the old blink without its text.
 class TextEffect : public platform::Lifetime {
 public:
     // Null is ignored.

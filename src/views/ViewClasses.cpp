@@ -5,26 +5,38 @@
 #include "views/chat/ChatView.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/feast/FeastBaseView.h"
+#include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/login/LogoutView.h"
 #include "views/mail/MailBaseView.h"
+#include "views/main/AfficheView.h"
+#include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
 #include "views/main/UpgradeView.h"
 #include "views/mask/GameMask.h"
+#include "views/menu/MenuView.h"
+#include "views/rank/RankBaseView.h"
+#include "views/topUp/RechargeBaseView.h"
+#include "views/worship/WorshipView.h"
 
 namespace kestoria {
 
 void ViewClasses::registerAll() {
     using platform::ClassRegistry;
+    ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
+    ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
+    ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
     ClassRegistry::registerClass<FightNormal>("FightNormal");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
@@ -33,7 +45,11 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
+    ClassRegistry::registerClass<MenuView>("MenuView");
+    ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
+    ClassRegistry::registerClass<WorshipView>("WorshipView");
 }
 
 }  // namespace kestoria

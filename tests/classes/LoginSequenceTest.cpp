@@ -136,6 +136,9 @@ TEST_F(LoginSequenceTest, TheFirstResultEndsTheLoginAndOpensItsScreens) {
          [this] { return dynamic_cast<kestoria::CreateView*>(levelOne().get()) != nullptr; },
          ""},
     };
+    // The chat, as a login's re-start has made it before the result: the head-up display only
+    // takes it.
+    kestoria::ChatView::instance();
     for (const auto& road : roads) {
         views().clearLayer();
         // Two logins before any result: each listener is there once.

@@ -178,7 +178,8 @@ TEST_F(ViewControllerTest, TheSceneRaisesShowForTheCityAndHideForAnyOther) {
 
 TEST_F(ViewControllerTest, TheFrameAndTheCityAreReusedAsTheyStand) {
     vc.showWorld();
-    EXPECT_EQ(timeline(), (Lines{"send 200/6", "send 200/15", "send 203/4"}));
+    // The first head-up display makes the chat, which joins it (201/4, 201/5).
+    EXPECT_EQ(timeline(), (Lines{"send 201/4", "send 201/5", "send 200/6", "send 200/15", "send 203/4"}));
     EXPECT_EQ(ViewController::viewIndex, &UIShowProtocol::CITY);
     const auto hud = vc.levelFirstView();
     const auto city = vc.levelSecondView();
@@ -203,7 +204,7 @@ TEST_F(ViewControllerTest, TheFrameAndTheCityAreReusedAsTheyStand) {
 
 TEST_F(ViewControllerTest, TheLeaderOpenerAsksForTheFirstConquestMap) {
     vc.showLeader();
-    EXPECT_EQ(timeline(), (Lines{"send 200/6", "send 200/15", "send 202/4"}));
+    EXPECT_EQ(timeline(), (Lines{"send 201/4", "send 201/5", "send 200/6", "send 200/15", "send 202/4"}));
     EXPECT_EQ(sentFields(server), R"([""])");
     EXPECT_TRUE(dynamic_cast<kestoria::MainView*>(vc.levelFirstView().get()));
     EXPECT_EQ(vc.levelSecondView(), nullptr);

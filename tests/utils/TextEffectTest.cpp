@@ -84,13 +84,21 @@ TEST_F(TextEffectTest, TheChangedPartBlinksRedOnEverySecondStepAndTheValueShowsA
     }
 }
 
-TEST_F(TextEffectTest, ABlinkWithNothingToChangeEndsOnItsFirstFrame) {
+TEST_F(TextEffectTest, AFieldWithNothingToChangeGetsTheFinalTextAtOnce) {
     for (const char* shown : {"80/500", ""}) {
         auto f = field(shown);
         TextEffect::push(f, "80/500", 50, "#FF0000");
-        EXPECT_EQ(run(*f, "80/500", 50).finalAt, 1) << '"' << shown << '"';
+        EXPECT_EQ(f->text(), "80/500") << '"' << shown << "\" before any frame";
         EXPECT_FALSE(f->hasEventListener(platform::Event::ENTER_FRAME));
     }
+    // A push that finds nothing to change also ends a blink that is running there.
+    auto f = field("120");
+    TextEffect::push(f, "130", 50, "#FF0000");
+    for (int i = 0; i < 20; ++i) nextFrame();
+    TextEffect::push(f, "120", 50, "#FF0000");
+    EXPECT_EQ(f->text(), "120");
+    EXPECT_EQ(redPart(*f), "");
+    EXPECT_FALSE(f->hasEventListener(platform::Event::ENTER_FRAME));
     TextEffect::push(nullptr, "80/500", 50, "#FF0000");
 }
 

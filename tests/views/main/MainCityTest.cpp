@@ -182,7 +182,10 @@ TEST_F(MainCityTest, OnlyATapOnTheMailboxTakesTheCitysMailMarkerOff) {
     pump();
     ASSERT_EQ(timeline(), (Lines{"EVENT_RECEIVE_NEW_MAIL", "EVENT_OPENMAILBACK"}));
     EXPECT_EQ(mailFrame(), 2);
-    // A city built while new mail waits starts with the marker on.
+    // A city built while new mail waits starts with the marker on (the head-up display took the
+    // flag down when the mail was opened, so a new mail comes first).
+    game().push(ScriptPacket(300, 1, {Value::array({"mail"})}));
+    pump();
     newCity();
     EXPECT_EQ(mailFrame(), 2);
 

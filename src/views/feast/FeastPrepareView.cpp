@@ -1,0 +1,7 @@
+#include "views/feast/FeastPrepareView.h"
+
+namespace kestoria {
+
+FeastPrepareView::FeastPrepareView() { setView("feast.FeastPrepareScreen"); }
+
+}  // namespace kestoria
