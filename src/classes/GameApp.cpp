@@ -140,13 +140,19 @@ void GameApp::removeListeners() {
 void GameApp::onConnected() {
     removeEventListener(GameDefine::EVENT_CONNECT_SERVER, this, &GameApp::onConnected);
     Cookie::getInstance().rememberLogin();
-    if (FieldReader::isTruthy(modelLocator().announcementProxy().connectInfo.get()[HAS_CHARACTER])) {
+    if (connectedWithCharacter()) {
         reStart();
-        commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());
+        enterGame();
     } else {
         viewController().showLoginView(true);
     }
 }
+
+bool GameApp::connectedWithCharacter() const {
+    return FieldReader::isTruthy(modelLocator().announcementProxy().connectInfo.get()[HAS_CHARACTER]);
+}
+
+void GameApp::enterGame() { commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array()); }
 
 void GameApp::reStart() {
     if (leader_) leader_->destroyMode();

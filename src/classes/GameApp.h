@@ -78,6 +78,10 @@ public:
                  bool listen = true);
     // Registers the four one-shot login listeners, without connecting.
     void addListener();
+    // Whether the account of the last connection login has a character on that server.
+    [[nodiscard]] bool connectedWithCharacter() const;
+    // Enters the game with the account logged in (200/24 []); its reply opens the game's screens.
+    void enterGame();
 
     [[nodiscard]] CommandController& commandController() const { return *commandController_; }
     [[nodiscard]] ModelLocator& modelLocator() const { return *modelLocator_; }

@@ -35,18 +35,23 @@ std::string StringUtils::cutStringToLength(std::string_view text, std::int32_t l
     return out;
 }
 
+std::vector<std::string> StringUtils::split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+        pieces.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.emplace_back(text.substr(start));
+    return pieces;
+}
+
 std::array<bool, 8> StringUtils::changeLockedStrToArr(std::string_view text) {
     std::array<bool, 8> flags{};
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string_view::npos) comma = text.size();
-        const std::string_view piece = text.substr(start, comma - start);
-        if (!piece.empty()) {
-            const double index = platform::stringToNumber(piece);
-            if (index >= 0 && index < 8 && std::trunc(index) == index) flags[static_cast<std::size_t>(index)] = true;
-        }
-        start = comma + 1;
+    for (const std::string& piece : split(text, ',')) {
+        if (piece.empty()) continue;
+        const double index = platform::stringToNumber(piece);
+        if (index >= 0 && index < 8 && std::trunc(index) == index) flags[static_cast<std::size_t>(index)] = true;
     }
     return flags;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestoria {
 
@@ -16,6 +17,8 @@ public:
     // the one that brings the running width to the limit or past it (never half a surrogate
     // pair), followed by "..." when `ellipsis` is set.
     [[nodiscard]] static std::string cutStringToLength(std::string_view text, std::int32_t limit, bool ellipsis = false);
+    // The pieces between the separators, empty ones included: one piece for a text without one.
+    [[nodiscard]] static std::vector<std::string> split(std::string_view text, char separator);
     // Eight flags, true at each index 0 to 7 that a comma-separated piece names; other pieces
     // are ignored.
     [[nodiscard]] static std::array<bool, 8> changeLockedStrToArr(std::string_view text);

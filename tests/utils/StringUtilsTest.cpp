@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using kestoria::StringUtils;
 
@@ -60,6 +61,14 @@ TEST(StringUtils, LockedFlagsFromCommaList) {
     const std::array<bool, 8> want{true, false, false, true, false, false, false, true};
     EXPECT_EQ(flags, want);
     EXPECT_EQ(StringUtils::changeLockedStrToArr(""), (std::array<bool, 8>{}));
+}
+
+TEST(StringUtils, SplitKeepsEmptyPiecesAndGivesOnePieceWithoutASeparator) {
+    using Pieces = std::vector<std::string>;
+    EXPECT_EQ(StringUtils::split("1,guest,pw", ','), (Pieces{"1", "guest", "pw"}));
+    EXPECT_EQ(StringUtils::split(",a,,", ','), (Pieces{"", "a", "", ""}));
+    EXPECT_EQ(StringUtils::split("plain", ','), (Pieces{"plain"}));
+    EXPECT_EQ(StringUtils::split("", ','), (Pieces{""}));
 }
 
 TEST(StringUtils, NameAfterTheLastPossessive) {

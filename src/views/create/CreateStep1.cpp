@@ -37,7 +37,6 @@ namespace {
 constexpr std::uint32_t LOGIN_FAMILY = 200;
 constexpr std::uint32_t CHECK_NAME = 3;
 constexpr std::uint32_t CREATE_PLAYER = 4;
-constexpr std::uint32_t ENTER_GAME = 24;
 constexpr std::int32_t NAME_MIN_LENGTH = 2;
 
 struct CharRange {
@@ -97,17 +96,6 @@ std::string nicknameRestrict() {
     pattern += "^";
     appendRanges(pattern, NAME_REFUSED);
     return pattern;
-}
-
-std::vector<std::string> splitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t from = 0;
-    for (std::size_t at = text.find(','); at != std::string::npos; at = text.find(',', from)) {
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-    parts.push_back(text.substr(from));
-    return parts;
 }
 
 GameApp& app() { return *GameApp::Instance(); }
@@ -205,7 +193,7 @@ void CreateStep1::requestAccount() {
 
 void CreateStep1::onAccount() {
     // The reply holds the guest's plain password: it is read once and dropped with the request.
-    const std::vector<std::string> fields = splitAtCommas(_accountURL->data());
+    const std::vector<std::string> fields = StringUtils::split(_accountURL->data(), ',');
     dropAccountRequest();
     const double flag = platform::stringToNumber(fields[0]);
     const bool given = flag == 1 && fields.size() >= 3 && !fields[1].empty();
@@ -290,7 +278,7 @@ void CreateStep1::onCheckName() {
 void CreateStep1::onCreatePlayer() {
     app().removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
     Cookie::getInstance().rememberLogin();
-    app().commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, Value::array());
+    app().enterGame();
 }
 
 void CreateStep1::showLogin() {

@@ -1,27 +1,13 @@
 #include "views/login/LogoutView.h"
 
-#include "Global.h"
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
-#include "classes/ModelLocator.h"
-#include "models/AnnouncementProxy.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/Cookie.h"
-#include "utils/FieldReader.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/BaseButton.h"
 
 namespace kestoria {
-
-namespace {
-
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t ENTER_GAME = 24;
-// Field of the session login's reply that says the account has a character on the server.
-constexpr std::size_t HAS_CHARACTER = 2;
-
-}  // namespace
 
 LogoutView::LogoutView() {
     setView(SKIN);
@@ -38,11 +24,11 @@ void LogoutView::onClick(platform::MouseEvent& event) {
 }
 
 void LogoutView::onConnectServer() {
+    // Raised only for an accepted connection login.
     auto* app = GameApp::Instance();
-    const platform::Value reply = app->modelLocator().announcementProxy().connectInfo.get();
-    if (!FieldReader::succeeded(reply) || !FieldReader::isTruthy(reply[HAS_CHARACTER])) return;
+    if (!app->connectedWithCharacter()) return;
     Cookie::getInstance().rememberLogin();
-    app->commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());
+    app->enterGame();
 }
 
 void LogoutView::destroy() {
