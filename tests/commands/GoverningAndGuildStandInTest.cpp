@@ -4,6 +4,7 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "models/SystermProxy.h"
+#include "support/ReplyTable.h"
 #include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 #include "utils/Language.h"
@@ -18,13 +19,13 @@ using kestoria::CollectionProxy;
 using kestoria::ModelLocator;
 using kestoria::SystermProxy;
 using platform::Value;
+using testsupport::row;
+using testsupport::table;
 using testsupport::ValueText;
 
 namespace {
 
 std::string describe(const Value& v) { return ValueText::describe(v); }
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 template <Value CollectionProxy::*Member>
 std::string kept(ModelLocator& m) {

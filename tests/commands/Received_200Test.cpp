@@ -9,6 +9,7 @@
 #include "models/SystermProxy.h"
 #include "platform/time/Scheduler.h"
 #include "support/HandlerTest.h"
+#include "support/ReplyTable.h"
 #include "support/TraceCapture.h"
 #include "support/ValueText.h"
 
@@ -22,6 +23,7 @@ using kestoria::GameApp;
 using kestoria::GameDefine;
 using kestoria::ModelLocator;
 using platform::Value;
+using testsupport::table;
 using testsupport::ValueText;
 
 namespace {
@@ -31,8 +33,6 @@ using Lines = std::vector<std::string>;
 using Stored = std::function<std::string(ModelLocator&)>;
 
 std::string describe(const Value& v) { return ValueText::describe(v); }
-
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 // A full 200/5: every field of the status push, with values that arrive under other wire
 // codes than the ones named (a real for a whole number, a number for a flag).

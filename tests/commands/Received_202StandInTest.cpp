@@ -7,6 +7,7 @@
 #include "models/fight/ActionControlLer.h"
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
+#include "support/ReplyTable.h"
 #include "support/StandInAppTest.h"
 #include "support/ValueText.h"
 
@@ -22,13 +23,12 @@ using kestoria::GameDefine;
 using kestoria::ScreenOpener;
 using platform::Value;
 using testsupport::GameScript;
+using testsupport::row;
 using testsupport::ScriptPacket;
+using testsupport::table;
 using testsupport::ValueText;
 
 namespace {
-
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 // What an attacking screen does: it asks for the battle record as soon as its attack succeeds,
 // and notes when the record has arrived.

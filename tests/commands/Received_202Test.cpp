@@ -7,6 +7,7 @@
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
 #include "support/HandlerTest.h"
+#include "support/ReplyTable.h"
 #include "support/ValueText.h"
 #include "utils/Language.h"
 
@@ -18,6 +19,8 @@
 using kestoria::ModelLocator;
 using kestoria::ScreenOpener;
 using platform::Value;
+using testsupport::row;
+using testsupport::table;
 using testsupport::ValueText;
 
 namespace {
@@ -26,9 +29,6 @@ using Lines = std::vector<std::string>;
 
 std::string describe(const Value& v) { return ValueText::describe(v); }
 std::string optional(const std::optional<std::string>& s) { return s ? *s : "none"; }
-
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
-Value table(std::initializer_list<Value> rows) { return Value::array(rows); }
 
 // A battle record from field 2 on: the two tables at fields 9 and 10.
 Value battleRecord(const Value& flag, const Value& units, const Value& steps) {

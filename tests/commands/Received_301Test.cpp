@@ -5,6 +5,7 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "support/HandlerTest.h"
+#include "support/ReplyTable.h"
 #include "support/ValueText.h"
 #include "views/store/info/TechInfo.h"
 
@@ -17,13 +18,12 @@ using kestoria::CollectionProxy;
 using kestoria::GameApp;
 using kestoria::GameDefine;
 using platform::Value;
+using testsupport::row;
 using testsupport::ValueText;
 
 namespace {
 
 std::string describe(const Value& v) { return ValueText::describe(v); }
-
-Value row(std::initializer_list<Value> cells) { return Value::array(cells); }
 
 // The guild technology list as the server sends it: bounds of a contribution, then the rows.
 Value technologies(const Value& flag, const Value& rows) { return Value::array({flag, "", 100, 5000, rows}); }
