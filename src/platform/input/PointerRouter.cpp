@@ -31,13 +31,13 @@ void PointerRouter::down(const Point& at) {
     buttonDown_ = true;
     pressed_ = target;
     swipe_.begin(at, now());
-    if (target && onStage(*target)) send(*target, MouseEvent::MOUSE_DOWN, true, at);
+    send(target.get(), MouseEvent::MOUSE_DOWN, true, at);
 }
 
 void PointerRouter::move(const Point& at) {
     const auto target = targetAt(at);
     track(target, at);
-    if (target && onStage(*target)) send(*target, MouseEvent::MOUSE_MOVE, true, at);
+    send(target.get(), MouseEvent::MOUSE_MOVE, true, at);
 }
 
 void PointerRouter::up(const Point& at) {
@@ -47,8 +47,8 @@ void PointerRouter::up(const Point& at) {
     const auto pressed = pressed_.lock();
     pressed_.reset();
     const auto swipe = swipe_.end(at, now());
-    if (target && onStage(*target)) send(*target, MouseEvent::MOUSE_UP, true, at);
-    if (target && target == pressed && onStage(*target)) send(*target, MouseEvent::CLICK, true, at);
+    send(target.get(), MouseEvent::MOUSE_UP, true, at);
+    if (target == pressed) send(target.get(), MouseEvent::CLICK, true, at);
     if (swipe && pressed && onStage(*pressed)) {
         TransformGestureEvent e(TransformGestureEvent::GESTURE_SWIPE, swipe->offsetX, swipe->offsetY, at,
                                 pressed->globalToLocal(at));
@@ -59,7 +59,7 @@ void PointerRouter::up(const Point& at) {
 void PointerRouter::wheel(const Point& at, int delta) {
     const auto target = targetAt(at);
     track(target, at);
-    if (target && onStage(*target)) send(*target, MouseEvent::MOUSE_WHEEL, true, at, nullptr, delta);
+    send(target.get(), MouseEvent::MOUSE_WHEEL, true, at, nullptr, delta);
 }
 
 PointerRouter::Chain PointerRouter::chainOf(InteractiveObject* target) const {
@@ -75,22 +75,23 @@ void PointerRouter::track(const std::shared_ptr<InteractiveObject>& target, cons
     const Chain newChain = chainOf(target.get());
     over_ = target;
     overChain_ = newChain;
-    if (old && onStage(*old)) send(*old, MouseEvent::MOUSE_OUT, true, at, target.get());
+    send(old.get(), MouseEvent::MOUSE_OUT, true, at, target.get());
     for (const auto& w : oldChain) {
         const auto o = w.lock();
-        if (o && onStage(*o) && !holds(newChain, o)) send(*o, MouseEvent::ROLL_OUT, false, at, target.get());
+        if (!holds(newChain, o)) send(o.get(), MouseEvent::ROLL_OUT, false, at, target.get());
     }
     for (auto it = newChain.rbegin(); it != newChain.rend(); ++it) {
         const auto o = it->lock();
-        if (o && onStage(*o) && !holds(oldChain, o)) send(*o, MouseEvent::ROLL_OVER, false, at, old.get());
+        if (!holds(oldChain, o)) send(o.get(), MouseEvent::ROLL_OVER, false, at, old.get());
     }
-    if (target && onStage(*target)) send(*target, MouseEvent::MOUSE_OVER, true, at, old.get());
+    send(target.get(), MouseEvent::MOUSE_OVER, true, at, old.get());
 }
 
-void PointerRouter::send(InteractiveObject& target, std::string_view type, bool bubbles, const Point& at,
+void PointerRouter::send(InteractiveObject* target, std::string_view type, bool bubbles, const Point& at,
                          InteractiveObject* related, int delta) {
-    MouseEvent e(type, bubbles, at, target.globalToLocal(at), buttonDown_, related, delta);
-    target.dispatchEvent(e);
+    if (!target || !onStage(*target)) return;
+    MouseEvent e(type, bubbles, at, target->globalToLocal(at), buttonDown_, related, delta);
+    target->dispatchEvent(e);
 }
 
 }  // namespace platform

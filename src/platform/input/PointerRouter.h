@@ -34,7 +34,8 @@ private:
     void track(const std::shared_ptr<InteractiveObject>& target, const Point& at);
     [[nodiscard]] Chain chainOf(InteractiveObject* target) const;
     [[nodiscard]] bool onStage(const InteractiveObject& object) const;
-    void send(InteractiveObject& target, std::string_view type, bool bubbles, const Point& at,
+    // Nothing for no object or one that is off the stage.
+    void send(InteractiveObject* target, std::string_view type, bool bubbles, const Point& at,
               InteractiveObject* related = nullptr, int delta = 0);
 
     Stage& stage_;

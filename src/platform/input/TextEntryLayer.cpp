@@ -18,12 +18,13 @@ TextEntryLayer& TextEntryLayer::instance() {
 
 void TextEntryLayer::changed() { DisplayChanges::changed(); }
 
+bool TextEntryLayer::attached(const TextEntryTarget* target) const {
+    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target == target; });
+}
+
 void TextEntryLayer::prune() {
     std::erase_if(entries_, [](const Entry& e) { return e.alive.expired(); });
-    if (focused_ && std::none_of(entries_.begin(), entries_.end(),
-                                 [this](const Entry& e) { return e.target == focused_; })) {
-        focused_ = nullptr;
-    }
+    if (focused_ && !attached(focused_)) focused_ = nullptr;
 }
 
 void TextEntryLayer::attach(TextEntryTarget& target, std::weak_ptr<void> alive) {
@@ -49,9 +50,7 @@ std::vector<TextEntryTarget*> TextEntryLayer::targets() {
 
 void TextEntryLayer::focus(TextEntryTarget* target) {
     prune();
-    if (target && std::none_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target == target; })) {
-        target = nullptr;  // only an attached field takes the keyboard
-    }
+    if (target && !attached(target)) target = nullptr;  // only an attached field takes the keyboard
     if (target == focused_) return;
     focused_ = target;
     changed();

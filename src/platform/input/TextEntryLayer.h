@@ -45,6 +45,7 @@ private:
     };
 
     TextEntryLayer() = default;
+    [[nodiscard]] bool attached(const TextEntryTarget* target) const;
     void prune();
 
     std::vector<Entry> entries_;

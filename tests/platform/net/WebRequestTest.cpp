@@ -69,8 +69,9 @@ protected:
 
     // Loads `url` and runs the loop until the request has ended.
     std::vector<std::string> fetch(const std::string& url, std::string* body = nullptr) {
-        auto request = WebRequest::get(url);
-        Probe probe(*request);
+        WebRequest request;
+        Probe probe(request);
+        request.load(url);
         EXPECT_TRUE(probe.log.empty()) << "nothing arrives inside load()";
         EXPECT_TRUE(clock.runUntil([&] { return probe.ended(); })) << url;
         clock.runPending();
