@@ -125,9 +125,7 @@ void AssetLibrary::accept(std::vector<SkinClass> candidates, std::vector<SkinErr
         const bool family = skin.pattern.has_value();
         const SkinClass* earlier = nullptr;
         if (family) {
-            for (const auto& f : families_) {
-                if (f.name == skin.name) earlier = &f;
-            }
+            earlier = familyNamed(skin.name);
         } else if (const auto it = classes_.find(skin.name); it != classes_.end()) {
             earlier = &it->second;
         }
@@ -143,7 +141,7 @@ void AssetLibrary::accept(std::vector<SkinClass> candidates, std::vector<SkinErr
     }
     const auto lookUp = [&](const std::pair<bool, std::string>& key) -> SkinClass* {
         if (!key.first) return &classes_.find(key.second)->second;
-        return &*std::find_if(families_.begin(), families_.end(), [&](const SkinClass& f) { return f.name == key.second; });
+        return familyNamed(key.second);
     };
     const auto drop = [&](std::size_t index) {
         const auto key = pending[index];
@@ -195,6 +193,11 @@ void AssetLibrary::accept(std::vector<SkinClass> candidates, std::vector<SkinErr
             }
         }
     }
+}
+
+SkinClass* AssetLibrary::familyNamed(std::string_view pattern) {
+    const auto it = std::find_if(families_.begin(), families_.end(), [&](const SkinClass& f) { return f.name == pattern; });
+    return it == families_.end() ? nullptr : &*it;
 }
 
 const SkinClass* AssetLibrary::find(std::string_view className) const {

@@ -47,6 +47,8 @@ private:
 
     std::vector<SkinError> load(const std::vector<Source>& sources);
     [[nodiscard]] const SkinClass* find(std::string_view className) const;
+    // The family loaded under `pattern` (its name), or null.
+    [[nodiscard]] SkinClass* familyNamed(std::string_view pattern);
     void accept(std::vector<SkinClass> candidates, std::vector<SkinError>& errors);
 
     std::map<std::string, SkinClass, std::less<>> classes_;

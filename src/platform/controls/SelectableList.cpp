@@ -102,8 +102,9 @@ void SelectableList::setSelection(std::vector<int> indices, bool reportChange) {
 }
 
 void SelectableList::selectByUser(std::vector<int> indices, bool always) {
-    const bool changed = clean(indices) != selected_;
-    setSelection(clean(std::move(indices)), false);
+    std::vector<int> cleaned = clean(std::move(indices));
+    const bool changed = cleaned != selected_;
+    setSelection(std::move(cleaned), false);
     if (changed || always) dispatchEvent(Event(Event::CHANGE));
 }
 

@@ -36,15 +36,7 @@ void FramePulse::unwatchTimeline(MovieClip* clip) {
     update();
 }
 
-void FramePulse::update() {
-    if (needsFrames() && !scheduler_ && Scheduler::hasCurrent()) {
-        scheduler_ = &Scheduler::current();
-        handler_ = scheduler_->addFrameHandler([this] { onFrame(); });
-    } else if (!needsFrames() && scheduler_) {
-        if (Scheduler::hasCurrent() && &Scheduler::current() == scheduler_) scheduler_->removeFrameHandler(handler_);
-        scheduler_ = nullptr;
-    }
-}
+void FramePulse::update() { frames_.hold(needsFrames()); }
 
 void FramePulse::onFrame() {
     for (MovieClip* clip : timelines_.snapshot()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/Scheduler.h"
+#include "platform/display/FrameHold.h"
 
 #include <cstdint>
 #include <map>
@@ -67,8 +67,7 @@ private:
 
     Registry<DisplayObject> enterFrame_;
     Registry<MovieClip> timelines_;
-    Scheduler* scheduler_ = nullptr;
-    Scheduler::TaskId handler_ = 0;
+    FrameHold frames_{[this] { onFrame(); }};
 };
 
 }  // namespace platform

@@ -34,7 +34,7 @@ std::size_t TweenEngine::running() const {
 }
 
 void TweenEngine::onFrame() {
-    const std::int64_t now = scheduler_->elapsedMs();
+    const std::int64_t now = frames_.scheduler()->elapsedMs();
     const std::vector<Run> frame = runs_;  // started from now on: next frame
     for (const Run& run : frame) run.animation->render(now - run.startMs);
     prune();
@@ -45,15 +45,7 @@ void TweenEngine::prune() {
     update();
 }
 
-void TweenEngine::update() {
-    if (!runs_.empty() && !scheduler_ && Scheduler::hasCurrent()) {
-        scheduler_ = &Scheduler::current();
-        handler_ = scheduler_->addFrameHandler([this] { onFrame(); });
-    } else if (runs_.empty() && scheduler_) {
-        if (Scheduler::hasCurrent() && &Scheduler::current() == scheduler_) scheduler_->removeFrameHandler(handler_);
-        scheduler_ = nullptr;
-    }
-}
+void TweenEngine::update() { frames_.hold(!runs_.empty()); }
 
 void TweenEngine::reset() {
     runs_.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/Scheduler.h"
+#include "platform/display/FrameHold.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,8 +39,7 @@ private:
     void reset();
 
     std::vector<Run> runs_;
-    Scheduler* scheduler_ = nullptr;
-    Scheduler::TaskId handler_ = 0;
+    FrameHold frames_{[this] { onFrame(); }};
 };
 
 }  // namespace platform
