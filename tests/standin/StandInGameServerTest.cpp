@@ -50,9 +50,7 @@ protected:
         server->setLogSink([this](std::string_view line) { serverLog.emplace_back(line); });
     }
     bool waitFor(const std::function<bool()>& done) { return clock.runUntil(done, WAIT_MS); }
-    std::size_t seen(const std::string& entry) const {
-        return static_cast<std::size_t>(std::count(listener.log.begin(), listener.log.end(), entry));
-    }
+    std::size_t seen(const std::string& entry) const { return listener.count(entry); }
     // Connects and reports whether the connection was refused.
     bool refused() {
         const auto errors = seen("ioError");

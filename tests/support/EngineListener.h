@@ -4,6 +4,8 @@
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/core/Lifetime.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,11 +38,10 @@ struct EngineListener : platform::Lifetime {
         for (const auto& s : log) out += (out.empty() ? "" : " ") + s;
         return out;
     }
-    [[nodiscard]] bool saw(const std::string& entry) const {
-        for (const auto& s : log) {
-            if (s == entry) return true;
-        }
-        return false;
+    [[nodiscard]] bool saw(const std::string& entry) const { return count(entry) > 0; }
+    // How many times `entry` is in the log.
+    [[nodiscard]] std::size_t count(const std::string& entry) const {
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
     }
 
     kestoria::SocketEngine& engine;

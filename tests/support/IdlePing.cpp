@@ -3,8 +3,6 @@
 #include "platform/core/Value.h"
 #include "platform/time/Scheduler.h"
 
-#include <algorithm>
-
 namespace testsupport {
 
 void IdlePing::answerIn(GameScript& script) { script.on(FAMILY, COMMAND).send(FAMILY, COMMAND); }
@@ -15,7 +13,7 @@ const std::string& IdlePing::name() {
 }
 
 std::size_t IdlePing::answers(const EngineListener& link) {
-    return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), name()));
+    return link.count(name());
 }
 
 bool IdlePing::roundTrip(EngineListener& link, platform::Scheduler& clock, int waitMs,

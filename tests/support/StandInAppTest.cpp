@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace testsupport {
@@ -108,7 +107,7 @@ void StandInAppTest::clear() {
 }
 
 std::size_t StandInAppTest::handled(std::uint32_t command1, std::uint32_t command2) const {
-    return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), commandName(command1, command2)));
+    return link.count(commandName(command1, command2));
 }
 
 void StandInAppTest::check(const std::vector<OperationCase>& cases) {
