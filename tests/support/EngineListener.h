@@ -3,6 +3,7 @@
 #include "net/SocketEngine.h"
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/core/Lifetime.h"
+#include "support/CommandName.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -27,7 +28,7 @@ struct EngineListener : platform::Lifetime {
     void onDisconnect() { log.push_back("disconnect"); }
     void onIOError() { log.push_back("ioError"); }
     void onPackage(kestoria::SocketEnginePackageEvent& e) {
-        const std::string name = std::to_string(e.Package.Command1) + "/" + std::to_string(e.Package.Command2);
+        const std::string name = commandName(e.Package.Command1, e.Package.Command2);
         log.push_back(name);
         packages.push_back(e.Package);
         if (name == throwOn) throw std::runtime_error("boom");

@@ -2,13 +2,14 @@
 
 #include "platform/core/Value.h"
 #include "platform/time/Scheduler.h"
+#include "support/CommandName.h"
 
 namespace testsupport {
 
 void IdlePing::answerIn(GameScript& script) { script.on(FAMILY, COMMAND).send(FAMILY, COMMAND); }
 
 const std::string& IdlePing::name() {
-    static const std::string text = std::to_string(FAMILY) + "/" + std::to_string(COMMAND);
+    static const std::string text = commandName(FAMILY, COMMAND);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "support/StandInAppTest.h"
 
+#include "support/CommandName.h"
 #include "support/IdlePing.h"
 #include "support/ValueText.h"
 
@@ -17,10 +18,6 @@ constexpr int WAIT_MS = 5000;
 // The link's own first request on every connection, which no handler sends.
 constexpr std::uint32_t LOGIN_FAMILY = 200;
 constexpr std::uint32_t CONNECTION_LOGIN = 23;
-
-std::string commandName(std::uint32_t command1, std::uint32_t command2) {
-    return std::to_string(command1) + "/" + std::to_string(command2);
-}
 
 }  // namespace
 
