@@ -2,6 +2,7 @@
 // The first byte steers: its low 7 bits give the size of each read (0: all in one), and its
 // top bit seals the rest as one packet (magic, Length, BodyLength and the three CRCs made
 // right), so that the field decoder behind the CRC checks is reached as well.
+#include "classes/CommandController.h"
 #include "net/ByteWriter.h"
 #include "net/CRC32.h"
 #include "net/PackageLayout.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr std::uint32_t MAGIC = 1464946264;
+constexpr std::uint32_t MAGIC = kestoria::CommandController::PACKAGE_CODE;
 
 void putUInt32(std::vector<std::uint8_t>& p, std::size_t at, std::uint32_t v) {
     kestoria::ByteWriter w;
