@@ -1,5 +1,6 @@
 // CRC-32 on 1 MiB against zlib's crc32, writing the connection login 200/23, and cutting a
 // 64 KiB reply of one table of 500 rows by 12 mixed columns (all three CRCs and the decoding).
+#include "classes/CommandController.h"
 #include "net/CRC32.h"
 #include "net/PackageCutter.h"
 #include "net/PackageWriter.h"
@@ -20,7 +21,7 @@ using kestoria::PackageWriter;
 using kestoria::SocketEnginePackage;
 using platform::Value;
 
-constexpr std::uint32_t MAGIC = 1464946264;
+constexpr std::uint32_t MAGIC = kestoria::CommandController::PACKAGE_CODE;
 constexpr double NOW = 1767225600000.0;
 
 std::vector<std::uint8_t> randomBytes(std::size_t n) {

@@ -2,8 +2,10 @@
 // The first byte steers: its low 7 bits give the size of each read (0: all in one), and its
 // top bit seals the rest as one packet (magic, Length, BodyLength and the three CRCs made
 // right), so that the field decoder behind the CRC checks is reached as well.
+#include "classes/CommandController.h"
 #include "net/ByteWriter.h"
 #include "net/CRC32.h"
+#include "net/PackageLayout.h"
 #include "net/SocketEngine.h"
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/time/Scheduler.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr std::uint32_t MAGIC = 1464946264;
+constexpr std::uint32_t MAGIC = kestoria::CommandController::PACKAGE_CODE;
 
 void putUInt32(std::vector<std::uint8_t>& p, std::size_t at, std::uint32_t v) {
     kestoria::ByteWriter w;
@@ -30,17 +32,19 @@ std::uint32_t getUInt32(const std::vector<std::uint8_t>& p, std::size_t at) {
 }
 
 void seal(std::vector<std::uint8_t>& p) {
-    if (p.size() < 77) return;
+    using L = kestoria::PackageLayout;
+    if (p.size() < L::TYPE_CODES) return;
     static const kestoria::CRC32 crc;
     const auto size = static_cast<std::uint32_t>(p.size());
-    const std::uint32_t fields = std::min(getUInt32(p, 73), size - 77);
+    const std::uint32_t fields = std::min(getUInt32(p, L::FIELD_COUNT), size - std::uint32_t{L::TYPE_CODES});
+    const std::size_t values = L::TYPE_CODES + fields;
     putUInt32(p, 0, MAGIC);
-    putUInt32(p, 8, size);
-    putUInt32(p, 73, fields);
-    putUInt32(p, 65, size - 77 - fields);
-    putUInt32(p, 69, crc.GetCRC32(p, 77 + fields));
-    putUInt32(p, 12, crc.GetCRC32(p, 64, 13 + fields));
-    putUInt32(p, 60, crc.GetCRC32(p, 0, 60));
+    putUInt32(p, L::LENGTH, size);
+    putUInt32(p, L::FIELD_COUNT, fields);
+    putUInt32(p, L::BODY_LENGTH, static_cast<std::uint32_t>(size - values));
+    putUInt32(p, L::BODY_DATA_CRC, crc.GetCRC32(p, values));
+    putUInt32(p, L::BODY_HEAD_CRC, crc.GetCRC32(p, L::BODY_TYPE, values - L::BODY_TYPE));
+    putUInt32(p, L::HEAD_CRC, crc.GetCRC32(p, 0, L::HEAD_CRC));
 }
 
 // Touches every value delivered, as a handler would.

@@ -3,6 +3,7 @@
 #include "net/SocketEngine.h"
 #include "net/SocketEngineBinaryEvent.h"
 #include "support/EngineListener.h"
+#include "support/IdlePing.h"
 #include "support/ManualClock.h"
 #include "support/TraceCapture.h"
 
@@ -44,14 +45,12 @@ protected:
     StandInGameServerTest() { engine.PackageCode = PacketForge::MAGIC; }
 
     void start(GameScript script) {
-        script.on(999, 1).send(999, 1);  // the ping of sync()
+        testsupport::IdlePing::answerIn(script);  // the ping of sync()
         server.emplace(std::move(script));
         server->setLogSink([this](std::string_view line) { serverLog.emplace_back(line); });
     }
     bool waitFor(const std::function<bool()>& done) { return clock.runUntil(done, WAIT_MS); }
-    std::size_t seen(const std::string& entry) const {
-        return static_cast<std::size_t>(std::count(listener.log.begin(), listener.log.end(), entry));
-    }
+    std::size_t seen(const std::string& entry) const { return listener.count(entry); }
     // Connects and reports whether the connection was refused.
     bool refused() {
         const auto errors = seen("ioError");
@@ -62,11 +61,7 @@ protected:
     }
     bool connect() { return !refused(); }
     // A round trip: everything the server sent before the ping's answer has arrived.
-    void sync() {
-        const auto before = seen("999/1");
-        engine.SendPackage2(999, 1, 0, Value::array());
-        ASSERT_TRUE(waitFor([&] { return seen("999/1") > before; }));
-    }
+    void sync() { ASSERT_TRUE(testsupport::IdlePing::roundTrip(listener, clock, WAIT_MS)); }
     bool logged(const std::string& part) const {
         return std::any_of(serverLog.begin(), serverLog.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
     }

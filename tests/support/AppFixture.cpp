@@ -12,6 +12,7 @@
 #include "platform/storage/DataDirectory.h"
 #include "platform/system/Browser.h"
 #include "platform/text/TextField.h"
+#include "support/CommandName.h"
 #include "support/IdlePing.h"
 #include "support/ScenarioFile.h"
 #include "views/AlertController.h"
@@ -180,7 +181,7 @@ AppFixture::Lines AppFixture::requests() const {
     Lines out;
     const auto all = packets();
     for (std::size_t i = packetsSeen_; i < all.size(); ++i) {
-        out.push_back(std::to_string(all[i].command1) + "/" + std::to_string(all[i].command2));
+        out.push_back(commandName(all[i].command1, all[i].command2));
     }
     return out;
 }

@@ -3,7 +3,10 @@
 #include "net/SocketEngine.h"
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/core/Lifetime.h"
+#include "support/CommandName.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,7 +28,7 @@ struct EngineListener : platform::Lifetime {
     void onDisconnect() { log.push_back("disconnect"); }
     void onIOError() { log.push_back("ioError"); }
     void onPackage(kestoria::SocketEnginePackageEvent& e) {
-        const std::string name = std::to_string(e.Package.Command1) + "/" + std::to_string(e.Package.Command2);
+        const std::string name = commandName(e.Package.Command1, e.Package.Command2);
         log.push_back(name);
         packages.push_back(e.Package);
         if (name == throwOn) throw std::runtime_error("boom");
@@ -36,11 +39,10 @@ struct EngineListener : platform::Lifetime {
         for (const auto& s : log) out += (out.empty() ? "" : " ") + s;
         return out;
     }
-    [[nodiscard]] bool saw(const std::string& entry) const {
-        for (const auto& s : log) {
-            if (s == entry) return true;
-        }
-        return false;
+    [[nodiscard]] bool saw(const std::string& entry) const { return count(entry) > 0; }
+    // How many times `entry` is in the log.
+    [[nodiscard]] std::size_t count(const std::string& entry) const {
+        return static_cast<std::size_t>(std::count(log.begin(), log.end(), entry));
     }
 
     kestoria::SocketEngine& engine;

@@ -2,20 +2,19 @@
 
 #include "platform/core/Value.h"
 #include "platform/time/Scheduler.h"
-
-#include <algorithm>
+#include "support/CommandName.h"
 
 namespace testsupport {
 
 void IdlePing::answerIn(GameScript& script) { script.on(FAMILY, COMMAND).send(FAMILY, COMMAND); }
 
 const std::string& IdlePing::name() {
-    static const std::string text = std::to_string(FAMILY) + "/" + std::to_string(COMMAND);
+    static const std::string text = commandName(FAMILY, COMMAND);
     return text;
 }
 
 std::size_t IdlePing::answers(const EngineListener& link) {
-    return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), name()));
+    return link.count(name());
 }
 
 bool IdlePing::roundTrip(EngineListener& link, platform::Scheduler& clock, int waitMs,

@@ -3,6 +3,7 @@
 #include "net/PackageCutter.h"
 #include "net/PackageWriter.h"
 #include "platform/time/Scheduler.h"
+#include "support/CommandName.h"
 #include "support/FakeSocket.h"
 
 #include <span>
@@ -30,7 +31,7 @@ std::string PacketPeer::sentHeads() const {
     std::string out;
     for (const auto& p : sent()) {
         if (!out.empty()) out += ' ';
-        out += std::to_string(p.Command1) + "/" + std::to_string(p.Command2) + "#" + std::to_string(p.CommandId);
+        out += commandName(p.Command1, p.Command2) + "#" + std::to_string(p.CommandId);
     }
     return out;
 }

@@ -1,9 +1,9 @@
 #include "support/ScenarioFile.h"
 
+#include "platform/io/FileText.h"
+
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace testsupport {
@@ -247,11 +247,9 @@ private:
 }  // namespace
 
 Scenario ScenarioFile::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), path);
+    const auto text = platform::FileText::read(path);
+    if (!text) throw std::runtime_error(path + ": cannot be read");
+    return parse(*text, path);
 }
 
 Scenario ScenarioFile::parse(std::string_view text, const std::string& origin) {

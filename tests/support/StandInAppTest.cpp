@@ -1,11 +1,11 @@
 #include "support/StandInAppTest.h"
 
+#include "support/CommandName.h"
 #include "support/IdlePing.h"
 #include "support/ValueText.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace testsupport {
@@ -18,10 +18,6 @@ constexpr int WAIT_MS = 5000;
 // The link's own first request on every connection, which no handler sends.
 constexpr std::uint32_t LOGIN_FAMILY = 200;
 constexpr std::uint32_t CONNECTION_LOGIN = 23;
-
-std::string commandName(std::uint32_t command1, std::uint32_t command2) {
-    return std::to_string(command1) + "/" + std::to_string(command2);
-}
 
 }  // namespace
 
@@ -108,7 +104,7 @@ void StandInAppTest::clear() {
 }
 
 std::size_t StandInAppTest::handled(std::uint32_t command1, std::uint32_t command2) const {
-    return static_cast<std::size_t>(std::count(link.log.begin(), link.log.end(), commandName(command1, command2)));
+    return link.count(commandName(command1, command2));
 }
 
 void StandInAppTest::check(const std::vector<OperationCase>& cases) {

@@ -1,5 +1,6 @@
 #include "support/StandInGameServer.h"
 
+#include "support/CommandName.h"
 #include "support/ValueText.h"
 
 #include "platform/core/Trace.h"
@@ -37,7 +38,7 @@ std::string describeFields(std::uint32_t c1, std::uint32_t c2, const platform::V
 }
 
 std::string commandText(std::uint32_t c1, std::uint32_t c2, std::uint32_t id) {
-    return std::to_string(c1) + "/" + std::to_string(c2) + " id=" + std::to_string(id);
+    return commandName(c1, c2) + " id=" + std::to_string(id);
 }
 
 }  // namespace
@@ -150,8 +151,7 @@ std::optional<std::vector<ScriptStep>> StandInGameServer::answerFor(const Receiv
         ++uses_[i];
         return rule.steps;
     }
-    log("#" + std::to_string(packet.connection) + "    no rule answers " + std::to_string(packet.command1) + "/" +
-        std::to_string(packet.command2));
+    log("#" + std::to_string(packet.connection) + "    no rule answers " + commandName(packet.command1, packet.command2));
     return std::nullopt;
 }
 

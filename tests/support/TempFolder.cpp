@@ -1,8 +1,9 @@
 #include "support/TempFolder.h"
 
+#include "platform/io/FileText.h"
+
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace testsupport {
@@ -25,10 +26,7 @@ void TempFolder::write(const std::filesystem::path& relative, std::string_view t
 }
 
 std::string TempFolder::read(const std::filesystem::path& relative) const {
-    std::ifstream in(path_ / relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return platform::FileText::read(path_ / relative).value_or("");
 }
 
 }  // namespace testsupport
