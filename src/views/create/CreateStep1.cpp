@@ -241,12 +241,17 @@ void CreateStep1::dropAccountRequest() {
     app().viewController().loaderDataView()->hide();
 }
 
-void CreateStep1::connect() {
+std::optional<ServerInfo> CreateStep1::loginServer() {
     std::optional<ServerInfo> server = Cookie::getInstance().serverCode();
     if (!server) {
         const auto& list = app().modelLocator().systerProxy().severListData();
         if (list && !list->empty()) server = list->front();
     }
+    return server;
+}
+
+void CreateStep1::connect() {
+    const std::optional<ServerInfo> server = loginServer();
     // Without a server no login starts, and so there is nothing to wait for.
     if (!server) return;
     // The login announces itself first, which ends the wait of an earlier attempt; this

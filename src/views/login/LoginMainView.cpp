@@ -168,13 +168,7 @@ void LoginMainView::checkAccount(GameApp& app) {
         password = platform::Md5::hexDigest(password);
         cookie.setPassword(password);
     }
-    std::optional<ServerInfo> server = cookie.serverCode();
-    if (!server) {
-        // No record of the last server: the first of the list, as the quick-start panel chooses.
-        const auto& list = app.modelLocator().systerProxy().severListData();
-        if (list && !list->empty()) server = list->front();
-    }
-    app.login(server, userName, password, true);
+    app.login(CreateStep1::loginServer(), userName, password, true);
 }
 
 void LoginMainView::openStorePage() { InterNet::getNewURL(ConfigUtils::getAndroidText("updataURL")); }
