@@ -199,8 +199,7 @@ void CreateStep1::requestAccount() {
     _accountURL->addEventListener(platform::WebRequest::COMPLETE, this, &CreateStep1::onAccount, false, 0, true);
     _accountURL->addEventListener(platform::WebRequest::IO_ERROR, this, &CreateStep1::onAccountError, false, 0, true);
     _accountURL->addEventListener(platform::WebRequest::SECURITY_ERROR, this, &CreateStep1::onAccountError, false, 0, true);
-    _accountURL->load(Global::API() + "CommonAPI.aspx?Command=GetNewAccount&GameCode=" + std::string(Global::GameCode) +
-                      "&DeviceInfo=android");
+    _accountURL->load(Global::CommonAPI("GetNewAccount") + "&DeviceInfo=android");
 }
 
 void CreateStep1::onAccount() {

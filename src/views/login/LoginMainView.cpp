@@ -52,10 +52,6 @@ std::string failureText(LoginMainView::LoaderState state) {
     return {};
 }
 
-std::string apiAddress(std::string_view command) {
-    return Global::API() + "CommonAPI.aspx?Command=" + std::string(command) + "&GameCode=" + std::string(Global::GameCode);
-}
-
 }  // namespace
 
 LoginMainView::LoginMainView(bool reLogin, bool autoLogin) : reLogin_(reLogin), autoLogin_(autoLogin) {
@@ -97,10 +93,10 @@ void LoginMainView::load(LoaderState state, const std::string& address) {
     loader_->load(address);
 }
 
-void LoginMainView::loadVersion() { load(LoaderState::Version, apiAddress("GameVersion")); }
+void LoginMainView::loadVersion() { load(LoaderState::Version, Global::CommonAPI("GameVersion")); }
 
 void LoginMainView::loadServerList() {
-    load(LoaderState::ServerList, apiAddress("ServerListNew") + "&version=" + Global::Version);
+    load(LoaderState::ServerList, Global::CommonAPI("ServerListNew") + "&version=" + Global::Version);
 }
 
 void LoginMainView::onComplete() {
