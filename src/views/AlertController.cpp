@@ -6,6 +6,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
+#include "utils/ObjectUtils.h"
 #include "views/component/TextButton.h"
 
 #include <array>
@@ -108,7 +109,7 @@ const std::shared_ptr<platform::DisplayObjectContainer>& AlertController::rootMc
 }
 
 void AlertController::close() {
-    if (parent()) parent()->removeChild(this);
+    ObjectUtils::removeSelf(this);
 }
 
 void AlertController::onClick(platform::MouseEvent& event) {

@@ -5,6 +5,7 @@
 #include "platform/assets/ClassRegistry.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/events/MouseEvent.h"
+#include "utils/ObjectUtils.h"
 #include "views/component/IconButton.h"
 #include "views/component/list/ExTabBar.h"
 
@@ -67,13 +68,13 @@ void BaseScreenView::onTabChange() {
 }
 
 void BaseScreenView::onCloseTap() {
-    if (parent()) parent()->removeChild(this);
+    ObjectUtils::removeSelf(this);
 }
 
 void BaseScreenView::destroy() {
     if (_tabBar) {
         _tabBar->removeEventListener(platform::Event::CHANGE, this, &BaseScreenView::onTabChange);
-        if (_tabBar->parent()) _tabBar->parent()->removeChild(_tabBar.get());
+        ObjectUtils::removeSelf(_tabBar.get());
         _tabBar->setDataProvider(nullptr);
     }
     if (_clostBtn) _clostBtn->destroy();

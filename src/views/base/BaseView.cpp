@@ -32,7 +32,7 @@ BaseView::BaseView() {
 BaseView::~BaseView() = default;
 
 void BaseView::destroy() {
-    if (parent()) parent()->removeChild(this);
+    ObjectUtils::removeSelf(this);
     if (listening_) removeEventListener(platform::MouseEvent::CLICK, this, &BaseView::tapped);
     listening_ = false;
     killTweensOfTree(*this);
@@ -46,7 +46,7 @@ void BaseView::setText(platform::TextField* field, std::string_view text, bool s
 }
 
 void BaseView::hide() {
-    if (parent()) parent()->removeChild(this);
+    ObjectUtils::removeSelf(this);
 }
 
 void BaseView::sethhCenter(platform::DisplayObject& view) const {
