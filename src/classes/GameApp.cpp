@@ -142,11 +142,13 @@ void GameApp::onConnected() {
     Cookie::getInstance().rememberLogin();
     if (FieldReader::isTruthy(modelLocator().announcementProxy().connectInfo.get()[HAS_CHARACTER])) {
         reStart();
-        commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());
+        enterGame();
     } else {
         viewController().showLoginView(true);
     }
 }
+
+void GameApp::enterGame() { commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array()); }
 
 void GameApp::reStart() {
     if (leader_) leader_->destroyMode();

@@ -78,6 +78,9 @@ public:
                  bool listen = true);
     // Registers the four one-shot login listeners, without connecting.
     void addListener();
+    // Asks to enter the game with the logged-in account (200/24); the reply raises
+    // EVENT_LOGIN_ENTER, EVENT_LOGIN_LEAD or EVENT_LOGIN_FAILED.
+    void enterGame();
 
     [[nodiscard]] CommandController& commandController() const { return *commandController_; }
     [[nodiscard]] ModelLocator& modelLocator() const { return *modelLocator_; }

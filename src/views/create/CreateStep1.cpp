@@ -37,7 +37,6 @@ namespace {
 constexpr std::uint32_t LOGIN_FAMILY = 200;
 constexpr std::uint32_t CHECK_NAME = 3;
 constexpr std::uint32_t CREATE_PLAYER = 4;
-constexpr std::uint32_t ENTER_GAME = 24;
 constexpr std::int32_t NAME_MIN_LENGTH = 2;
 
 struct CharRange {
@@ -294,7 +293,7 @@ void CreateStep1::onCheckName() {
 void CreateStep1::onCreatePlayer() {
     app().removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
     Cookie::getInstance().rememberLogin();
-    app().commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, Value::array());
+    app().enterGame();
 }
 
 void CreateStep1::showLogin() {

@@ -1,7 +1,6 @@
 #include "views/login/LogoutView.h"
 
 #include "Global.h"
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -16,8 +15,6 @@ namespace kestoria {
 
 namespace {
 
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t ENTER_GAME = 24;
 // Field of the session login's reply that says the account has a character on the server.
 constexpr std::size_t HAS_CHARACTER = 2;
 
@@ -42,7 +39,7 @@ void LogoutView::onConnectServer() {
     const platform::Value reply = app->modelLocator().announcementProxy().connectInfo.get();
     if (!FieldReader::succeeded(reply) || !FieldReader::isTruthy(reply[HAS_CHARACTER])) return;
     Cookie::getInstance().rememberLogin();
-    app->commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array());
+    app->enterGame();
 }
 
 void LogoutView::destroy() {
