@@ -108,9 +108,7 @@ const std::shared_ptr<platform::DisplayObjectContainer>& AlertController::rootMc
     return rootMc_;
 }
 
-void AlertController::close() {
-    ObjectUtils::removeSelf(this);
-}
+void AlertController::close() { ObjectUtils::removeSelf(this); }
 
 void AlertController::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();

@@ -67,9 +67,7 @@ void BaseScreenView::onTabChange() {
     if (_tabBar) setViewByIndex(_tabBar->selectedIndex());
 }
 
-void BaseScreenView::onCloseTap() {
-    ObjectUtils::removeSelf(this);
-}
+void BaseScreenView::onCloseTap() { ObjectUtils::removeSelf(this); }
 
 void BaseScreenView::destroy() {
     if (_tabBar) {

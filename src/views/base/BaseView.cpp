@@ -45,9 +45,7 @@ void BaseView::setText(platform::TextField* field, std::string_view text, bool s
     Language::setTxtByValue(field, text);
 }
 
-void BaseView::hide() {
-    ObjectUtils::removeSelf(this);
-}
+void BaseView::hide() { ObjectUtils::removeSelf(this); }
 
 void BaseView::sethhCenter(platform::DisplayObject& view) const {
     view.setX((width() - view.width()) / 2);
