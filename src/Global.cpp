@@ -55,6 +55,10 @@ std::string Global::API() {
     return api;
 }
 
+std::string Global::CommonAPI(std::string_view command) {
+    return API() + "CommonAPI.aspx?Command=" + std::string(command) + "&GameCode=" + std::string(GameCode);
+}
+
 std::string Global::DefaultFont() {
     if (!defaultFont) defaultFont = ConfigUtils::getText("DefaultFont");
     return *defaultFont;

@@ -32,6 +32,9 @@ public:
 
     // Base address of the web API, ending in a slash.
     [[nodiscard]] static std::string API();
+    // The address of a command of the web API's common page, for this game:
+    // API() + "CommonAPI.aspx?Command=<command>&GameCode=<GameCode>".
+    [[nodiscard]] static std::string CommonAPI(std::string_view command);
     // Font name of every text set through the language table.
     [[nodiscard]] static std::string DefaultFont();
     // The labels of text buttons and radio buttons: DefaultFont, 22 points, white, bold.

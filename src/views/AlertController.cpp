@@ -6,6 +6,7 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
+#include "utils/ObjectUtils.h"
 #include "views/component/TextButton.h"
 
 #include <array>
@@ -107,9 +108,7 @@ const std::shared_ptr<platform::DisplayObjectContainer>& AlertController::rootMc
     return rootMc_;
 }
 
-void AlertController::close() {
-    if (parent()) parent()->removeChild(this);
-}
+void AlertController::close() { ObjectUtils::removeSelf(this); }
 
 void AlertController::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();

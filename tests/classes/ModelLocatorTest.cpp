@@ -2,6 +2,7 @@
 
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "platform/core/SingletonReset.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ TEST_F(ModelLocatorTest, OneInstanceForTheWholeRun) {
 }
 
 TEST_F(ModelLocatorTest, EachTestStartsFromAFreshLocator) {
+    ModelLocator::Instance().playerProxy().Level = 7;
+    ModelLocator::Instance().systerProxy().leaderStep = 3;
+    platform::SingletonReset::resetAll();  // what the fixture does between two tests
     EXPECT_EQ(ModelLocator::Instance().playerProxy().Level, 0);
     EXPECT_EQ(ModelLocator::Instance().systerProxy().leaderStep, -1);
 }

@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "classes/GameApp.h"
+#include "platform/core/SingletonReset.h"
 #include "platform/io/AssetsRoot.h"
 #include "platform/system/OfferWall.h"
 #include "support/ManualClock.h"
@@ -12,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 using kestoria::PreLoaderController;
 
@@ -44,15 +47,26 @@ TEST_F(PreLoaderControllerTest, AMissingPackagedFileEndsStartUpWithItsName) {
     EXPECT_NE(message.find("assets/lan/EN.xml"), std::string::npos) << message;
 }
 
-TEST_F(PreLoaderControllerTest, ADescriptorWithoutAVersionGivesTheFallback) {
-    testsupport::TempFolder assets;
+// The packaged descriptor's version is the one Global starts with, so copies of the assets
+// with other descriptors show that the version is read from the descriptor.
+TEST_F(PreLoaderControllerTest, TheVersionIsTheDescriptorsOrTheFallbackWithoutOne) {
+    const struct {
+        std::string_view versionNumber;
+        std::string_view version;
+    } cases[] = {{"", "9.9.9"}, {"2.3.4", "2.3.4"}};
     const auto source = platform::AssetsRoot::path();
-    std::filesystem::copy(source / "lan", assets.path() / "lan", std::filesystem::copy_options::recursive);
-    std::filesystem::copy(source / "config", assets.path() / "config", std::filesystem::copy_options::recursive);
-    std::ofstream(assets.path() / "application.xml") << "<application><versionNumber></versionNumber></application>";
-    platform::AssetsRoot::setPath(assets.path());
-    PreLoaderController::Instance().start();
-    clock.runPending();
-    ASSERT_NE(PreLoaderController::Instance().app(), nullptr);
-    EXPECT_EQ(kestoria::Global::Version, "9.9.9");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.versionNumber));
+        testsupport::TempFolder assets;
+        std::filesystem::copy(source / "lan", assets.path() / "lan", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(source / "config", assets.path() / "config", std::filesystem::copy_options::recursive);
+        std::ofstream(assets.path() / "application.xml")
+            << "<application><versionNumber>" << c.versionNumber << "</versionNumber></application>";
+        platform::AssetsRoot::setPath(assets.path());
+        PreLoaderController::Instance().start();
+        clock.runPending();
+        ASSERT_NE(PreLoaderController::Instance().app(), nullptr);
+        EXPECT_EQ(kestoria::Global::Version, c.version);
+        platform::SingletonReset::resetAll();  // a fresh app and assets root for the next descriptor
+    }
 }

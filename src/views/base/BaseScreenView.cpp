@@ -5,6 +5,7 @@
 #include "platform/assets/ClassRegistry.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/events/MouseEvent.h"
+#include "utils/ObjectUtils.h"
 #include "views/component/IconButton.h"
 #include "views/component/list/ExTabBar.h"
 
@@ -66,14 +67,12 @@ void BaseScreenView::onTabChange() {
     if (_tabBar) setViewByIndex(_tabBar->selectedIndex());
 }
 
-void BaseScreenView::onCloseTap() {
-    if (parent()) parent()->removeChild(this);
-}
+void BaseScreenView::onCloseTap() { ObjectUtils::removeSelf(this); }
 
 void BaseScreenView::destroy() {
     if (_tabBar) {
         _tabBar->removeEventListener(platform::Event::CHANGE, this, &BaseScreenView::onTabChange);
-        if (_tabBar->parent()) _tabBar->parent()->removeChild(_tabBar.get());
+        ObjectUtils::removeSelf(_tabBar.get());
         _tabBar->setDataProvider(nullptr);
     }
     if (_clostBtn) _clostBtn->destroy();

@@ -32,7 +32,7 @@ BaseView::BaseView() {
 BaseView::~BaseView() = default;
 
 void BaseView::destroy() {
-    if (parent()) parent()->removeChild(this);
+    ObjectUtils::removeSelf(this);
     if (listening_) removeEventListener(platform::MouseEvent::CLICK, this, &BaseView::tapped);
     listening_ = false;
     killTweensOfTree(*this);
@@ -45,9 +45,7 @@ void BaseView::setText(platform::TextField* field, std::string_view text, bool s
     Language::setTxtByValue(field, text);
 }
 
-void BaseView::hide() {
-    if (parent()) parent()->removeChild(this);
-}
+void BaseView::hide() { ObjectUtils::removeSelf(this); }
 
 void BaseView::sethhCenter(platform::DisplayObject& view) const {
     view.setX((width() - view.width()) / 2);

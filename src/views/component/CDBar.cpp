@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "models/protocol/ColorProtocol.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TextEvent.h"
 #include "platform/text/TextFieldAutoSize.h"
@@ -23,10 +24,6 @@ constexpr std::uint32_t COOLDOWNS = 6;
 
 std::shared_ptr<platform::Sprite> newSkin() {
     return std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(CDBar::SKIN_CLASS));
-}
-
-std::string font(std::string_view color, std::string_view text) {
-    return "<font color=\"" + std::string(color) + "\">" + std::string(text) + "</font>";
 }
 
 }  // namespace
@@ -86,11 +83,11 @@ void CDBar::clear() {
 
 void CDBar::draw(const std::string& text, bool withTime) {
     const bool link = record_ && record_->islink;
-    std::string markup = font(withTime ? COUNTING_COLOR : TEXT_COLOR, text);
+    std::string markup = ColorProtocol::getColorHtml(text, withTime ? COUNTING_COLOR : TEXT_COLOR);
     if (link) markup = "<a href=\"event:" + record_->linkType + "\"><u>" + markup + "</u></a>";
     if (withTime) {
         const std::string_view timeColor = record_->isAdd ? COUNTING_COLOR : BUSY_TIME_COLOR;
-        markup += font(timeColor, TimeChange::instance().changTimerToShowHour(seconds_));
+        markup += ColorProtocol::getColorHtml(TimeChange::instance().changTimerToShowHour(seconds_), timeColor);
     }
     label_->setHtmlText("<b>" + markup + "</b>");
 }

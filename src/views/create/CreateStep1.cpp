@@ -187,8 +187,7 @@ void CreateStep1::requestAccount() {
     _accountURL->addEventListener(platform::WebRequest::COMPLETE, this, &CreateStep1::onAccount, false, 0, true);
     _accountURL->addEventListener(platform::WebRequest::IO_ERROR, this, &CreateStep1::onAccountError, false, 0, true);
     _accountURL->addEventListener(platform::WebRequest::SECURITY_ERROR, this, &CreateStep1::onAccountError, false, 0, true);
-    _accountURL->load(Global::API() + "CommonAPI.aspx?Command=GetNewAccount&GameCode=" + std::string(Global::GameCode) +
-                      "&DeviceInfo=android");
+    _accountURL->load(Global::CommonAPI("GetNewAccount") + "&DeviceInfo=android");
 }
 
 void CreateStep1::onAccount() {
@@ -229,12 +228,17 @@ void CreateStep1::dropAccountRequest() {
     app().viewController().loaderDataView()->hide();
 }
 
-void CreateStep1::connect() {
+std::optional<ServerInfo> CreateStep1::loginServer() {
     std::optional<ServerInfo> server = Cookie::getInstance().serverCode();
     if (!server) {
         const auto& list = app().modelLocator().systerProxy().severListData();
         if (list && !list->empty()) server = list->front();
     }
+    return server;
+}
+
+void CreateStep1::connect() {
+    const std::optional<ServerInfo> server = loginServer();
     // Without a server no login starts, and so there is nothing to wait for.
     if (!server) return;
     // The login announces itself first, which ends the wait of an earlier attempt; this

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "models/ServerInfo.h"
 #include "views/base/BaseView.h"
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,10 @@ public:
 
     explicit CreateStep1(bool isReLogin = false);
     ~CreateStep1() override;
+
+    // The server a login from the start screen goes to: the one the last login stored, else the
+    // first of the server list; none while both are missing. Needs the app.
+    [[nodiscard]] static std::optional<ServerInfo> loginServer();
 
     [[nodiscard]] bool isReLogin() const { return _isReLogin; }
     [[nodiscard]] ListComponet* heroList() const { return _heroList.get(); }

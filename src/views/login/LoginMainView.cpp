@@ -52,10 +52,6 @@ std::string failureText(LoginMainView::LoaderState state) {
     return {};
 }
 
-std::string apiAddress(std::string_view command) {
-    return Global::API() + "CommonAPI.aspx?Command=" + std::string(command) + "&GameCode=" + std::string(Global::GameCode);
-}
-
 }  // namespace
 
 LoginMainView::LoginMainView(bool reLogin, bool autoLogin) : reLogin_(reLogin), autoLogin_(autoLogin) {
@@ -97,10 +93,10 @@ void LoginMainView::load(LoaderState state, const std::string& address) {
     loader_->load(address);
 }
 
-void LoginMainView::loadVersion() { load(LoaderState::Version, apiAddress("GameVersion")); }
+void LoginMainView::loadVersion() { load(LoaderState::Version, Global::CommonAPI("GameVersion")); }
 
 void LoginMainView::loadServerList() {
-    load(LoaderState::ServerList, apiAddress("ServerListNew") + "&version=" + Global::Version);
+    load(LoaderState::ServerList, Global::CommonAPI("ServerListNew") + "&version=" + Global::Version);
 }
 
 void LoginMainView::onComplete() {
@@ -168,13 +164,7 @@ void LoginMainView::checkAccount(GameApp& app) {
         password = platform::Md5::hexDigest(password);
         cookie.setPassword(password);
     }
-    std::optional<ServerInfo> server = cookie.serverCode();
-    if (!server) {
-        // No record of the last server: the first of the list, as the quick-start panel chooses.
-        const auto& list = app.modelLocator().systerProxy().severListData();
-        if (list && !list->empty()) server = list->front();
-    }
-    app.login(server, userName, password, true);
+    app.login(CreateStep1::loginServer(), userName, password, true);
 }
 
 void LoginMainView::openStorePage() { InterNet::getNewURL(ConfigUtils::getAndroidText("updataURL")); }

@@ -42,7 +42,7 @@ SimpleAlertTip::SimpleAlertTip() : board_(makeBoard()) {
 
 SimpleAlertTip::~SimpleAlertTip() {
     if (closeBtn_) closeBtn_->destroy();
-    if (board_->parent()) board_->parent()->removeChild(board_.get());
+    ObjectUtils::removeSelf(board_.get());
 }
 
 void SimpleAlertTip::showMSG(std::string_view text, double width, double height,
@@ -67,7 +67,7 @@ void SimpleAlertTip::showMSG(std::string_view text, double width, double height,
 
 void SimpleAlertTip::close() {
     timer_.reset();  // also from the timer's own tick: destroying a timer cancels it
-    if (board_->parent()) board_->parent()->removeChild(board_.get());
+    ObjectUtils::removeSelf(board_.get());
 }
 
 }  // namespace kestoria

@@ -6,6 +6,7 @@
 #include "platform/text/TextField.h"
 #include "platform/tween/Timeline.h"
 #include "platform/tween/Tween.h"
+#include "utils/ObjectUtils.h"
 #include "utils/Stroker.h"
 
 namespace kestoria {
@@ -63,11 +64,7 @@ void SimpleTxtTip::showMSG(std::string_view text, double x, double y,
 
     platform::Tween::killTweensOf(*board_);
     const std::weak_ptr<platform::Sprite> weak = board_;
-    auto fade = platform::Timeline::create({0, [weak] {
-                                                if (auto board = weak.lock(); board && board->parent()) {
-                                                    board->parent()->removeChild(board.get());
-                                                }
-                                            }});
+    auto fade = platform::Timeline::create({0, [weak] { ObjectUtils::removeSelf(weak.lock().get()); }});
     fade->to(board_, RISE_MS,
              {{{platform::TweenProperty::y(), y - RISE}, {platform::TweenProperty::alpha(), 1}}, 0,
               platform::Ease::circIn});

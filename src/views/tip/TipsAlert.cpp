@@ -38,7 +38,7 @@ void TipsAlert::settipsTxt(std::string_view text, const std::shared_ptr<platform
 }
 
 void TipsAlert::close() {
-    if (box_->parent()) box_->parent()->removeChild(box_.get());
+    ObjectUtils::removeSelf(box_.get());
 }
 
 }  // namespace kestoria
