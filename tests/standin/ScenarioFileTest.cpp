@@ -1,8 +1,12 @@
 #include "support/ScenarioFile.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 using platform::Value;
 using testsupport::ScenarioFile;
@@ -125,3 +129,25 @@ TEST(ScenarioFile, NamesTheEntryOfEveryMistake) {
 }
 
 }  // namespace
+
+TEST(ScenarioFile, AppendsTheRuleBlocksOfTheFolderBesideItInNameOrder) {
+    testsupport::TempFolder folder;
+    folder.write("x.json", R"({"game": {"rules": [{"on": "100/1"}]}})");
+    folder.write("x.d/b_mail.json", R"({"game": {"rules": [{"on": "300/2"}]}})");
+    folder.write("x.d/a_city.json", R"({"game": {"rules": [{"on": "203/2"}, {"on": "203/3"}]}})");
+    folder.write("x.d/notes.txt", "not a block");
+
+    const auto s = ScenarioFile::load((folder.path() / "x.json").string());
+
+    std::vector<std::string> order;
+    for (const auto& r : s.game.rules) order.push_back(std::to_string(r.command1) + "/" + std::to_string(r.command2));
+    EXPECT_EQ(order, (std::vector<std::string>{"100/1", "203/2", "203/3", "300/2"}));
+
+    folder.write("x.d/c_bad.json", R"({"web": {"gameVersion": "1;2"}})");
+    try {
+        ScenarioFile::load((folder.path() / "x.json").string());
+        FAIL() << "a block with web replies was read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("c_bad.json"), std::string::npos) << e.what();
+    }
+}

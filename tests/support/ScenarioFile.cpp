@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
 #include <stdexcept>
 
 namespace testsupport {
@@ -249,7 +253,34 @@ private:
 Scenario ScenarioFile::load(const std::string& path) {
     const auto text = platform::FileText::read(path);
     if (!text) throw std::runtime_error(path + ": cannot be read");
-    return parse(*text, path);
+    Scenario s = parse(*text, path);
+    appendBlocks(s, path);
+    return s;
+}
+
+// "demo.json" may have a folder "demo.d" beside it: each of its .json files is one screen's
+// block of game rules, appended in file-name order after the main file's rules.
+void ScenarioFile::appendBlocks(Scenario& s, const std::string& path) {
+    std::filesystem::path folder(path);
+    folder.replace_extension(".d");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const auto text = platform::FileText::read(file);
+        if (!text) throw std::runtime_error(file.string() + ": cannot be read");
+        Scenario block = parse(*text, file.string());
+        const WebScript& w = block.web;
+        const bool webSet = w.gameVersion || w.servers || w.serverListBody || w.newAccount || w.ticketFeedback || w.preValidate;
+        if (block.game.refuseAtStartMs || !block.game.onConnect.steps.empty() || webSet) {
+            throw std::runtime_error(file.string() + ": a block holds game.rules only");
+        }
+        for (auto& rule : block.game.rules) s.game.rules.push_back(std::move(rule));
+    }
 }
 
 Scenario ScenarioFile::parse(std::string_view text, const std::string& origin) {

@@ -9,11 +9,15 @@ namespace testsupport {
 
 // Reads a scenario from its file form: JSON (with // comments allowed), documented with an
 // example in tests/support/README.md. Unknown keys and malformed entries are errors, thrown as
-// std::runtime_error naming the file and the entry, so a typo never passes silently.
+// std::runtime_error naming the file and the entry, so a typo never passes silently. A file
+// "x.json" loads with the rule blocks of the folder "x.d" beside it (one file a screen).
 class ScenarioFile {
 public:
     static Scenario load(const std::string& path);
     static Scenario parse(std::string_view text, const std::string& origin = "scenario");
+
+private:
+    static void appendBlocks(Scenario& s, const std::string& path);
 };
 
 }  // namespace testsupport

@@ -24,7 +24,8 @@ using platform::TextField;
 
 namespace {
 
-const std::filesystem::path fixtures = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+// The source path as configured, not __FILE__, which a compiler cache may make relative.
+const std::filesystem::path fixtures = std::filesystem::path(KESTORIA_TEST_SOURCES) / "platform/assets/fixtures";
 
 // The colour of the first fill an object draws itself, or -1.
 long fillOf(const DisplayObject& object) {
