@@ -71,6 +71,7 @@ protected:
     static Scenario scenario() {
         Scenario s;
         s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
+        s.web.gameVersion = "1.0.0;1.1.1";
         s.web.ticketFeedback = "0";
         s.game.on(200, 23).send(200, 23, {true, "", true});
         s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
@@ -149,6 +150,11 @@ protected:
     }
     [[nodiscard]] std::string infoText(std::string_view child) const {
         return ui.textOf(*ui.get(*fight()->infoPanel(), child));
+    }
+    // The one face in the hover panel's seat, or null.
+    [[nodiscard]] std::shared_ptr<platform::DisplayObject> infoFace() const {
+        const auto seat = ui.get<platform::DisplayObjectContainer>(*fight()->infoPanel(), "pic_face");
+        return seat->numChildren() == 1 ? seat->getChildAt(0) : nullptr;
     }
     [[nodiscard]] double infoWidth(std::string_view child) const { return ui.get(*fight()->infoPanel(), child)->width(); }
     [[nodiscard]] std::string resultText(std::string_view child) const {
