@@ -13,6 +13,9 @@
 #include "views/login/LoginMainView.h"
 #include "views/login/LogoutView.h"
 #include "views/mail/MailBaseView.h"
+#include "views/mail/MailListView.h"
+#include "views/mail/MailLookView.h"
+#include "views/mail/MailSendView.h"
 #include "views/main/AfficheView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
@@ -43,6 +46,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
+    ClassRegistry::registerClass<MailListView>("MailListView");
+    ClassRegistry::registerClass<MailLookView>("MailLookView");
+    ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
