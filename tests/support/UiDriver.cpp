@@ -86,6 +86,11 @@ void UiDriver::moveTo(const Point& at) {
 
 void UiDriver::hover(const DisplayObject& object) { moveTo(aimAt(object)); }
 
+void UiDriver::wheel(const DisplayObject& object, int delta) {
+    hover(object);
+    stage_->pointerWheel(pointer_, delta);
+}
+
 void UiDriver::drag(const DisplayObject& object, double dx, double dy, int steps, int msPerStep) {
     const Point start = aimAt(object);
     pressAt(start);

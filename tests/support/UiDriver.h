@@ -51,6 +51,8 @@ public:
     void moveTo(const platform::Point& at);
     // Moves the pointer onto the object's centre without pressing.
     void hover(const platform::DisplayObject& object);
+    // Turns the wheel by `delta` lines (negative: towards the user) over the object's centre.
+    void wheel(const platform::DisplayObject& object, int delta);
     // Down at the centre, `steps` even moves by (dx, dy) in all, `msPerStep` of clock before each,
     // then up.
     void drag(const platform::DisplayObject& object, double dx, double dy, int steps = 4, int msPerStep = 0);
