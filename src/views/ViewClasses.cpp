@@ -18,6 +18,8 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
+#include "views/hero/HeroEquipmentView.h"
+#include "views/hero/HeroInfoView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -64,6 +66,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
+    ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
+    ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");

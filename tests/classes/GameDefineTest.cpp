@@ -44,7 +44,7 @@ struct Counter : platform::Lifetime {
 }  // namespace
 
 TEST(GameDefine, EveryEventHasAValueOfItsOwn) {
-    EXPECT_EQ(GameDefine::EVENTS.size(), 278u);
+    EXPECT_EQ(GameDefine::EVENTS.size(), 279u);
     std::set<std::string_view> names, values;
     int byRule[4] = {};
     for (const auto& e : GameDefine::EVENTS) {
