@@ -51,6 +51,7 @@ const std::shared_ptr<HeroListView>& HeroListView::instance() {
     auto& s = slot();
     if (!s) {
         s = std::make_shared<HeroListView>();
+        s->setName("heroCarousel");
         platform::SingletonReset::add([] {
             slot().reset();
             selectedIndex = 0;
