@@ -67,7 +67,7 @@ TEST(GameDefine, EveryEventHasAValueOfItsOwn) {
     }
     EXPECT_EQ(byRule[0], 153);
     EXPECT_EQ(byRule[1], 10);
-    EXPECT_EQ(byRule[2], 95);
+    EXPECT_EQ(byRule[2], 96);
     EXPECT_EQ(byRule[3], 20);
     // The bus also carries these types of other classes; no app event may collide with them.
     for (std::string_view other : {"upgrade_technology", "equipmentInfoChange", "show", "hide"}) {
