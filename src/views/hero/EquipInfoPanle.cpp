@@ -83,13 +83,13 @@ void EquipInfoPanle::draw() {
     if (!item) return;
     setText(dis<platform::TextField>("nameTxt").get(),
             ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
-    setText(dis<platform::TextField>("desTxt").get(), MarkupText::escape(item->desc));
+    setText(dis<platform::TextField>("desTxt").get(), item->desc);
     setText(dis<platform::TextField>("requireLvTxt").get(), std::to_string(item->RequireLv));
-    setText(dis<platform::TextField>("enhanceLvTxt").get(), MarkupText::escape(item->StrengLv));
-    setText(dis<platform::TextField>("mainAtrriTxt").get(), MarkupText::escape(attributeLine(item->MainProp, item->MainCode)));
+    setText(dis<platform::TextField>("enhanceLvTxt").get(), item->StrengLv);
+    setText(dis<platform::TextField>("mainAtrriTxt").get(), attributeLine(item->MainProp, item->MainCode));
     const bool noSub = platform::Value(item->SubProp).toInt() == 0;
     setText(dis<platform::TextField>("subAtrriTxt").get(),
-            noSub ? "" : MarkupText::escape(attributeLine(item->SubProp, item->SubCode)));
+            noSub ? "" : attributeLine(item->SubProp, item->SubCode));
     setText(dis<platform::TextField>("enchantValue").get(), enchantLine(*item));
     if (equipBtn_) equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
 }

@@ -10,7 +10,6 @@
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/Language.h"
-#include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "views/AlertController.h"
 #include "views/base/BaseView.h"
@@ -115,15 +114,15 @@ void HeroInfoItemRender::draw(HeroInfo& hero) {
     };
     if (heroIcon_) heroIcon_->addDis(BitmapUtils::getHeroface(hero.Face));
     hero.Name = trimmed(hero.Name);
-    BaseView::setText(field("nameTxt"), MarkupText::escape(hero.Name));
-    BaseView::setText(field("levelTxt"), MarkupText::escape(hero.Lv));
-    BaseView::setText(field("retrainLevelTxt"), MarkupText::escape(hero.RetrainLv));
-    BaseView::setText(field("expTxt"), MarkupText::escape(hero.CurExp + "/" + hero.AllExp));
+    BaseView::setText(field("nameTxt"), hero.Name);
+    BaseView::setText(field("levelTxt"), hero.Lv);
+    BaseView::setText(field("retrainLevelTxt"), hero.RetrainLv);
+    BaseView::setText(field("expTxt"), hero.CurExp + "/" + hero.AllExp);
     if (const auto bar = skin_->getChildByName("preBarMc")) bar->setScaleX(expScale(hero.CurExp, hero.AllExp));
     for (std::size_t k = 0; k < ATTRIBUTE_LINES.size(); ++k) {
         const std::string line = Language::getLanguage(ATTRIBUTE_LINES[k].captionId) + attributeAt(hero, 2 * k) + "+" +
                                  attributeAt(hero, 2 * k + 1);
-        BaseView::setText(field(ATTRIBUTE_LINES[k].field), MarkupText::escape(line));
+        BaseView::setText(field(ATTRIBUTE_LINES[k].field), line);
     }
     for (int n = 1; n <= SLOT_COUNT; ++n) drawSlot(n, hero);
     if (fireBtn_) fireBtn_->setEnabled(true);

@@ -10,7 +10,6 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
-#include "utils/MarkupText.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
 #include "views/hero/DeployTacticIntro.h"
@@ -65,7 +64,7 @@ void HeroInfoView::onHeroInfo() {
     const auto hero = TrainDataProxy::findHero(app->modelLocator().trainProxy().heros, heroId_);
     if (!hero) return;
     const auto show = [this](std::string_view field, std::string_view text) {
-        setText(dis<platform::TextField>(field).get(), MarkupText::escape(text));
+        setText(dis<platform::TextField>(field).get(), text);
     };
     show("nameTxt", hero->Name);
     show("desTxt", hero->Introduction);

@@ -13,7 +13,6 @@
 #include "platform/core/SingletonReset.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
-#include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "views/hero/HeroInfoItemRender.h"
 #include "views/tip/SimpleAlertTip.h"
@@ -131,11 +130,11 @@ void HeroListView::onSelect() {
 void HeroListView::drawNames() {
     const int index = selectedIndex;
     const auto nameAt = [&](int i) {
-        return i >= 0 && i < static_cast<int>(heroData_.size()) ? MarkupText::escape(heroData_[static_cast<std::size_t>(i)]->Name)
+        return i >= 0 && i < static_cast<int>(heroData_.size()) ? heroData_[static_cast<std::size_t>(i)]->Name
                                                                  : std::string();
     };
     names_[0]->setHtmlText(nameAt(index - 1));
-    names_[1]->setHtmlText(currentHeroInfo_ ? MarkupText::escape(currentHeroInfo_->Name) : std::string());
+    names_[1]->setHtmlText(currentHeroInfo_ ? currentHeroInfo_->Name : std::string());
     names_[2]->setHtmlText(nameAt(index + 1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "platform/controls/TileList.h"
+#include "views/component/list/ExTabBar.h"
 #include "platform/text/TextField.h"
 #include "views/hero/EquipInfoPanle.h"
 #include "views/hero/HeroTest.h"
@@ -83,6 +84,26 @@ TEST_F(HeroEquipmentTest, EquipSendsTheHeroAndItemAndRefreshesBothLists) {
     EXPECT_FALSE(shown(panel));
     EXPECT_EQ(sent(204, 24).size(), 1u);
     EXPECT_EQ(sent(207, 12).size(), 1u);
+}
+
+// Both tabs listen to the carousel, but only the tab shown reloads on a change of hero; the
+// tab shown again takes the carousel back.
+TEST_F(HeroEquipmentTest, OnlyTheShownTabReloadsForANewHero) {
+    enter(withItems());
+    open(0);
+    const auto info = window()->currentView();
+    window()->tabBar()->setSelectedIndex(1);
+    pump();
+    EXPECT_EQ(carousel()->parent(), window()->currentView().get());
+    clear();
+    app().commandController().SendCommand(204, 24, Value::array());
+    pump();
+    EXPECT_EQ(sent(207, 12).size(), 1u);
+    EXPECT_TRUE(sent(204, 2).empty());
+    window()->tabBar()->setSelectedIndex(0);
+    pump();
+    EXPECT_EQ(carousel()->parent(), info.get());
+    EXPECT_EQ(sent(204, 2), std::vector<std::string>{"4001,1"});
 }
 
 // A tap anywhere but the choosing one closes the equip panel.
