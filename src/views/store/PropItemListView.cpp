@@ -70,6 +70,14 @@ void PropItemListView::setSelectedIndex(int n) {
     if (reportsCode_) dispatchEvent(ItemClickEvent(ItemClickEvent::ITEM_CLICK, page->list()->selectedItem(), n));
 }
 
+void PropItemListView::setPicksSelectedCell(bool on) {
+    picksSelected_ = on;
+    if (!carousel_) return;
+    for (int p = 0; p < carousel_->length(); ++p) {
+        if (const auto page = pageAt(p)) page->list()->setReportsRepeatedTaps(on);
+    }
+}
+
 void PropItemListView::destroy() {
     if (!carousel_) return;
     carousel_->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &PropItemListView::onItemClick);
