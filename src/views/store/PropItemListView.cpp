@@ -21,7 +21,8 @@ PropItemListView::PropItemListView()
     carousel_->setName("carousel");
     carousel_->setX(5);
     carousel_->setY(30);
-    carousel_->setSize(580, 660);
+    // The box is one page: the pages beside it neither show, take taps nor widen the grid.
+    carousel_->setSize(StoreListView::CELL_SIZE * StoreListView::COLUMNS, StoreListView::CELL_SIZE * StoreListView::ROWS);
     carousel_->setCellRenderer([] { return std::make_shared<StoreGroupItemRender>(); });
     carousel_->setBackground(ObjectUtils::GetInstanceByClassName("GameMaskMc"));
     carousel_->setSelectable(false);
