@@ -125,15 +125,6 @@ protected:
     }
     // The close button of an alert that has one.
     void dismiss() { tap(*kestoria::AlertController::Instance()->closeButton()); }
-    // The fields of each request of the command since the last clear(), as text.
-    [[nodiscard]] std::vector<std::string> sent(std::uint32_t c1, std::uint32_t c2) const {
-        std::vector<std::string> out;
-        const auto all = packets();
-        for (std::size_t i = all.size() - requests().size(); i < all.size(); ++i) {
-            if (all[i].is(c1, c2)) out.push_back(all[i].fields.toString());
-        }
-        return out;
-    }
 
     // The warehouse grid's records in their order: an item by its id, a slot by its marker.
     [[nodiscard]] std::vector<std::string> cells(const kestoria::WhseView& whse) const {
