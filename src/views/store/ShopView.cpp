@@ -36,6 +36,9 @@ constexpr double GRID_X = 20;
 constexpr double GRID_Y = 50;
 
 constexpr std::string_view NOTHING_PICKED = "2012,07010";
+
+constexpr std::string_view CARD_TEXTS[] = {"buyPriceTxt",  "desTxt",      "nameTxt",    "requireLvTxt",
+                                           "commandLvTxt", "mainAtrriTxt", "subAtrriTxt"};
 constexpr std::string_view BOUGHT = "2012,07009";
 
 template <class Record, std::shared_ptr<Record> (*Build)(const Value&)>
@@ -86,6 +89,8 @@ ShopView::ShopView(const Market& market) : _market(market) {
         _buyBtn = std::make_unique<TextButton>(std::move(skin));
         _buyBtn->setLabel(Language::getLanguage("2012,07006"));
     }
+    // The card is empty until the first pick.
+    for (std::string_view name : CARD_TEXTS) write(name, "");
     _goodIcon = seat(*this, "goodIcon");
     _icon = seat(*this, "icon");
     if (_icon) _icon->addDis(ObjectUtils::GetInstanceByClassName(_market.currency.iconClassName()));

@@ -148,7 +148,6 @@ const std::array<WhseView::Reply, 6> WhseView::REPLIES{{
 
 WhseView::WhseView() {
     setView(SKIN);
-    showCaptions(true);
     for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
         auto skin = dis<platform::Sprite>(BUTTONS[b].name);
         if (!skin) continue;
@@ -158,6 +157,8 @@ WhseView::WhseView() {
     _goodIcon = seat(*this, "goodIcon");
     _goldIcon = seat(*this, "goldIcon");
     _timerIcon = seat(*this, "timerIcon");
+    emptyCard();
+    showCaptions(true);
 
     _list = std::make_shared<PropItemListView>();
     _list->setName("list");
@@ -267,9 +268,13 @@ void WhseView::drawCard(const StorageGoodInfo& item) {
 
 void WhseView::clearCard() {
     stopCountdown();
+    emptyCard();
+    enableButtons(false);
+}
+
+void WhseView::emptyCard() {
     for (std::string_view name : CARD_TEXTS) write(name, "");
     for (const auto* seat : {&_goodIcon, &_goldIcon, &_timerIcon}) show(*seat, nullptr);
-    enableButtons(false);
 }
 
 void WhseView::showCaptions(bool on) {

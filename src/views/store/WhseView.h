@@ -65,6 +65,7 @@ private:
     void onPick(ItemClickEvent& event);
     void drawCard(const StorageGoodInfo& item);
     void clearCard();
+    void emptyCard();
     void showCaptions(bool on);
     void enableButtons(bool on);
     void startCountdown(double overTime);

@@ -69,6 +69,9 @@ TEST_F(ShopViewTest, TheShopShowsItsOfferInTheGridsOrderAndTheBlackMarketInTheRe
     EXPECT_EQ(rates<kestoria::ShopEquipInfo>(*shop), (Rates{"7004,0006", "7004,0004", "7004,0003"}));
     EXPECT_EQ(grid(*shop)->selectedIndex(), 0) << "the remembered cell highlighted";
     EXPECT_FALSE(shop->current()) << "no pick";
+    for (const char* field : {"nameTxt", "buyPriceTxt", "desTxt", "mainAtrriTxt"}) {
+        EXPECT_EQ(text(*shop, field), "") << field << ": the card is empty";
+    }
 
     showTab(4);
     const auto market = tab<BlackMarketView>();

@@ -37,7 +37,9 @@ struct Item {
     std::string rate = "7004,0001";
     int level = 1;
     bool temp = false;
-    Value overTime = 0;  // ScriptField::nowCell(ms) for an expiry ms from now
+    // ScriptField::nowCell(ms) for an expiry ms from now; the stand-in types a table's columns by
+    // its first row, so the first row of a list with an expiry has one.
+    Value overTime = 0;
     int bind = 0;
     std::string name = "Item " + id;
     bool piece = false;

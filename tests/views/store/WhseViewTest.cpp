@@ -343,6 +343,9 @@ TEST_F(WhseViewTest, TheDemosWarehouseOpensFromTheCityPopulated) {
     pick(*whse, 0);
     EXPECT_EQ(text(*whse, "nameTxt"), "Dragon Ring");
     EXPECT_EQ(text(*whse, "shardTxt"), "Shards: 3/10");
+    pickItem(*whse, "1003");  // temporary, for a day
+    advance(1000);
+    EXPECT_EQ(text(*whse, "timerTxt"), "1day(s)00:00:00");
 
     showTab(1);
     const auto shop = tab<kestoria::ShopView>();
