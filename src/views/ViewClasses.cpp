@@ -37,7 +37,10 @@
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
 #include "views/rank/RankBaseView.h"
+#include "views/store/BlackMarketView.h"
+#include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
+#include "views/store/WhseView.h"
 #include "views/system/SystemView.h"
 #include "views/topUp/RechargeBaseView.h"
 #include "views/worldmap/WorldMapView.h"
@@ -52,6 +55,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
     ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
     ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");
+    ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
@@ -82,10 +86,12 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
+    ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");
     ClassRegistry::registerClass<WorshipView>("WorshipView");
 }
