@@ -100,7 +100,8 @@ TEST_F(AutoBattleViewTest, StoppingAutoBattleAndItsRefusal) {
     EXPECT_TRUE(cardShown());
 }
 
-// A status without text leaves infoTxt empty; one longer than the box scrolls by the wheel.
+// A status without text leaves infoTxt empty; one longer than the box scrolls by the wheel; a
+// status replaces the question of a confirmation.
 TEST_F(AutoBattleViewTest, StatusLinesAndTheWheel) {
     Scenario s = team(0);
     s.game.on(202, 40).times(1).send(202, 40, {true, "", false, "hidden"});
@@ -119,6 +120,14 @@ TEST_F(AutoBattleViewTest, StatusLinesAndTheWheel) {
     EXPECT_EQ(info->scrollV(), 1);
     ui.wheel(*info, -3);
     EXPECT_EQ(info->scrollV(), 4);
+
+    // A status that comes while the question shows takes its place.
+    tap(dialog, "startEnd");
+    EXPECT_EQ(text(dialog, "infoTxt"), lan("2012,24020"));
+    app().commandController().SendCommand(202, 40, Value::array());
+    pump();
+    EXPECT_EQ(dialog.state(), AutoBattleView::CONFIRM_START);
+    EXPECT_EQ(text(dialog, "infoTxt"), "Auto-battle fights this army every hour.\rEach fight costs 10 rubies.\r");
 }
 
 }  // namespace
