@@ -63,10 +63,11 @@ protected:
     }
     static kestoria::ViewController& views() { return kestoria::ViewController::Instance(); }
     static platform::TextField& field(const CreateStep1& p) { return *p.dis<platform::TextField>("text_nickname"); }
-    // Types into an emptied nickname field, as the player would.
-    static void type(const CreateStep1& p, const std::string& text) {
+    // Empties the nickname field, then taps it and types, as the player would.
+    void type(const CreateStep1& p, const std::string& text) {
         field(p).setText("");
-        field(p).typeText(text);
+        ui.tap(field(p));
+        ui.typeKeys(text);
     }
     void enter(const CreateStep1& p, const std::string& name) {
         type(p, name);
@@ -155,6 +156,7 @@ TEST_F(CreateStep1Test, ATakenNameShowsTheServersTextAndTheNextEnterAsksForAnoth
     EXPECT_EQ(box(), "That name is taken.");
     EXPECT_TRUE(sent(200, 4).empty());
     EXPECT_TRUE(dynamic_cast<kestoria::LoginMainView*>(views().levelFirstView().get()));
+    closeBox();
 
     enter(*p, "Birch");
     EXPECT_EQ(guestRequests(), 2u);
