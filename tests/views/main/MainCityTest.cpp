@@ -118,7 +118,23 @@ TEST_F(MainCityTest, TheCityIsDraggedWithinItsOverhangPastTheStage) {
     EXPECT_EQ(dragBy(100, 50), std::make_pair(-430.0, -62.0));
     EXPECT_EQ(dragBy(2000, 2000), std::make_pair(0.0, 0.0));
     EXPECT_EQ(dragBy(-3000, -3000), std::make_pair(-840.0, -360.0));  // 1800 x 1000 on 960 x 640
-    EXPECT_EQ(app().viewController().levelThirdView(), nullptr);       // no drag was taken for a tap
+}
+
+TEST_F(MainCityTest, ADragThatStartsOnABuildingOpensNoPopUpAndATapStillDoes) {
+    const auto building = spot("B6");
+    const platform::Point before = building->localToGlobal({0, 0});
+    ui.drag(*building, 60, 40);
+    pump();
+    const platform::Point after = building->localToGlobal({0, 0});
+    // The first of the four moves starts the drag; the scene follows the other three.
+    EXPECT_EQ(std::make_pair(after.x - before.x, after.y - before.y), std::make_pair(45.0, 30.0));
+    EXPECT_EQ(city()->currBuilding(), "");  // the release after the drag was no tap
+    EXPECT_TRUE(sent(203, 2).empty());
+
+    ui.tap(*building);
+    pump();
+    EXPECT_EQ(city()->currBuilding(), "B6");
+    EXPECT_EQ(city()->upgrade()->parent(), kestoria::PopWiewController::Instance().root().get());
 }
 
 TEST_F(MainCityTest, ALaterPushPlaysTheEffectOnlyForARiseFromAboveZeroAndHidesWhatItLacks) {
