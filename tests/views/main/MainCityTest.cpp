@@ -11,12 +11,14 @@
 #include "support/ScenarioFile.h"
 #include "views/announcement/AnnouncementView.h"
 #include "views/mail/MailBaseView.h"
+#include "views/main/CdListView.h"
 #include "views/main/UpgradeView.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -217,6 +219,29 @@ TEST_F(MainCityTest, TheNoticeBoardOpensAtLevelThree) {
     ui.tap(*spot("B27"));
     EXPECT_NE(dynamic_cast<kestoria::AnnouncementView*>(app().viewController().levelThirdView().get()), nullptr);
     EXPECT_EQ(city()->currBuilding(), "");
+}
+
+TEST_F(MainCityTest, TheCooldownQueueAndTheNoticeBoardCloseAndTheCityTakesTapsAgain) {
+    auto& views = app().viewController();
+    const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(views.levelFirstView());
+    ASSERT_NE(hud, nullptr);
+    const std::pair<std::shared_ptr<platform::DisplayObject>, std::type_index> openers[] = {
+        {hud->dis("cdBtn"), typeid(kestoria::CdListView)}, {spot("B27"), typeid(kestoria::AnnouncementView)}};
+    for (const auto& [opener, kind] : openers) {
+        ASSERT_NE(opener, nullptr);
+        ui.tap(*opener);
+        const auto window = std::dynamic_pointer_cast<kestoria::BaseView>(views.levelThirdView());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*window)), kind);
+        const auto close = window->dis("closeBtn");
+        ASSERT_NE(close, nullptr) << kind.name();
+        ui.tap(*close);
+        EXPECT_EQ(window->parent(), nullptr) << kind.name();
+        ui.tap(*spot("B6"));
+        pump();
+        EXPECT_EQ(city()->currBuilding(), "B6") << kind.name();
+        ui.tap(*city()->upgrade()->dis("closeBtn"));
+    }
 }
 
 TEST_F(MainCityTest, ACityReplacedTakesItsPopUpAlongAndHearsNoMorePushes) {
