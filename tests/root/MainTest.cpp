@@ -76,3 +76,18 @@ TEST(MainTest, AMissingPackagedFileEndsStartUpNamingItsPath) {
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find((assets.path() / "lan/EN.xml").string()), std::string::npos) << result.err;
 }
+
+TEST(MainTest, APackagedFileCutOffEndsStartUpNamingItsPath) {
+    for (const char* cut : {"lan/EN.xml", "config/GameConfig_KV_EN.xml", "skins/core.xml", "application.xml"}) {
+        testsupport::TempFolder assets;
+        std::filesystem::copy(platform::AssetsRoot::path(), assets.path(), std::filesystem::copy_options::recursive);
+        const auto file = assets.path() / cut;
+        ASSERT_TRUE(std::filesystem::exists(file)) << cut;
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        const auto result = kestoria({"--headless", "--assets", assets.path().string(), "--data-dir",
+                                      (assets.path() / "data").string(), "--screenshot",
+                                      (assets.path() / "shot.png").string()});
+        EXPECT_EQ(result.status, 1) << cut << ": " << result.err;
+        EXPECT_NE(result.err.find(file.string()), std::string::npos) << result.err;
+    }
+}
