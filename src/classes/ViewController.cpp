@@ -112,7 +112,15 @@ bool ViewController::replace(std::shared_ptr<BaseView>& level, std::shared_ptr<B
     return level != nullptr;
 }
 
+bool ViewController::keep(const std::shared_ptr<BaseView>& level, const std::shared_ptr<BaseView>& view,
+                          platform::DisplayObjectContainer& layer) {
+    if (!view || view != level) return false;
+    layer.addChild(view);
+    return true;
+}
+
 void ViewController::setLevelFirstView(std::shared_ptr<BaseView> view) {
+    if (keep(levelFirstView_, view, *levelSecondLayer_)) return;
     if (!replace(levelFirstView_, std::move(view))) return;
     levelSecondLayer_->addChild(levelFirstView_);
     setLevelSecondView(nullptr);
@@ -121,6 +129,7 @@ void ViewController::setLevelFirstView(std::shared_ptr<BaseView> view) {
 }
 
 void ViewController::setLevelSecondView(std::shared_ptr<BaseView> view) {
+    if (keep(levelSecondView_, view, *levelFirstLayer_)) return;
     if (!replace(levelSecondView_, view)) return;
     if (auto* app = GameApp::Instance()) {
         const bool city = dynamic_cast<MainCity*>(view.get()) != nullptr;
@@ -132,6 +141,7 @@ void ViewController::setLevelSecondView(std::shared_ptr<BaseView> view) {
 }
 
 void ViewController::setLevelThirdView(std::shared_ptr<BaseView> view) {
+    if (keep(levelThirdView_, view, *levelThirdLayer_)) return;
     if (!replace(levelThirdView_, std::move(view))) return;
     setCenter(*levelThirdView_);
     levelThirdLayer_->addChild(levelThirdView_);
@@ -148,11 +158,7 @@ void ViewController::showLoginView(bool reLogin, bool autoLogin) {
 void ViewController::showCreate() { setLevelFirstView(std::make_shared<CreateView>()); }
 
 void ViewController::showMain() {
-    if (dynamic_cast<MainView*>(levelFirstView_.get())) {
-        levelSecondLayer_->addChild(levelFirstView_);
-        return;
-    }
-    setLevelFirstView(std::make_shared<MainView>());
+    setLevelFirstView(dynamic_cast<MainView*>(levelFirstView_.get()) ? levelFirstView_ : std::make_shared<MainView>());
 }
 
 void ViewController::showFight(const platform::Value& record, bool first) {
@@ -167,11 +173,7 @@ void ViewController::showFight(const platform::Value& record, bool first) {
 
 void ViewController::showMainCity() {
     viewIndex = &UIShowProtocol::CITY;
-    if (dynamic_cast<MainCity*>(levelSecondView_.get())) {
-        levelFirstLayer_->addChild(levelSecondView_);
-        return;
-    }
-    setLevelSecondView(std::make_shared<MainCity>());
+    setLevelSecondView(dynamic_cast<MainCity*>(levelSecondView_.get()) ? levelSecondView_ : std::make_shared<MainCity>());
 }
 
 void ViewController::showConquest(const std::string& mapId, const platform::Value& fields) {
