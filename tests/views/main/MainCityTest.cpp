@@ -36,8 +36,6 @@ class MainCityTest : public testsupport::AppFixture {
 protected:
     void SetUp() override {
         auto s = testsupport::ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json");
-        s.game.on(203, 2).send(203, 2, {true, "", "00:10:00", 120, true, "next level"});
-        s.game.on(205, 8).send(205, 8, {true, "", 500, 20, 0, 3});
         start(std::move(s));
         app().login(server(), "demo", DIGEST);
         pump();
