@@ -2,6 +2,8 @@
 #include "support/ChildProgram.h"
 
 #include "platform/io/AssetsRoot.h"
+#include "support/FreePort.h"
+#include "support/PackagedAssets.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -56,9 +58,12 @@ TEST(MainTest, HelpDocumentsEveryOptionAndVersionTellsTheVersion) {
 
 TEST(MainTest, StartsHeadlessAndPutsTheStartScreenUp) {
     testsupport::TempFolder run;
+    // Its web API on a port where nothing listens, whatever else runs on this machine.
+    testsupport::PackagedAssets::copyTo(run.path() / "assets", testsupport::FreePort::pick(),
+                                        testsupport::FreePort::pick());
     const auto shot = run.path() / "start.png";
     // The screenshot is taken once the running app has settled, and ends the run.
-    const auto result = kestoria({"--headless", "--assets", platform::AssetsRoot::path().string(), "--data-dir",
+    const auto result = kestoria({"--headless", "--assets", (run.path() / "assets").string(), "--data-dir",
                                   (run.path() / "data").string(), "--screenshot", shot.string()});
     ASSERT_EQ(result.status, 0) << result.err;
     // The start screen's skin, in a corner: no web API answers this run, so the version check's
