@@ -57,8 +57,10 @@ protected:
     platform::DisplayObjectContainer& layer(int i) const {
         return dynamic_cast<platform::DisplayObjectContainer&>(*root->getChildAt(i));
     }
+    // The fields of the last request sent, "nothing sent" before the first.
     static std::string sentFields(const testsupport::PacketPeer& server) {
-        return testsupport::ValueText::describe(server.sent().back().Fields);
+        const auto sent = server.sent();
+        return sent.empty() ? "nothing sent" : testsupport::ValueText::describe(sent.back().Fields);
     }
 
     ViewController& vc = views();

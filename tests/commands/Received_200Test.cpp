@@ -421,6 +421,7 @@ TEST_F(Received200Test, CityMessageAsksForTheOpenRegionPageAgain) {
     models().systerProxy().areaCurrBlockId = 2;
     deliver(200, 11, Value::array({true, ""}));
     EXPECT_EQ(timeline(), (Lines{"send 202/2"}));
+    ASSERT_FALSE(server.sent().empty());
     EXPECT_EQ(describe(server.sent().back().Fields), R"(["6001,0003", 2])");
     EXPECT_TRUE(watchdogRunning());
 }

@@ -242,6 +242,7 @@ TEST_F(CreateStep1Test, InReLoginModeTheCharacterIsCreatedForTheAccountAlreadyLo
     const auto lines = requests();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ((Lines(lines.begin(), lines.begin() + 4)), (Lines{"200/23", "200/3", "200/4", "200/24"}));
+    ASSERT_FALSE(sent(200, 23).empty());
     EXPECT_TRUE(Value::deepEquals(sent(200, 23).back(), Value::array({"fresh", DIGEST, server().code})));
     EXPECT_EQ(kestoria::Cookie::getInstance().userName(), "fresh");
     EXPECT_TRUE(dynamic_cast<kestoria::MainView*>(views().levelFirstView().get()));
