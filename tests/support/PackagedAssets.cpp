@@ -28,9 +28,7 @@ std::string replaceAll(std::string text, std::string_view from, const std::strin
 void PackagedAssets::copyTo(const std::filesystem::path& folder, int apiPort, int payPort) {
     const auto source = platform::AssetsRoot::path();
     std::filesystem::create_directories(folder);
-    for (const char* part : {"lan", "config", "skins", "application.xml"}) {
-        std::filesystem::copy(source / part, folder / part, std::filesystem::copy_options::recursive);
-    }
+    std::filesystem::copy(source, folder, std::filesystem::copy_options::recursive);
     std::string config = platform::FileText::read(folder / CONFIG).value_or("");
     config = replaceAll(config, PACKAGED_API, "127.0.0.1:" + std::to_string(apiPort));
     config = replaceAll(config, PACKAGED_PAY_PORT, "<item id=\"PayCheckPort\">" + std::to_string(payPort) + "</item>");

@@ -4,7 +4,7 @@
 
 namespace testsupport {
 
-// A copy of the packaged assets (lan/, config/, skins/, application.xml) in a folder, with the
+// A copy of the packaged assets (all of the assets folder) in a folder, with the
 // configuration's web addresses pointed at a web API on the given loopback port and the
 // payment check at a port of its own, so a run never meets what else listens on the
 // packaged ports.
