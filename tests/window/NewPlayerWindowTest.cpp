@@ -2,6 +2,7 @@
 // driven with real X input, from an empty data folder against the stand-ins on free ports.
 #include "classes/GameApp.h"
 #include "classes/ViewController.h"
+#include "platform/backend/StageImage.h"
 #include "support/AppFixture.h"
 #include "support/BackgroundProgram.h"
 #include "support/FreePort.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <regex>
 #include <string>
@@ -48,6 +50,7 @@ bool waitUntil(const std::function<bool()>& done) {
 // window points).
 struct Road {
     Point portrait, nameField, enter;
+    std::uint32_t nameFieldColour = 0;  // where nothing is typed yet
     Point dragFrom, dragTo;
     Point cooldownButton, cooldownClose;
     Point buildingAfterDrag;
@@ -72,6 +75,8 @@ protected:
         road.portrait = ui.centreOf(*panel->dis("hero2"));
         road.nameField = ui.centreOf(*panel->dis("text_nickname"));
         road.enter = ui.centreOf(*panel->dis("okBtn"));
+        road.nameFieldColour = platform::StageImage(*stage).pixel(static_cast<int>(road.nameField.x),
+                                                                  static_cast<int>(road.nameField.y));
         ui.tap(*panel->dis("hero2"));
         ui.tap(*panel->dis("text_nickname"));
         ui.typeKeys(NAME);
@@ -129,8 +134,8 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTh
                              run.path() / "client.out", run.path() / "client.err");
     const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
 
-    // The start screen puts the quick-start panel up for a new player: its name box is white.
-    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == 0xFFFFFF; }))
+    // The start screen puts the quick-start panel up for a new player, its name box empty.
+    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == road.nameFieldColour; }))
         << display.display() << ": " << run.read("client.err");
     window.click(road.portrait);
     window.click(road.nameField);
