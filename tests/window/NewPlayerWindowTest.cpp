@@ -20,7 +20,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,12 +100,18 @@ protected:
         return road;
     }
 
-    // The lines of the stand-ins' log with the requests of one command, as "C1/C2 [fields]".
+    // The fields of each request of one command in the stand-ins' log, whose lines read
+    // "#1 <- C1/C2 id=0 [fields]".
     [[nodiscard]] std::vector<std::string> received(const std::string& command) const {
         std::vector<std::string> found;
-        const std::regex line("<- " + command + " id=\\d+ (.*)");
         const std::string log = run.read("standin.out");
-        for (std::sregex_iterator it(log.begin(), log.end(), line), end; it != end; ++it) found.push_back((*it)[1]);
+        const std::string mark = "<- " + command + " id=";
+        for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+            const std::size_t end = log.find('\n', at);
+            const std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const std::size_t fields = line.find(' ', mark.size());
+            found.push_back(fields == std::string::npos ? "" : line.substr(fields + 1));
+        }
         return found;
     }
 
