@@ -31,8 +31,9 @@ using testsupport::XWindowDriver;
 
 namespace {
 
-// How long a real program may take to show what it was asked for.
-constexpr int WAIT_MS = 20000;
+// How long a real program may take to show what it was asked for, generous for a loaded
+// machine and a sanitizer build; a run that works waits far less.
+constexpr int WAIT_MS = 60000;
 const std::string NAME = "Alder";
 
 bool waitUntil(const std::function<bool()>& done) {
