@@ -59,6 +59,11 @@ public:
     // A quick horizontal swipe from the object's centre: +1 to the right, -1 to the left.
     void swipe(const platform::DisplayObject& object, int direction);
 
+    // The keyboard, handed to the field that has the focus as the window hands it on.
+    enum class Key { Backspace, Return, Left, Right, Home, End, Paste };
+    void typeKeys(std::string_view utf8);
+    void pressKey(Key key);
+
     // The plain text a field shows (markup dropped, "*" for each character of a password); throws
     // when the object is not a text field.
     [[nodiscard]] std::string textOf(const platform::DisplayObject& object) const;

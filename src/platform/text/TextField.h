@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/InteractiveObject.h"
+#include "platform/input/TextEntryTarget.h"
 #include "platform/text/TextFieldAutoSize.h"
 #include "platform/text/TextFieldType.h"
 #include "platform/text/TextFormat.h"
@@ -15,17 +16,23 @@
 
 namespace platform {
 
+class MouseEvent;
+
 // A box of styled text on the display tree, laid out with the installed fonts. Its text is
 // runs of formats; `text` and `htmlText` replace them all in the default format, which applies
 // only to text set after it. Plain text keeps line breaks as "\r". The whole box takes the
 // pointer; a click on an "event:" link raises TextEvent::LINK after the click. `maxChars` and
 // `restrict` limit what the player types (typeText), never what code sets. A text taller than
 // the box shows from line `scrollV` on; the wheel over the field scrolls it by the wheel's lines.
-class TextField : public InteractiveObject {
+//
+// An input field takes the keyboard from a press on it (TextEntryLayer::focusOnStage), its
+// caret at the character pressed, and keeps it until a press elsewhere or until it leaves the
+// stage. Typing goes in at the caret, which code that sets the text puts at the end.
+class TextField : public InteractiveObject, public TextEntryTarget {
 public:
     TextField();
 
-    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::string text() const override;
     void setText(std::string_view text);
     // Read back as markup written from the runs (HtmlTextWriter), not as it was given.
     [[nodiscard]] std::string htmlText() const;
@@ -65,10 +72,26 @@ public:
     [[nodiscard]] const std::optional<std::string>& restrict() const { return restrict_; }
     void setRestrict(std::optional<std::string> pattern);
 
-    // What the player types at the end of an input field, in the default format: characters
+    // What the player types at the caret of an input field, in the default format: characters
     // `restrict` refuses are dropped, and typing stops at `maxChars`. Raises Event::CHANGE when
     // the text changed; a dynamic field takes nothing.
     void typeText(std::string_view typed);
+    // The unit the caret stands before: 0 to length().
+    [[nodiscard]] int caretIndex() const { return caretIndex_; }
+    // Whether it has the keyboard.
+    [[nodiscard]] bool focused() const;
+
+    // The keyboard, from TextEntryLayer: in stage coordinates, what it shows, and the edits.
+    [[nodiscard]] Rectangle viewPort() const override;
+    [[nodiscard]] std::string displayedText() const override { return shownText(); }
+    [[nodiscard]] TextEntryLook look() const override;
+    void insertText(std::string_view utf8) override { typeText(utf8); }
+    // The character before the caret.
+    void deleteBackward() override;
+    // A line break in a multiline field; nothing in a one-line field.
+    void pressReturn() override;
+    void moveCaret(CaretMove move) override;
+    [[nodiscard]] bool takesKeys() const override;
 
     // The box, in the field's own coordinates (a new field is 100 x 100).
     void setWidth(double v) override;
@@ -113,6 +136,10 @@ protected:
 private:
     [[nodiscard]] std::pair<std::size_t, std::size_t> range(int begin, int end) const;
     void replaceRuns(std::vector<TextRun> runs);
+    // The runs cut to the units [from, to).
+    [[nodiscard]] std::vector<TextRun> runsBetween(std::size_t from, std::size_t to) const;
+    void edited(std::vector<TextRun> runs, int caret);
+    void takeFocus(const MouseEvent& press);
     void relayout();
     void followLinkAt(const Point& local);
     void scrollByWheel(int lines);
@@ -129,6 +156,7 @@ private:
     bool displayAsPassword_ = false;
     TextFieldType type_ = TextFieldType::Dynamic;
     int maxChars_ = 0;
+    int caretIndex_ = 0;
     std::optional<std::string> restrict_;
     std::optional<TextRestrict> restriction_;
     TextLayout layout_;

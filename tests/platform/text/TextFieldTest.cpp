@@ -1,6 +1,9 @@
 #include "platform/text/TextField.h"
 
 #include "platform/events/TextEvent.h"
+#include "platform/input/TextEntryLayer.h"
+#include "platform/system/Clipboard.h"
+#include "platform/text/NativeTextEntry.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -336,4 +339,116 @@ TEST_F(TextFieldScrolling, TheWheelScrollsByItsLinesUnlessTurnedOff) {
     f->setMouseWheelEnabled(false);
     stage->pointerWheel(over, 3);
     EXPECT_EQ(f->scrollV(), 6);
+}
+
+class TextFieldKeyboard : public testsupport::StageTest {
+protected:
+    TextFieldKeyboard() {
+        name = stage->addChild(field("name"));
+        name->setType(platform::TextFieldType::Input);
+        name->setWidth(200);
+        name->setHeight(24);
+        other = stage->addChild(field("other"));
+        other->setType(platform::TextFieldType::Input);
+        other->setY(100);
+        other->setWidth(200);
+        other->setHeight(24);
+    }
+    [[nodiscard]] platform::TextEntryTarget* focused() const { return platform::TextEntryLayer::instance().focused(); }
+
+    std::shared_ptr<TextField> name;
+    std::shared_ptr<TextField> other;
+};
+
+TEST_F(TextFieldKeyboard, APressFocusesAnInputFieldAndTheKeysEditItAtTheCaret) {
+    using Key = testsupport::UiDriver::Key;
+    ui.typeKeys("lost");  // nothing has the keyboard yet
+    EXPECT_EQ(name->text(), "");
+    ui.tap(*name);
+    EXPECT_EQ(focused(), name.get());
+    EXPECT_TRUE(name->focused());
+    ui.typeKeys("Alce");
+    ui.pressKey(Key::Left);
+    ui.pressKey(Key::Left);
+    ui.typeKeys("i");  // at the caret, not at the end
+    EXPECT_EQ(name->text(), "Alice");
+    ui.pressKey(Key::Right);
+    ui.pressKey(Key::Backspace);
+    EXPECT_EQ(name->text(), "Alie");
+    ui.pressKey(Key::Home);
+    ui.pressKey(Key::Backspace);  // nothing before the caret
+    ui.typeKeys("M");
+    ui.pressKey(Key::End);
+    ui.typeKeys("😀");
+    ui.pressKey(Key::Left);  // over the pair whole
+    ui.typeKeys("!");
+    EXPECT_EQ(name->text(), "MAlie!😀");
+    ui.pressKey(Key::Return);  // one line: no break
+    EXPECT_EQ(name->text(), "MAlie!😀");
+
+    // Pasting types the clipboard's text under the field's rules.
+    name->setText("");
+    name->setRestrict("a-z");
+    name->setMaxChars(4);
+    platform::Clipboard::setText("ab-cdef");
+    ui.pressKey(Key::Paste);
+    EXPECT_EQ(name->text(), "abcd");
+
+    // A multiline field takes a break from return.
+    other->setMultiline(true);
+    ui.tap(*other);
+    ui.typeKeys("a");
+    ui.pressKey(Key::Return);
+    ui.typeKeys("b");
+    EXPECT_EQ(other->text(), "a\rb");
+    EXPECT_EQ(name->text(), "abcd");
+}
+
+TEST_F(TextFieldKeyboard, OneFieldHoldsTheFocusAndAPressElsewhereEndsIt) {
+    ui.tap(*name);
+    ui.tap(*other);
+    ui.typeKeys("x");
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(other->text(), "x");
+    EXPECT_FALSE(name->focused());
+
+    ui.tapAt({600, 400});  // bare stage
+    EXPECT_EQ(focused(), nullptr);
+    ui.typeKeys("y");
+    EXPECT_EQ(other->text(), "x");
+
+    // A native entry over the stage and a stage field share the one focus.
+    platform::NativeTextEntry entry;
+    entry.setViewPort({500, 0, 200, 30});
+    entry.attach();
+    ui.tap(*name);
+    ui.tapAt({510, 10});
+    ui.typeKeys("n");
+    EXPECT_EQ(entry.text(), "n");
+    ui.tap(*name);
+    ui.typeKeys("s");
+    EXPECT_EQ(entry.text(), "n");
+    EXPECT_EQ(name->text(), "s");
+
+    // A dynamic field takes no focus; a field taken off the stage loses it.
+    other->setType(platform::TextFieldType::Dynamic);
+    ui.tap(*other);
+    EXPECT_EQ(focused(), nullptr);
+    ui.tap(*name);
+    stage->removeChild(name.get());
+    EXPECT_EQ(focused(), nullptr);
+    ui.typeKeys("t");
+    EXPECT_EQ(name->text(), "s");
+}
+
+TEST_F(TextFieldKeyboard, APressPutsTheCaretAtTheCharacterPressed) {
+    name->setText("abcdef");
+    const auto c = name->getCharBoundaries(2);
+    ASSERT_TRUE(c);
+    ui.tapAt(name->localToGlobal({c->x + 1, c->centre().y}));  // left half of "c"
+    EXPECT_EQ(name->caretIndex(), 2);
+    ui.tapAt(name->localToGlobal({c->right() - 1, c->centre().y}));  // right half
+    EXPECT_EQ(name->caretIndex(), 3);
+    ui.tapAt(name->localToGlobal({190, c->centre().y}));  // past the text
+    EXPECT_EQ(name->caretIndex(), 6);
 }
