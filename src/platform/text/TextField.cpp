@@ -173,7 +173,10 @@ void TextField::relayout() {
         layout_ = TextLayout(runs_, defaultTextFormat_, Fonts::measurer(), {boxWidth_, wordWrap_, displayAsPassword_});
     };
     lay();
-    if (autoSize_ == TextFieldAutoSize::None) return;
+    if (autoSize_ == TextFieldAutoSize::None) {
+        measureScroll();
+        return;
+    }
     const double width = wordWrap_ ? boxWidth_ : layout_.textWidth() + 2 * TextLayout::GUTTER;
     if (!wordWrap_) {
         const double shift = boxWidth_ - width;
@@ -185,23 +188,60 @@ void TextField::relayout() {
         boxWidth_ = width;
         lay();
     }
+    measureScroll();
+}
+
+void TextField::measureScroll() {
+    const auto& lines = layout_.lines();
+    maxScrollV_ = 1;
+    if (!lines.empty()) {
+        const auto& last = lines.back();
+        const double bottom = last.y + last.ascent + last.descent;
+        const double room = boxHeight_ - TextLayout::GUTTER;
+        std::size_t first = 0;
+        while (first + 1 < lines.size() && bottom - (lines[first].y - TextLayout::GUTTER) > room) ++first;
+        maxScrollV_ = static_cast<int>(first) + 1;
+    }
+    scrollV_ = std::clamp(scrollV_, 1, maxScrollV_);
+}
+
+void TextField::setScrollV(int line) {
+    const int kept = std::clamp(line, 1, maxScrollV_);
+    if (kept == scrollV_) return;
+    scrollV_ = kept;
+    DisplayChanges::changed();
+}
+
+double TextField::scrollOffset() const {
+    const auto& lines = layout_.lines();
+    const auto first = static_cast<std::size_t>(scrollV_ - 1);
+    return first < lines.size() ? lines[first].y - TextLayout::GUTTER : 0;
+}
+
+void TextField::scrollByWheel(int lines) {
+    if (mouseWheelEnabled_) setScrollV(scrollV_ - lines);
 }
 
 std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
     if (index < 0) return std::nullopt;
-    return layout_.charBoundaries(static_cast<std::size_t>(index));
+    auto box = layout_.charBoundaries(static_cast<std::size_t>(index));
+    if (box) box->y -= scrollOffset();
+    return box;
 }
 
 int TextField::getCharIndexAtPoint(double x, double y) const {
-    const auto unit = layout_.charIndexAt({x, y});
+    const auto unit = layout_.charIndexAt({x, y + scrollOffset()});
     return unit ? static_cast<int>(*unit) : -1;
 }
 
 bool TextField::dispatchEvent(Event& event) {
     const auto hold = holdOf(this);
     const bool result = DisplayObject::dispatchEvent(event);
-    if (event.type() == MouseEvent::CLICK && event.target() == this) {
-        if (const auto* click = dynamic_cast<const MouseEvent*>(&event)) followLinkAt({click->localX(), click->localY()});
+    if (event.target() == this) {
+        if (const auto* mouse = dynamic_cast<const MouseEvent*>(&event)) {
+            if (event.type() == MouseEvent::CLICK) followLinkAt({mouse->localX(), mouse->localY()});
+            if (event.type() == MouseEvent::MOUSE_WHEEL) scrollByWheel(mouse->delta());
+        }
     }
     return result;
 }

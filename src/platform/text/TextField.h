@@ -19,7 +19,8 @@ namespace platform {
 // runs of formats; `text` and `htmlText` replace them all in the default format, which applies
 // only to text set after it. Plain text keeps line breaks as "\r". The whole box takes the
 // pointer; a click on an "event:" link raises TextEvent::LINK after the click. `maxChars` and
-// `restrict` limit what the player types (typeText), never what code sets.
+// `restrict` limit what the player types (typeText), never what code sets. A text taller than
+// the box shows from line `scrollV` on; the wheel over the field scrolls it by the wheel's lines.
 class TextField : public InteractiveObject {
 public:
     TextField();
@@ -76,11 +77,26 @@ public:
     [[nodiscard]] double textWidth() const { return layout_.textWidth(); }
     [[nodiscard]] double textHeight() const { return layout_.textHeight(); }
     [[nodiscard]] int numLines() const { return static_cast<int>(layout_.lines().size()); }
+
+    // The first line shown, from 1. Setting it keeps it within 1 to maxScrollV, and a text that
+    // gets shorter pulls it back there.
+    [[nodiscard]] int scrollV() const { return scrollV_; }
+    void setScrollV(int line);
+    // The highest first line from which the rest of the text still fills the box: 1 while the
+    // text fits, the last line when that line alone is taller than the box.
+    [[nodiscard]] int maxScrollV() const { return maxScrollV_; }
+    // Whether the wheel scrolls the field (it does by default).
+    [[nodiscard]] bool mouseWheelEnabled() const { return mouseWheelEnabled_; }
+    void setMouseWheelEnabled(bool on) { mouseWheelEnabled_ = on; }
+    // How far the text is drawn above its laid-out place: the top of line scrollV less the
+    // gutter's. Drawing and hit tests take it off the layout's y.
+    [[nodiscard]] double scrollOffset() const;
     // Its lines and characters as laid out in the box, for drawing.
     [[nodiscard]] const TextLayout& layout() const { return layout_; }
-    // The box of the unit's character in the field's coordinates, or nothing past the text.
+    // The box of the unit's character in the field's coordinates (where it is drawn, scrolled),
+    // or nothing past the text.
     [[nodiscard]] std::optional<Rectangle> getCharBoundaries(int index) const;
-    // The unit under a point of the field, or -1.
+    // The unit drawn under a point of the field, or -1.
     [[nodiscard]] int getCharIndexAtPoint(double x, double y) const;
 
     bool dispatchEvent(Event& event) override;
@@ -99,6 +115,8 @@ private:
     void replaceRuns(std::vector<TextRun> runs);
     void relayout();
     void followLinkAt(const Point& local);
+    void scrollByWheel(int lines);
+    void measureScroll();
 
     std::vector<TextRun> runs_;
     TextFormat defaultTextFormat_ = TextFormat::fieldDefaults();
@@ -114,6 +132,9 @@ private:
     std::optional<std::string> restrict_;
     std::optional<TextRestrict> restriction_;
     TextLayout layout_;
+    int scrollV_ = 1;
+    int maxScrollV_ = 1;
+    bool mouseWheelEnabled_ = true;
 };
 
 }  // namespace platform

@@ -266,3 +266,74 @@ TEST_F(TextFieldLinks, AnEventLinkRaisesItsTextAndOtherLinksAreInert) {
     f->setMouseEnabled(false);
     EXPECT_THROW(ui.followLink("chatLine", "Bob"), std::runtime_error);
 }
+
+class TextFieldScrolling : public testsupport::StageTest {
+protected:
+    // Ten lines "L0" to "L9" (L4 a link) in a box three lines high.
+    TextFieldScrolling() {
+        f = stage->addChild(field("log"));
+        f->setMultiline(true);
+        f->setWidth(200);
+        std::string markup;
+        for (int i = 0; i < 10; ++i) {
+            const std::string text = "L" + std::to_string(i);
+            markup += "<p>" + (i == 4 ? "<a href='event:four'>" + text + "</a>" : text) + "</p>";
+        }
+        f->setHtmlText(markup);
+        lineHeight = f->textHeight() / f->numLines();
+        f->setHeight(2 * platform::TextLayout::GUTTER + 3 * lineHeight + 1);
+        stage->addEventListener(platform::TextEvent::LINK, &links, &Links::onLink);
+    }
+    [[nodiscard]] int lineAtTop() const {
+        const int unit = f->getCharIndexAtPoint(5, platform::TextLayout::GUTTER + 1);
+        return unit < 0 ? -1 : f->text()[static_cast<std::size_t>(unit) + 1] - '0';
+    }
+    std::shared_ptr<TextField> f;
+    double lineHeight = 0;
+    Links links;
+};
+
+TEST_F(TextFieldScrolling, ScrollVShowsTheTextFromItsLineWithinOneToMaxScrollV) {
+    ASSERT_EQ(f->numLines(), 10);
+    EXPECT_EQ(f->scrollV(), 1);
+    EXPECT_EQ(f->maxScrollV(), 8);  // lines 8 to 10 fill the box
+    EXPECT_EQ(lineAtTop(), 0);
+
+    for (const auto& [asked, kept] : std::vector<std::pair<int, int>>{{5, 5}, {100, 8}, {0, 1}, {-3, 1}, {8, 8}}) {
+        f->setScrollV(asked);
+        EXPECT_EQ(f->scrollV(), kept) << asked;
+    }
+    EXPECT_EQ(lineAtTop(), 7);
+
+    // Hit tests and the links follow what is drawn: line 5's link stands at the top at scrollV 5.
+    f->setScrollV(5);
+    EXPECT_EQ(lineAtTop(), 4);
+    const auto box = f->getCharBoundaries(static_cast<int>(f->text().find("L4")));
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->y, platform::TextLayout::GUTTER, 0.01);
+    ui.followLink("log", "four");
+    EXPECT_EQ(links.texts, (std::vector<std::string>{"four"}));
+
+    // A shorter text pulls scrollV back; one that fits has nothing to scroll.
+    f->setText("one\rtwo\rthree\rfour");
+    EXPECT_EQ(f->maxScrollV(), 2);
+    EXPECT_EQ(f->scrollV(), 2);
+    f->setText("one");
+    EXPECT_EQ(f->maxScrollV(), 1);
+    EXPECT_EQ(f->scrollV(), 1);
+}
+
+TEST_F(TextFieldScrolling, TheWheelScrollsByItsLinesUnlessTurnedOff) {
+    const platform::Point over = f->localToGlobal({20, 20});
+    stage->pointerWheel(over, -3);  // towards the user: further down the text
+    EXPECT_EQ(f->scrollV(), 4);
+    stage->pointerWheel(over, -30);
+    EXPECT_EQ(f->scrollV(), 8);
+    stage->pointerWheel(over, 2);
+    EXPECT_EQ(f->scrollV(), 6);
+    stage->pointerWheel({600, 600}, -3);  // not over the field
+    EXPECT_EQ(f->scrollV(), 6);
+    f->setMouseWheelEnabled(false);
+    stage->pointerWheel(over, 3);
+    EXPECT_EQ(f->scrollV(), 6);
+}
