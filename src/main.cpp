@@ -2,6 +2,7 @@
 // app from its root display object and runs the loop until the window is closed, the process is
 // interrupted, a screenshot has been written or start-up fails.
 
+#include "BuildInfo.h"
 #include "Kestoria.h"
 #include "platform/backend/DisplayBackend.h"
 #include "platform/backend/ScreenshotOnSettle.h"
@@ -100,7 +101,9 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Trace::configureFromEnvironment();
+    platform::Trace::configureFromEnvironment("KESTORIA_TRACE");
+    platform::AssetsRoot::setDefault(KESTORIA_SOURCE_ASSETS, "KESTORIA_ASSETS");
+    platform::DataDirectory::setAppFolder("kestoria");
     Options options;
     if (const auto done = parse(argc, argv, options)) return *done;
     if (options.trace) platform::Trace::setEnabled(true);

@@ -1,4 +1,5 @@
 // The kestoria executable, run as a program.
+#include "BuildInfo.h"
 #include "support/ChildProgram.h"
 
 #include "platform/io/AssetsRoot.h"
