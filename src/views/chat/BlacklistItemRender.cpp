@@ -33,7 +33,8 @@ void BlacklistItemRender::init() {
     if (button_) {
         button_->gotoAndStop(NORMAL);
         iconSeat_->addDis(button_);
-        for (const auto type : BUTTON_EVENTS) button_->addEventListener(type, this, &BlacklistItemRender::onButton, false, 0, true);
+        // The cell takes the pointer for its children (IconButton), so the cell's events drive the button.
+        for (const auto type : BUTTON_EVENTS) addEventListener(type, this, &BlacklistItemRender::onButton);
     }
     setSelected(false);
 }
@@ -61,9 +62,7 @@ void BlacklistItemRender::setSelected(bool on) {
 int BlacklistItemRender::buttonFrame() const { return button_ ? button_->currentFrame() : 0; }
 
 void BlacklistItemRender::destroy() {
-    if (button_) {
-        for (const auto type : BUTTON_EVENTS) button_->removeEventListener(type, this, &BlacklistItemRender::onButton);
-    }
+    for (const auto type : BUTTON_EVENTS) removeEventListener(type, this, &BlacklistItemRender::onButton);
     button_.reset();
     nameTxt_.reset();
     if (iconSeat_) iconSeat_->destroy();

@@ -28,6 +28,9 @@
 #include "views/component/BaseButton.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
+#include "views/fight/SliverWarView.h"
+#include "views/mail/MailBaseView.h"
+#include "views/mail/MailSendView.h"
 #include "views/main/MainView.h"
 #include "views/tip/SimpleAlertTip.h"
 
@@ -253,8 +256,9 @@ void ChatView::openPanel() {
 }
 
 // Back into the recorded holder while it is alive and on the stage; a holder that took the chat
-// meanwhile keeps it; else the head-up display, when it is there, takes it; else the chat waits
-// off the screen for its next holder.
+// meanwhile keeps it; else the level-one view takes it when it is a screen that holds the chat
+// (the head-up display, the gold-mine war); else the chat waits off the screen for its next
+// holder.
 void ChatView::closePanel() {
     if (charPannelMc_) charPannelMc_->setVisible(false);
     if (charBtu_) charBtu_->skin()->setVisible(true);
@@ -264,8 +268,9 @@ void ChatView::closePanel() {
         holder->addChildAt(self(), std::clamp(changeShowData.depth, 0, holder->numChildren()));
         return;
     }
-    if (auto* hud = dynamic_cast<MainView*>(views.levelFirstView().get())) {
-        hud->addChild(self());
+    const auto& first = views.levelFirstView();
+    if (dynamic_cast<MainView*>(first.get()) || dynamic_cast<SliverWarView*>(first.get())) {
+        first->addChild(self());
         return;
     }
     ObjectUtils::removeSelf(this);
@@ -433,7 +438,12 @@ void ChatView::whisperTo(const std::string& name, bool cut) {
     rebuild();
 }
 
-void ChatView::writeMailTo(const std::string& /*name*/) const {}
+void ChatView::writeMailTo(const std::string& name) const {
+    auto mail = std::make_shared<MailBaseView>();
+    ViewController::Instance().setLevelThirdView(mail);
+    mail->showView(MailBaseView::SEND_VIEW);
+    mail->mailSendView()->setPlayer(name);
+}
 
 bool ChatView::block(const std::string& name) {
     if (_pingbiArr.size() >= BLACKLIST_SIZE) {
