@@ -1,12 +1,15 @@
 #include "platform/display/Stage.h"
 
 #include "platform/display/Sprite.h"
+#include "platform/input/TextEntryLayer.h"
+#include "platform/text/TextField.h"
 
 namespace platform {
 
 void Stage::pointerDown(const Point& at) {
     pointer_ = at;
     drag_.follow(at);
+    TextEntryLayer::instance().focusField(holdOf(dynamic_cast<TextField*>(targetAt(at))));
     router_.down(at);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayChanges.h"
 #include "platform/input/TextEntryTarget.h"
+#include "platform/text/TextField.h"
 
 #include <algorithm>
 
@@ -51,9 +52,29 @@ std::vector<TextEntryTarget*> TextEntryLayer::targets() {
 void TextEntryLayer::focus(TextEntryTarget* target) {
     prune();
     if (target && !attached(target)) target = nullptr;  // only an attached field takes the keyboard
+    if (target) field_.reset();
     if (target == focused_) return;
     focused_ = target;
     changed();
+}
+
+void TextEntryLayer::focusField(const std::shared_ptr<TextField>& field) {
+    const bool input = field && field->type() == TextFieldType::Input;
+    if (input) focus(nullptr);
+    if (input) {
+        field_ = field;
+    } else {
+        field_.reset();
+    }
+}
+
+TextField* TextEntryLayer::focusedField() {
+    auto field = field_.lock();
+    if (field && (!field->stage() || field->type() != TextFieldType::Input)) {
+        field_.reset();
+        field.reset();
+    }
+    return field.get();
 }
 
 TextEntryTarget* TextEntryLayer::focused() {
@@ -74,9 +95,12 @@ bool TextEntryLayer::pointerDown(const Point& at) {
 }
 
 void TextEntryLayer::type(std::string_view utf8) {
-    if (auto* t = focused(); t && !utf8.empty()) {
+    if (utf8.empty()) return;
+    if (auto* t = focused()) {
         t->insertText(utf8);
         changed();
+    } else if (auto* f = focusedField()) {
+        f->typeText(utf8);
     }
 }
 
@@ -84,6 +108,8 @@ void TextEntryLayer::backspace() {
     if (auto* t = focused()) {
         t->deleteBackward();
         changed();
+    } else if (auto* f = focusedField()) {
+        f->eraseTyped();
     }
 }
 
@@ -91,6 +117,8 @@ void TextEntryLayer::pressReturn() {
     if (auto* t = focused()) {
         t->pressReturn();
         changed();
+    } else if (auto* f = focusedField(); f && f->multiline()) {
+        f->typeText("\r");
     }
 }
 

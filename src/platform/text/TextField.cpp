@@ -152,6 +152,16 @@ void TextField::typeText(std::string_view typed) {
     dispatchEvent(Event(Event::CHANGE, true));
 }
 
+void TextField::eraseTyped() {
+    if (type_ != TextFieldType::Input || runs_.empty()) return;
+    std::vector<TextRun> runs = runs_;
+    const std::u16string units = utf16::fromUtf8(runs.back().text);
+    const std::size_t cut = utf16::floorBoundary(units, units.size() - 1);
+    runs.back().text = utf16::toUtf8(std::u16string_view(units).substr(0, cut));
+    replaceRuns(std::move(runs));
+    dispatchEvent(Event(Event::CHANGE, true));
+}
+
 void TextField::setWidth(double v) {
     boxWidth_ = std::max(0.0, v / (scaleX() == 0 ? 1 : std::abs(scaleX())));
     relayout();

@@ -69,6 +69,9 @@ public:
     // `restrict` refuses are dropped, and typing stops at `maxChars`. Raises Event::CHANGE when
     // the text changed; a dynamic field takes nothing.
     void typeText(std::string_view typed);
+    // Backspace at the end of an input field: its last character goes (a surrogate pair
+    // whole), raising Event::CHANGE; nothing on an empty or a dynamic field.
+    void eraseTyped();
 
     // The box, in the field's own coordinates (a new field is 100 x 100).
     void setWidth(double v) override;

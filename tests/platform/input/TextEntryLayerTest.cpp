@@ -2,7 +2,9 @@
 
 #include "platform/display/DisplayChanges.h"
 #include "platform/input/TextEntryTarget.h"
+#include "platform/display/Stage.h"
 #include "platform/text/NativeTextEntry.h"
+#include "platform/text/TextField.h"
 #include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
@@ -118,4 +120,53 @@ TEST_F(TextEntryLayerTest, FocusAndKeysCountAsChangesToWhatIsShown) {
     before = platform::DisplayChanges::revision();
     layer.focus(f.get());  // already focused
     EXPECT_EQ(platform::DisplayChanges::revision(), before);
+}
+
+TEST_F(TextEntryLayerTest, APressOnAStageInputFieldGivesItTheKeyboardUntilAPressElsewhere) {
+    auto stage = std::make_shared<platform::Stage>();
+    const auto inputField = [&](double y, platform::TextFieldType type) {
+        auto f = stage->addChild(std::make_shared<platform::TextField>());
+        f->setY(y);
+        f->setWidth(200);
+        f->setHeight(30);
+        f->setType(type);
+        return f;
+    };
+    auto line = inputField(0, platform::TextFieldType::Input);
+    line->setRestrict("a-z");
+    auto shown = inputField(100, platform::TextFieldType::Dynamic);
+
+    stage->pointerDown({20, 10});
+    stage->pointerUp({20, 10});
+    EXPECT_EQ(layer.focusedField(), line.get());
+    layer.type("ab1c😀");  // the field's own rules hold
+    layer.backspace();
+    layer.type("d");
+    layer.pressReturn();  // one line: no break
+    EXPECT_EQ(line->text(), "abd");
+    line->setText("x😀");
+    layer.backspace();  // a surrogate pair goes whole
+    EXPECT_EQ(line->text(), "x");
+
+    // A press on a field that takes no typing, or on nothing, takes the keyboard away.
+    for (const platform::Point at : {platform::Point{20, 110}, platform::Point{500, 500}}) {
+        stage->pointerDown({20, 10});
+        stage->pointerDown(at);
+        EXPECT_EQ(layer.focusedField(), nullptr);
+        layer.type("z");
+        EXPECT_EQ(line->text(), "x");
+        EXPECT_EQ(shown->text(), "");
+    }
+
+    // A native field focused takes the keyboard from the stage field; one off the stage has none.
+    stage->pointerDown({20, 10});
+    auto native = field({300, 300, 100, 30});
+    EXPECT_TRUE(layer.pointerDown({310, 310}));
+    EXPECT_EQ(layer.focusedField(), nullptr);
+    layer.type("n");
+    EXPECT_EQ(native->text(), "n");
+    EXPECT_EQ(line->text(), "x");
+    stage->pointerDown({20, 10});
+    stage->removeChild(line.get());
+    EXPECT_EQ(layer.focusedField(), nullptr);
 }

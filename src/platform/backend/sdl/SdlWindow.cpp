@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/input/TextEntryLayer.h"
 #include "platform/input/TextEntryTarget.h"
+#include "platform/text/TextField.h"
 
 #include <SDL_syswm.h>
 #include <asio.hpp>
@@ -201,15 +202,19 @@ void SdlWindow::updateCursor(const Point& at) {
 }
 
 void SdlWindow::syncTextInput() {
-    TextEntryTarget* focused = TextEntryLayer::instance().focused();
-    if (focused == textInputFor_) return;
-    textInputFor_ = focused;
-    if (!focused) {
+    auto& layer = TextEntryLayer::instance();
+    TextEntryTarget* focused = layer.focused();
+    TextField* field = focused ? nullptr : layer.focusedField();
+    const void* typedInto = focused ? static_cast<const void*>(focused) : field;
+    if (typedInto == textInputFor_) return;
+    textInputFor_ = typedInto;
+    if (!typedInto) {
         SDL_StopTextInput();
         return;
     }
     // The input method's candidate window opens at the field.
-    const Rectangle r = letterbox().toWindow().transformBounds(focused->viewPort());
+    const Rectangle at = focused ? focused->viewPort() : field->getBounds(*stage());
+    const Rectangle r = letterbox().toWindow().transformBounds(at);
     SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width), static_cast<int>(r.height)};
     SDL_SetTextInputRect(&rect);
     SDL_StartTextInput();

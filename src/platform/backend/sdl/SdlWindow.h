@@ -63,7 +63,7 @@ private:
     bool exposed_ = true;
     std::int64_t lastDrawMs_ = -MIN_FRAME_MS;
     std::uint64_t frames_ = 0;
-    const TextEntryTarget* textInputFor_ = nullptr;
+    const void* textInputFor_ = nullptr;  // the native field or the stage field typed into
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
