@@ -164,6 +164,8 @@ TEST_F(ChatDialogsTest, TheNameDialogWhispersToATypedNameCutForTheButton) {
     EXPECT_EQ(ui.textOf(*of(dialog, "des_txt")), "Please input the player's name:");
     EXPECT_EQ(of<platform::TextField>(dialog, "input_txt")->maxChars(), 50);
 
+    // The veil beneath keeps the taps from the panel.
+    EXPECT_THROW(ui.tap(*panel("enterBtn")), std::runtime_error);
     // An empty name does nothing.
     tapIn(dialog, "okBtn");
     EXPECT_TRUE(shown(chat().inputItemScreen()));

@@ -3,6 +3,7 @@
 #include "classes/ViewController.h"
 #include "views/AlertController.h"
 #include "views/chat/ChatTest.h"
+#include "views/fight/SliverWarView.h"
 #include "views/main/MainView.h"
 
 #include <algorithm>
@@ -148,6 +149,11 @@ TEST_F(ChatViewTest, ATypedNameShowsAsTypedAndItsLinkNamesItExactly) {
     EXPECT_EQ(chat().whisperView()->getFriend(), "O'Neil<b>");
     EXPECT_EQ(ui.textOf(*of(*chat().whisperView(), "messageTxt")), "What do you want to do to O'Neil<b>?");
 
+    // Links in the system box do nothing.
+    line(3, "System", "", "<a href='event:Trap'>see</a>");
+    ui.followLink(*field("sysMessageList"), "Trap");
+    EXPECT_EQ(chat().whisperView()->getFriend(), "O'Neil<b>");
+
     // The player's own name opens nothing.
     ui.tap(*of(*chat().whisperView(), "closeBtn"));
     line(1, "Alder", "", "me", 1);
@@ -217,6 +223,15 @@ TEST_F(ChatViewTest, SendsOnTheSendingChannelAndRefusesWhatItMust) {
     say(eighty + "b");
     EXPECT_EQ(sent(), "[1, \"\", \"" + eighty + "\"]");
 
+    // A text set longer than 500 units is cut to 500, never inside a surrogate pair.
+    for (const auto& [text, kept] : std::vector<std::pair<std::string, std::string>>{
+             {std::string(600, 'c'), std::string(500, 'c')},
+             {std::string(499, 'c') + "😀😀", std::string(499, 'c')}}) {
+        field("messageTxt")->setText(text);
+        tapPanel("enterBtn");
+        EXPECT_EQ(sent(), "[1, \"\", \"" + kept + "\"]");
+    }
+
     // The guild channel, picked in the picker.
     tapPanel("currBtn");
     EXPECT_TRUE(panel("popo_mc")->visible());
@@ -279,6 +294,14 @@ TEST_F(ChatViewTest, ThePanelLiftsTheChatOverTheWindowsAndClosingPutsItBack) {
     ui.tap(*panel("closeBtu"));
     EXPECT_EQ(chat().parent(), third);
     EXPECT_TRUE(part("charBtu")->visible());
+
+    // The holder gone, the gold-mine war screen at level one takes the chat.
+    openPanel();
+    views.showGoldWarView();
+    pump();
+    ui.tap(*panel("closeBtu"));
+    EXPECT_EQ(chat().parent(), views.levelFirstView().get());
+    EXPECT_TRUE(dynamic_cast<kestoria::SliverWarView*>(views.levelFirstView().get()));
 }
 
 TEST_F(ChatViewTest, ReStartAsksToJoinAgainAndTakesTheChatOffTheScreenKeepingWhatItHolds) {
