@@ -144,7 +144,7 @@ void ChatView::makePanel() {
     if (auto bar = child<platform::Sprite>(*skin, "charBtu")) charBtu_ = std::make_unique<BaseButton>(std::move(bar));
     if (charBtu_) barLabel_ = child<platform::TextField>(*charBtu_->skin(), "label_txt");
     charPannelMc_ = skin->getChildByName("charPannelMc");
-    const auto* panel = dynamic_cast<platform::DisplayObjectContainer*>(charPannelMc_.get());
+    auto* panel = dynamic_cast<platform::DisplayObjectContainer*>(charPannelMc_.get());
     if (!panel) return;
     charPannelMc_->setVisible(false);
 
@@ -166,7 +166,7 @@ void ChatView::makePanel() {
         messagelist_->setDefaultTextFormat(format);
         messagelist_->addEventListener(platform::TextEvent::LINK, this, &ChatView::onLink);
     }
-    makePicker(*dynamic_cast<platform::DisplayObjectContainer*>(charPannelMc_.get()));
+    makePicker(*panel);
 }
 
 void ChatView::makePicker(platform::DisplayObjectContainer& panel) {
