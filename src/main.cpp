@@ -41,7 +41,7 @@ struct OptionRow {
 
 constexpr std::array<OptionRow, 7> OPTIONS{{
     {"--headless", "", "run without a window"},
-    {"--assets", "DIR", "folder holding lan/, config/, skins/ and application.xml (default: the source tree's assets/, or $KESTORIA_ASSETS)"},
+    {"--assets", "DIR", "folder holding lan/, config/, skins/, icons/ and application.xml (default: the source tree's assets/, or $KESTORIA_ASSETS)"},
     {"--data-dir", "DIR", "folder of the local store (default $XDG_DATA_HOME/kestoria, else ~/.local/share/kestoria)"},
     {"--screenshot", "FILE", "write a PNG of the stage once the app has settled, then exit"},
     {"--trace", "", "write diagnostics to standard error"},
