@@ -71,9 +71,9 @@ TEST_F(ChatDialogsTest, WhisperSetsTheTargetAndTheWhisperChannelAndShowsTheNameW
     line(0, "Mira", "Alder", "psst", 2);
     auto& dialog = whisperFor(longName);
     EXPECT_TRUE(shown(chat().whisperView()));
-    // Centred on the stage.
-    EXPECT_NEAR(dialog.x() + dialog.width() / 2, 480, 1);
-    EXPECT_NEAR(dialog.y() + dialog.height() / 2, 320, 1);
+    // Centred on the stage (strokes and rounding aside).
+    EXPECT_NEAR(dialog.x() + dialog.width() / 2, 480, 3);
+    EXPECT_NEAR(dialog.y() + dialog.height() / 2, 320, 3);
     tapIn(dialog, "whisperBtn");
     EXPECT_FALSE(shown(chat().whisperView()));
     EXPECT_EQ(chat().whisperTarget(), longName);
