@@ -38,6 +38,13 @@ std::unique_ptr<TextButton> TextButton::getInstance(const UIShowProtocol& row) {
     return button;
 }
 
+std::unique_ptr<TextButton> TextButton::labelled(std::shared_ptr<platform::Sprite> skin, std::string_view text) {
+    if (!skin) return nullptr;
+    auto button = std::make_unique<TextButton>(std::move(skin));
+    button->setLabel(text);
+    return button;
+}
+
 std::string TextButton::label() const { return label_ ? label_->text() : std::string(); }
 
 void TextButton::setLabel(std::string_view text) {

@@ -21,14 +21,6 @@ namespace {
 constexpr std::uint32_t MAIL_FAMILY = 300;
 constexpr std::uint32_t SEND_MAIL = 6;
 
-std::unique_ptr<TextButton> button(const MailSendView& view, std::string_view name, std::string_view labelId) {
-    auto skin = view.dis<platform::Sprite>(name);
-    if (!skin) return nullptr;
-    auto made = std::make_unique<TextButton>(std::move(skin));
-    made->setLabel(Language::getLanguage(labelId));
-    return made;
-}
-
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : std::string(); }
 
 void setField(const std::shared_ptr<platform::TextField>& field, std::string_view text) {
@@ -57,8 +49,8 @@ MailSendView::MailSendView() {
     for (const auto* field : {&_toPlayer, &_subjectTxt}) {
         if (*field) (*field)->addEventListener(platform::Event::CHANGE, this, &MailSendView::onNameChange, false, 0, true);
     }
-    _okBtn = button(*this, "okBtn", "2012,03004");
-    _cancelBtn = button(*this, "cancelBtn", "2012,14004");
+    _okBtn = TextButton::labelled(dis<platform::Sprite>("okBtn"), Language::getLanguage("2012,03004"));
+    _cancelBtn = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), Language::getLanguage("2012,14004"));
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
         _listening = true;
@@ -79,7 +71,11 @@ void MailSendView::onNameChange(platform::Event& event) {
     auto* field = event.targetAs<platform::TextField>();
     if (!field || (field != _toPlayer.get() && field != _subjectTxt.get())) return;
     const std::string text = field->text();
-    if (StringUtils::getStringLength(text) > NAME_LIMIT) field->setText(StringUtils::cutStringToLength(text, NAME_LIMIT));
+    // The limit counts a wide character as one and a narrow one as half, where StringUtils counts
+    // them as two and one: its cut to twice the limit is the cut to the limit.
+    if (StringUtils::getStringLength(text) > NAME_LIMIT) {
+        field->setText(StringUtils::cutStringToLength(text, 2 * NAME_LIMIT));
+    }
 }
 
 void MailSendView::onClick(platform::MouseEvent& event) {
