@@ -36,8 +36,8 @@ void send(std::uint32_t command, platform::Value fields) {
 }
 
 bool inFolder(const MailInfo& mail, int folder) {
-    if (folder == MailBaseView::ALL_MAIL) return mail.mailType != MailBaseView::SAVED_MAIL && mail.mailType != MailBaseView::DELATE_MAIL;
-    return mail.mailType == folder;
+    if (folder != MailBaseView::ALL_MAIL) return mail.mailType == folder;
+    return mail.mailType != MailBaseView::SAVED_MAIL && mail.mailType != MailBaseView::DELATE_MAIL;
 }
 
 }  // namespace
@@ -78,7 +78,8 @@ std::vector<std::shared_ptr<MailInfo>> MailListView::folderMails(const platform:
         auto mail = MailInfo::fromRow(rows[i]);
         if (inFolder(*mail, folder)) mails.push_back(std::move(mail));
     }
-    std::stable_sort(mails.begin(), mails.end(), [](const auto& a, const auto& b) { return a->sendTime > b->sendTime; });
+    std::stable_sort(mails.begin(), mails.end(),
+                     [](const auto& a, const auto& b) { return a->sendTime > b->sendTime; });
     return mails;
 }
 

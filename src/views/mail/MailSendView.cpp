@@ -47,7 +47,10 @@ MailSendView::MailSendView() {
     _mailContaintTxt = inputField(*this, "mailContaintTxt");
     if (_mailContaintTxt) _mailContaintTxt->setMaxChars(BODY_LIMIT);
     for (const auto* field : {&_toPlayer, &_subjectTxt}) {
-        if (*field) (*field)->addEventListener(platform::Event::CHANGE, this, &MailSendView::onNameChange, false, 0, true);
+        // The fields are this view's own: a strong listener would keep the view alive.
+        if (*field) {
+            (*field)->addEventListener(platform::Event::CHANGE, this, &MailSendView::onNameChange, false, 0, true);
+        }
     }
     _okBtn = TextButton::labelled(dis<platform::Sprite>("okBtn"), Language::getLanguage("2012,03004"));
     _cancelBtn = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), Language::getLanguage("2012,14004"));
@@ -71,8 +74,8 @@ void MailSendView::onNameChange(platform::Event& event) {
     auto* field = event.targetAs<platform::TextField>();
     if (!field || (field != _toPlayer.get() && field != _subjectTxt.get())) return;
     const std::string text = field->text();
-    // The limit counts a wide character as one and a narrow one as half, where StringUtils counts
-    // them as two and one: its cut to twice the limit is the cut to the limit.
+    // Over the limit of 12, the text is cut back to a width of 24 (a wide character counts 2), to
+    // its shortest beginning that reaches 24: StringUtils' cut at twice the limit.
     if (StringUtils::getStringLength(text) > NAME_LIMIT) {
         field->setText(StringUtils::cutStringToLength(text, 2 * NAME_LIMIT));
     }
@@ -132,7 +135,9 @@ void MailSendView::backToList() {
 
 void MailSendView::destroy() {
     if (_listening) {
-        if (auto* app = GameApp::Instance()) app->removeEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
+        }
         _listening = false;
     }
     for (const auto* field : {&_toPlayer, &_subjectTxt}) {

@@ -52,7 +52,8 @@ TEST_F(MailSendViewTest, RecipientAndSubjectAreCutToAWidthOf24AsTyped) {
     for (const std::string field : {"toPlayer", "subjectTxt"}) {
         for (const Case& c : {Case{times(24, "a"), times(24, "a")}, Case{times(25, "a"), times(24, "a")},
                               Case{times(13, "a"), times(13, "a")}, Case{times(12, wide), times(12, wide)},
-                              Case{times(13, wide), times(12, wide)}, Case{times(23, "a") + wide, times(23, "a") + wide}}) {
+                              Case{times(13, wide), times(12, wide)},
+                              Case{times(23, "a") + wide, times(23, "a") + wide}}) {
             form()->dis<platform::TextField>(field)->setText("");
             type(*form(), field, c.typed);
             EXPECT_EQ(text(*form(), field), c.kept) << field << " " << c.typed;
