@@ -12,6 +12,7 @@ protected:
     void SetUp() override {
         Scenario s = withMails(Value::array({mailRow("m", 2, true, "Mira", 5)}));
         s.game.on(300, 6).when(0, "Nobody").send(300, 6, {false, "No player of that name."});
+        s.game.on(300, 6).when(0, "Silent");
         s.game.on(300, 6).send(300, 6, {true, ""});
         enter(std::move(s));
         openFromHud();
@@ -109,9 +110,14 @@ TEST_F(MailSendViewTest, ARefusedSendKeepsTheFieldsAndASuccessEmptiesThem) {
     EXPECT_EQ(sent(300, 2), Lines{"0"});
 }
 
+// Cancel also ends the wait for an unanswered send.
 TEST_F(MailSendViewTest, CancelEmptiesTheFormAndShowsTheList) {
-    fill("Mira", "Hello", "Body");
+    fill("Silent", "Hello", "Body");
+    tap(*form(), "okBtn");
+    ASSERT_FALSE(enabled(form()->okBtn()));
+    clear();
     tap(*form(), "cancelBtn");
+    EXPECT_TRUE(enabled(form()->okBtn()));
     EXPECT_EQ(screen()->currentView(), list());
     EXPECT_EQ(sent(300, 2), Lines{"0"});
     tap(*list(), "newMailBtn");
