@@ -21,8 +21,18 @@ namespace {
 // A hostile table names its column codes, at most this many of them actually follow.
 constexpr std::uint32_t HOSTILE_CODES_WRITTEN = 16;
 
+// A cell of a table may stand for the clock too: an object {"now": offset} anywhere inside a
+// list becomes the wall clock plus the offset.
+Value withClock(const Value& v, double nowMs) {
+    if (v.isObject()) return Value(nowMs + v["now"].toNumber());
+    if (!v.isArray()) return v;
+    Value out = Value::array();
+    for (std::size_t i = 0; i < v.size(); ++i) out.push(withClock(v[i], nowMs));
+    return out;
+}
+
 Value plainValue(const ScriptField& f, double nowMs) {
-    return f.kind == ScriptField::Kind::Now ? Value(nowMs + f.offsetMs) : f.value;
+    return f.kind == ScriptField::Kind::Now ? Value(nowMs + f.offsetMs) : withClock(f.value, nowMs);
 }
 
 FieldType codeOf(const ScriptField& f, double nowMs) {

@@ -64,7 +64,13 @@ public:
             for (std::size_t i = 0; i < j.size(); ++i) out.push(value(j[i], where + "[" + std::to_string(i) + "]"));
             return out;
         }
-        default: fail(where, "expected a value (objects are only allowed as whole fields)");
+        case json::value_t::object:
+            // Inside a list only the clock: the wall clock plus the offset when it is sent.
+            if (j.size() == 1 && j.contains("now") && j.at("now").is_number()) {
+                return Value::object({{"now", j.at("now").get<double>()}});
+            }
+            [[fallthrough]];
+        default: fail(where, "expected a value (objects are only allowed as whole fields, and {\"now\": ms} in a list)");
         }
     }
 
