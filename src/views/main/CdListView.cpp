@@ -91,7 +91,9 @@ void CdListView::close() {
 
 void CdListView::destroy() {
     if (listening_) {
-        if (auto* app = GameApp::Instance()) app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &CdListView::onCdUpdate);
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &CdListView::onCdUpdate);
+        }
         listening_ = false;
     }
     if (_list) {

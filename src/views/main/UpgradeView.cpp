@@ -123,7 +123,9 @@ void UpgradeView::onSoldierData() {
 TextButton* UpgradeView::mobilizeButton() const {
     if (!group_) return nullptr;
     for (const auto& item : group_->items()) {
-        if (item.object->name() == UIShowProtocol::MOBILIZE.iconName()) return dynamic_cast<TextButton*>(item.widget.get());
+        if (item.object->name() == UIShowProtocol::MOBILIZE.iconName()) {
+            return dynamic_cast<TextButton*>(item.widget.get());
+        }
     }
     return nullptr;
 }
@@ -220,7 +222,8 @@ void UpgradeView::destroy() {
         removeEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
         removeEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
         if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this, &UpgradeView::showUpgradeData);
+            app->removeEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this,
+                                     &UpgradeView::showUpgradeData);
             app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
         }
         soldierListening_ = false;

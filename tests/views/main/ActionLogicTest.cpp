@@ -70,7 +70,9 @@ protected:
         ui.tap(*seat(n));
         pump();
     }
-    [[nodiscard]] const std::shared_ptr<kestoria::BaseView>& frame() const { return app().viewController().levelFirstView(); }
+    [[nodiscard]] const std::shared_ptr<kestoria::BaseView>& frame() const {
+        return app().viewController().levelFirstView();
+    }
 
     using Names = std::vector<std::string>;
 };
@@ -138,7 +140,8 @@ TEST_F(ActionLogicTest, TheEventsRankingWorshipAndFeastOpenTheirWindows) {
     }
     app().viewController().setLevelThirdView(nullptr);
     press(1);  // the events tab
-    EXPECT_EQ(dynamic_cast<kestoria::BaseScreenView&>(*app().viewController().levelThirdView()).tabBar()->selectedIndex(), 0);
+    const auto& quests = dynamic_cast<kestoria::BaseScreenView&>(*app().viewController().levelThirdView());
+    EXPECT_EQ(quests.tabBar()->selectedIndex(), 0);
 }
 
 TEST_F(ActionLogicTest, ARegionWarPressedTwiceAsksTwiceAndOpensItsWaitingRoomOnce) {

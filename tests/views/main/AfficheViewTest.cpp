@@ -16,7 +16,9 @@ class AfficheViewTest : public MainViewTest {
 protected:
     void SetUp() override { enter(); }
     [[nodiscard]] static const std::shared_ptr<AfficheView>& marquee() { return AfficheView::instance(); }
-    [[nodiscard]] std::shared_ptr<platform::TextField> label() const { return marquee()->dis<platform::TextField>("labelTxt"); }
+    [[nodiscard]] std::shared_ptr<platform::TextField> label() const {
+        return marquee()->dis<platform::TextField>("labelTxt");
+    }
     void notice(const std::string& text) { pushStatus(STATUS, 1, 1, 10, text); }
     // The text passing, or "hidden".
     [[nodiscard]] std::string showing() const { return marquee()->dis()->visible() ? ui.textOf(*label()) : "hidden"; }

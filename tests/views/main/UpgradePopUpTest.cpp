@@ -61,7 +61,8 @@ protected:
 
     // The free-soldier reply: the next free soldiers that many seconds from now.
     void soldiers(double secondsLeft, int count) {
-        game().push(ScriptPacket(205, 8, {true, "", 0, 0, kestoria::GameApp::ServerTime() + secondsLeft * 1000, count}));
+        const double next = kestoria::GameApp::ServerTime() + secondsLeft * 1000;
+        game().push(ScriptPacket(205, 8, {true, "", 0, 0, next, count}));
         pump();
     }
 

@@ -49,7 +49,9 @@ protected:
         pump();
     }
     [[nodiscard]] static const std::shared_ptr<MenuView>& menu() { return MenuView::instance(); }
-    [[nodiscard]] int frame() const { return std::dynamic_pointer_cast<platform::MovieClip>(menu()->dis())->currentFrame(); }
+    [[nodiscard]] int frame() const {
+        return std::dynamic_pointer_cast<platform::MovieClip>(menu()->dis())->currentFrame();
+    }
     void tapMenuButton() { ui.tap(*menu()->dis("menuBtn")); }
     // Opens the menu and lets the bars slide into place.
     void open() {
