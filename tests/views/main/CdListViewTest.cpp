@@ -46,12 +46,6 @@ protected:
         advance(2100);  // the start screen's message box goes
         clear();
     }
-    void unlock(const std::vector<const char*>& ids) {
-        Value table = Value::array();
-        for (const char* id : ids) table.push(Value::array({id}));
-        game().push(ScriptPacket(200, 7, {table}));
-        pump();
-    }
     [[nodiscard]] static double at(double seconds) {
         return seconds == 0 ? 0 : kestoria::GameApp::ServerTime() + (seconds + 0.5) * 1000;
     }

@@ -31,7 +31,7 @@ protected:
         s.game.on(205, 4).send(205, 4, {true, "", 120});
         s.game.on(205, 8);
         enter(std::move(s));
-        game().push(ScriptPacket(200, 7, {Value::array({Value::array({"3002,0201"}), Value::array({"3002,0403"})})}));
+        unlock({"3002,0201", "3002,0403"});
         advance(kestoria::SimpleAlertTip::DELAY_MS);  // the start screen's message box goes
         clear();
     }

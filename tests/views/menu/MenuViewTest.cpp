@@ -42,12 +42,6 @@ protected:
         unlock(ALL_BUT_GUILD);
         clear();
     }
-    void unlock(const std::vector<const char*>& ids) {
-        Value table = Value::array();
-        for (const char* id : ids) table.push(Value::array({id}));
-        game().push(ScriptPacket(200, 7, {table}));
-        pump();
-    }
     [[nodiscard]] static const std::shared_ptr<MenuView>& menu() { return MenuView::instance(); }
     [[nodiscard]] int frame() const {
         return std::dynamic_pointer_cast<platform::MovieClip>(menu()->dis())->currentFrame();
