@@ -24,6 +24,9 @@
 #include "views/login/LogoutView.h"
 #include "views/maid/MaidBaseView.h"
 #include "views/mail/MailBaseView.h"
+#include "views/mail/MailListView.h"
+#include "views/mail/MailLookView.h"
+#include "views/mail/MailSendView.h"
 #include "views/main/AfficheView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
@@ -66,6 +69,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<LogoutView>("LogoutView");
     ClassRegistry::registerClass<MaidBaseView>("MaidBaseView");
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
+    ClassRegistry::registerClass<MailListView>("MailListView");
+    ClassRegistry::registerClass<MailLookView>("MailLookView");
+    ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
