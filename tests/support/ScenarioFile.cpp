@@ -65,12 +65,11 @@ public:
             return out;
         }
         case json::value_t::object:
-            // Inside a list only the clock: the wall clock plus the offset when it is sent.
-            if (j.size() == 1 && j.contains("now") && j.at("now").is_number()) {
-                return Value::object({{"now", j.at("now").get<double>()}});
+            if (j.contains("now") && j.size() == 1 && j.at("now").is_number()) {
+                return ScriptField::nowCell(j.at("now").get<double>());
             }
-            [[fallthrough]];
-        default: fail(where, "expected a value (objects are only allowed as whole fields, and {\"now\": ms} in a list)");
+            fail(where, "expected a value (objects are only allowed as whole fields, and {\"now\": ms} in tables)");
+        default: fail(where, "expected a value (objects are only allowed as whole fields)");
         }
     }
 
