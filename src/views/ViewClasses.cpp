@@ -6,6 +6,8 @@
 #include "views/area/AreaCityView.h"
 #include "views/area/AreaFoodView.h"
 #include "views/army/ArmyBaseView.h"
+#include "views/army/EnlistView.h"
+#include "views/army/FormationView.h"
 #include "views/chat/ChatView.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
@@ -62,8 +64,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnlistView>("EnlistView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
+    ClassRegistry::registerClass<FormationView>("FormationView");
     ClassRegistry::registerClass<FightNormal>("FightNormal");
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");

@@ -4,4 +4,6 @@ namespace kestoria {
 
 void LeaderControl::destroyMode() {}
 
+void LeaderControl::nextStep() {}
+
 }  // namespace kestoria

@@ -14,6 +14,8 @@ public:
 
     // Ends the running tutorial mode, if any; the app's re-start calls it before entering the game.
     void destroyMode();
+    // Tells the running tutorial mode that its current step is done; nothing while none runs.
+    void nextStep();
 };
 
 }  // namespace kestoria
