@@ -8,6 +8,8 @@
 #include "views/army/ArmyBaseView.h"
 #include "views/army/EnlistView.h"
 #include "views/army/FormationView.h"
+#include "views/army/SlaveView.h"
+#include "views/army/TechView.h"
 #include "views/chat/ChatView.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
@@ -93,7 +95,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
+    ClassRegistry::registerClass<SlaveView>("SlaveView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<TechView>("TechView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
     ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");

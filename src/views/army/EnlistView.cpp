@@ -11,6 +11,7 @@
 #include "models/SystermProxy.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
+#include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
 #include "utils/TimerController.h"
@@ -149,10 +150,10 @@ void EnlistView::onCollectionSoldiers() {
     auto* app = GameApp::Instance();
     if (!app) return;
     const Value& reply = app->modelLocator().collectionProxy().collectionSoliders;
-    if (reply[0].toBoolean()) {
+    if (FieldReader::succeeded(reply)) {
         send(SOLDIER_DATA, Value::array());
     } else {
-        ViewController::showAlert1(reply[1].toString());
+        ViewController::showAlert1(FieldReader::toText(reply[1]));
     }
 }
 
