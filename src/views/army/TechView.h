@@ -27,8 +27,9 @@ public:
     static constexpr std::string_view SKIN = "army.techMc";
     static constexpr double GRID_X = 20;
     static constexpr double GRID_Y = 70;
-    static constexpr double BAR_X = 770;
-    static constexpr double BAR_Y = 590;
+    // The bar lies right-aligned on its origin, and its empty line reaches right of it.
+    static constexpr double BAR_X = 450;
+    static constexpr double BAR_Y = 580;
 
     TechView();
     ~TechView() override;
