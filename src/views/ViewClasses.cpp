@@ -11,6 +11,7 @@
 #include "views/army/SlaveView.h"
 #include "views/army/TechView.h"
 #include "views/chat/ChatView.h"
+#include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
@@ -46,6 +47,7 @@
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
 #include "views/system/SystemView.h"
+#include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
 #include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
@@ -90,14 +92,16 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
+    ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
-    ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
+    ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<TechView>("TechView");
+    ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
     ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");
