@@ -230,6 +230,12 @@ void CommandController::onTick() {
     }
     if (_isCheckRun && ++_tempCheckCount > _checkCount) {
         stopWatchdog();
+        // Bytes still waiting for the rest of their packet mean the stream is out of step: a
+        // login re-sent on it would never be read. The link goes as after a failed check.
+        if (_socket.partReceived()) {
+            _socket.dropLink("no reply while a packet is part-received");
+            return;
+        }
         _isLinkRun = false;
         startAutoLink();
     }

@@ -21,7 +21,8 @@ class SocketEnginePackageEvent;
 // A second-long tick sends the keep-alive 100/1 every 31st tick and runs the reply watchdog,
 // armed by watched requests and stopped by any packet of a family other than 100:
 //   idle --watched send--> running --any packet but 100--> idle
-//                          running --11th tick--> idle, startAutoLink()
+//                          running --11th tick--> idle, startAutoLink(), or with a packet
+//                                                 part-received the link dropped as after a failed check
 // A lost or silent link gets a series of at most three reconnection attempts, then sleep:
 //   CONNECT: attempt over (count 0), overlay hidden, 200/23 sent
 //   DISCONNECT: count 0, attempt over, startAutoLink()   IO_ERROR: overlay hidden, attempt over, startAutoLink()

@@ -64,6 +64,12 @@ public:
     void setLimits(const PackageLimits& limits) { limits_ = limits; }
     [[nodiscard]] const PackageLimits& limits() const { return limits_; }
 
+    // Whether received bytes wait for the rest of their packet.
+    [[nodiscard]] bool partReceived() const { return !buffer_.empty(); }
+    // Ends the link as a failed check does: traces `trace`, closes, empties the buffer and, if
+    // the socket was connected, raises DISCONNECT.
+    void dropLink(const std::string& trace);
+
     // Registers only for the engine's five types, ignoring the capture, priority and
     // weak-reference arguments; any other type is ignored without error.
     template <class Owner, class Fn>
@@ -86,8 +92,6 @@ private:
 
     void cutPackages();
     void deliver(SocketEnginePackage package);
-    // After a failed check: trace, close, empty the buffer, report the loss.
-    void dropLink(const std::string& trace);
     void clearBuffer();
 
     std::unique_ptr<platform::Socket> socket_;

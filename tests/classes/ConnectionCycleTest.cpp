@@ -169,3 +169,25 @@ TEST_F(ConnectionCycleTest, AsleepACloseByTheServerStartsAFreshSeriesAndTheTapSt
     EXPECT_EQ(sent(), "200/23#0");
     EXPECT_EQ(connects(), 2u);
 }
+
+// A reply cut short (here by a corrupt Length that passed its header check) leaves bytes that
+// wait for the rest of their packet: the stream is out of step, so the watchdog drops the link
+// and connects again instead of sending a login that would never be read.
+TEST_F(ConnectionCycleTest, TheWatchdogDropsALinkThatHoldsAPartReceivedPacket) {
+    link().Login();
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    server.clearSent();
+
+    link().SendCommand(203, 4, Value::array());
+    auto reply = server.packet(203, 4, Value::array({true, ""}));
+    socket.receive(std::vector<std::uint8_t>(reply.begin(), reply.begin() + 70));  // the rest never comes
+    tick(11);
+    EXPECT_EQ(sent(), "203/4#0");  // no login on the stalled stream
+    EXPECT_FALSE(socket.connected());
+    ASSERT_EQ(connects(), 2u);
+    socket.acceptConnection();
+    EXPECT_EQ(sent(), "203/4#0 200/23#0");
+    server.deliver(203, 4, Value::array({true, ""}));  // the new connection's stream is read
+    EXPECT_FALSE(link().isCheckRun());
+}

@@ -150,8 +150,12 @@ TEST_F(SocketEngineTest, CutsTheStreamIntoPackets) {
         // 65 bytes are never read, magic or not; at 66 the header is read and its Length judged.
         {"65 bytes wait, the 66th is read", {slice(withLength(reply, 76), 0, 65), slice(withLength(reply, 76), 65, 66)},
          "| disconnect |", {"packet error: length 76 out of bounds"}},
-        {"a Length beyond the bytes waits before any CRC check",
-         {slice(flipped(reply, 61), 0, 104), slice(flipped(reply, 61), 104, 105)}, "| disconnect |", {"crc error 1"}},
+        {"a Length beyond the bytes waits once its header has passed",
+         {slice(withLength(reply, 4096), 0, 105), Bytes(3000, 0)}, "| |", {}},
+        // The header CRC covers Length: a corrupt one fails with the header, before any body.
+        {"a corrupt Length fails as soon as the header is there", {slice(flipped(reply, 10), 0, 66)},
+         "disconnect |", {"crc error 1"}},
+        {"a corrupt header CRC, likewise", {slice(flipped(reply, 61), 0, 66)}, "disconnect |", {"crc error 1"}},
         {"bytes in front: the header is read from the first byte", {join({hex("57514E58 00000001 00000075"), reply})},
          "disconnect |", {"crc error 1"}},
         {"body head or type codes changed", {flipped(reply, 77)}, "disconnect |", {"crc error 2"}},
