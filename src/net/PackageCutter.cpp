@@ -1,6 +1,5 @@
 #include "net/PackageCutter.h"
 
-#include "net/ByteArrayUtils.h"
 #include "net/ByteReader.h"
 #include "net/FieldDecoder.h"
 #include "net/PackageError.h"
@@ -21,10 +20,9 @@ PackageCutter::Cut failed(std::string trace) {
 
 }  // namespace
 
-PackageCutter::Cut PackageCutter::cut(std::span<const std::uint8_t> buffer, std::uint32_t magic) const {
+PackageCutter::Cut PackageCutter::cut(std::span<const std::uint8_t> buffer) const {
     Cut result;
     if (buffer.size() < PackageLayout::HEADER_THRESHOLD) return result;
-    if (ByteArrayUtils::IndexOf(buffer, platform::Value(magic)) < 0) return result;
 
     SocketEnginePackage& p = result.package;
     ByteReader head(buffer);

@@ -2,6 +2,7 @@
 
 #include "net/CRC32.h"
 #include "net/PackageLimits.h"
+#include "net/ReceiveBuffer.h"
 #include "net/SocketEnginePackage.h"
 #include "platform/core/Lifetime.h"
 #include "platform/events/EventDispatcher.h"
@@ -25,7 +26,9 @@ namespace kestoria {
 // before the next packet is cut. It takes listeners only for its five event types.
 // The receive buffer starts empty on every connect and is emptied on every close, whoever
 // closes. A packet that fails a check is traced, the link closed and the buffer emptied, and the
-// loss is raised as DISCONNECT, as a close by the server would be. A listener that throws loses
+// loss is raised as DISCONNECT, as a close by the server would be. The buffer stays bounded:
+// while no magic is in it only the last three bytes of each search are kept, and a buffer past
+// the largest packet the limits allow fails the check. A listener that throws loses
 // its packet (traced); the packets behind it are still cut.
 //   unconnected -> connecting -> connected -> unconnected (server: DISCONNECT | error: IO_ERROR
 //   | a failed check: DISCONNECT | Disconnect(): no event)
@@ -95,7 +98,7 @@ private:
     void clearBuffer();
 
     std::unique_ptr<platform::Socket> socket_;
-    std::vector<std::uint8_t> buffer_;
+    ReceiveBuffer buffer_;
     std::uint64_t bufferGeneration_ = 0;  // moves on whenever the buffer is emptied
     bool cutting_ = false;
     PackageLimits limits_;

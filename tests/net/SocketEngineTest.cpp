@@ -6,6 +6,7 @@
 #include "support/EngineListener.h"
 #include "support/FakeSocket.h"
 #include "support/ManualClock.h"
+#include "support/PeakMemory.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -285,4 +286,34 @@ TEST_F(SocketEngineTest, ReceiveBinaryHoldsTheBufferItself) {
     EXPECT_EQ(watcher.sizes.back(), 107u);
     socket.peerClose();
     EXPECT_TRUE(watcher.buffer->empty());
+}
+
+// Bytes without the magic are not kept: only the last three of each search stay, in which a
+// magic split over two reads may begin. A buffer past the largest packet can never be cut and
+// fails the check.
+TEST_F(SocketEngineTest, KeepsTheReceiveBufferBounded) {
+    const Bytes reply = netfixtures::reply();
+    connect();
+    testsupport::PeakMemory peak;
+    const Bytes zeros(64 * 1024, 0);
+    for (int i = 0; i < 1024; ++i) socket.receive(zeros);  // 64 MiB, no magic
+    if (peak.measurable()) {
+        EXPECT_LT(*peak.growth(), std::size_t{8} << 20);
+    }
+    EXPECT_TRUE(engine.Connected());
+    EXPECT_EQ(listener.joined(), "connect");
+
+    // The three kept bytes begin the magic: the packet they begin is whole and delivered.
+    feed({join({Bytes(500, 0), slice(reply, 0, 3)}), slice(reply, 3, 105)});
+    EXPECT_EQ(listener.joined(), "connect | 200/24 |");
+    EXPECT_FALSE(engine.partReceived());
+
+    // Without a package listener nothing is cut, and the buffer stops at the largest packet.
+    engine.removeEventListener(SocketEngine::RECEIVEPACKAGE, &listener, &testsupport::EngineListener::onPackage);
+    engine.setLimits({.maxLength = 4096});
+    listener.log.clear();
+    feed({Bytes(4096, 0), hex("00")});
+    EXPECT_EQ(listener.joined(), "| disconnect |");
+    EXPECT_EQ(traces, (std::vector<std::string>{"receive buffer past the largest packet"}));
+    EXPECT_FALSE(engine.partReceived());
 }
