@@ -143,7 +143,7 @@ void CommandController::startAutoLink() {
     if (_isLinkRun) return;
     _isLinkRun = true;
     if (++_tempLinkCount > _linkCount) {
-        _tempLinkCount = 0;
+        _tempLinkCount = seriesAtConnect_ = 0;
         _isLinkRun = false;
         goToSleep();
     } else if (_socket.Connected()) {
@@ -174,6 +174,7 @@ void CommandController::onSleepTap() {
 void CommandController::onConnect() {
     if (_isLinkRun) {
         _isLinkRun = false;
+        seriesAtConnect_ = _tempLinkCount;
         _tempLinkCount = 0;
     }
     showOverlay(false);
@@ -182,8 +183,12 @@ void CommandController::onConnect() {
 }
 
 void CommandController::onDisconnect() {
-    _tempLinkCount = 0;
-    // The attempt in flight is over too, so the close always starts a fresh series.
+    // A close by the server starts a fresh series. The engine's own close after a failed check
+    // is a failed attempt of the series its connection was made in, so a server whose answers
+    // always fail their checks gets three attempts and then the sleep, not a reconnection storm.
+    _tempLinkCount = _socket.closedOnFailedCheck() ? seriesAtConnect_ : 0;
+    seriesAtConnect_ = 0;
+    // The attempt in flight is over too.
     _isLinkRun = false;
     startAutoLink();
 }
@@ -212,7 +217,7 @@ void CommandController::onReceivePackage(SocketEnginePackageEvent& event) {
     // count, so a series still ends in sleep.
     if (package.Command1 == LOGIN_FAMILY && package.Command2 == CONNECTION_LOGIN) {
         _isLinkRun = false;
-        if (FieldReader::succeeded(package.Fields)) _tempLinkCount = 0;
+        if (FieldReader::succeeded(package.Fields)) _tempLinkCount = seriesAtConnect_ = 0;
     }
     auto entry = std::find_if(_commands.begin(), _commands.end(),
                               [&](const Entry& e) { return e.command1 == package.Command1; });

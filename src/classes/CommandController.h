@@ -26,6 +26,7 @@ class SocketEnginePackageEvent;
 // A lost or silent link gets a series of at most three reconnection attempts, then sleep:
 //   CONNECT: attempt over (count 0), overlay hidden, 200/23 sent
 //   DISCONNECT: count 0, attempt over, startAutoLink()   IO_ERROR: overlay hidden, attempt over, startAutoLink()
+//   DISCONNECT of a failed check: the count its connection's series had reached, attempt over, startAutoLink()
 //   any 200/23 reply: attempt over (count 0 on success)
 //   startAutoLink(): attempt n+1 = 200/23 again on a live link, else a new connect with "loading......";
 //                    the 4th call of a series sleeps until one tap on the root container.
@@ -104,6 +105,7 @@ private:
     int _tempLinkCount = 0;  // attempts since the count was last reset
     bool _isLinkRun = false; // an attempt is running
     bool sleeping_ = false;  // the one-time tap listener on the root container is registered
+    int seriesAtConnect_ = 0; // the count of the series that the last connect ended, until its login succeeds
     std::string overlayText_;
 };
 

@@ -138,7 +138,13 @@ void SocketEngine::dropLink(const std::string& trace) {
     platform::Trace::write(trace);
     const bool wasConnected = socket_->connected();
     Disconnect();
-    if (wasConnected) dispatchEvent(Event(DISCONNECT));
+    if (!wasConnected) return;
+    closingOnFailedCheck_ = true;
+    struct Cleared {
+        bool& flag;
+        ~Cleared() { flag = false; }
+    } cleared{closingOnFailedCheck_};
+    dispatchEvent(Event(DISCONNECT));
 }
 
 void SocketEngine::clearBuffer() {

@@ -72,6 +72,9 @@ public:
     // Ends the link as a failed check does: traces `trace`, closes, empties the buffer and, if
     // the socket was connected, raises DISCONNECT.
     void dropLink(const std::string& trace);
+    // True while the DISCONNECT of the engine's own close after a failed check is raised; false
+    // for a close by the server.
+    [[nodiscard]] bool closedOnFailedCheck() const { return closingOnFailedCheck_; }
 
     // Registers only for the engine's five types, ignoring the capture, priority and
     // weak-reference arguments; any other type is ignored without error.
@@ -101,6 +104,7 @@ private:
     ReceiveBuffer buffer_;
     std::uint64_t bufferGeneration_ = 0;  // moves on whenever the buffer is emptied
     bool cutting_ = false;
+    bool closingOnFailedCheck_ = false;
     PackageLimits limits_;
 };
 

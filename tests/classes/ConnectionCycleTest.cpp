@@ -191,3 +191,35 @@ TEST_F(ConnectionCycleTest, TheWatchdogDropsALinkThatHoldsAPartReceivedPacket) {
     server.deliver(203, 4, Value::array({true, ""}));  // the new connection's stream is read
     EXPECT_FALSE(link().isCheckRun());
 }
+
+// The engine's own close after a failed check is a failed attempt of the series: a server whose
+// every answer fails its check gets three attempts and then the sleep. A server that closes
+// each connection itself still starts a fresh series on each close.
+TEST_F(ConnectionCycleTest, AnswersThatFailTheirCheckEndTheSeriesInSleep) {
+    auto broken = server.packet(200, 23, Value::array({true, "", true}));
+    broken.back() ^= 0x01;  // a value changed: "crc error 3"
+    link().Login();
+    for (std::size_t attempt = 1; attempt <= 4; ++attempt) {
+        ASSERT_EQ(connects(), attempt);
+        socket.acceptConnection();
+        server.deliver(broken);
+    }
+    EXPECT_EQ(connects(), 4u);
+    EXPECT_TRUE(link().isSleeping());
+
+    // A tap starts a new series; its login answered, a later broken packet makes attempt 1 again.
+    tapRoot();
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    server.deliver(broken);
+    EXPECT_EQ(connects(), 6u);
+    EXPECT_EQ(link().tempLinkCount(), 1);
+
+    socket.acceptConnection();
+    for (int close = 0; close < 6; ++close) {
+        socket.peerClose();
+        socket.acceptConnection();
+    }
+    EXPECT_EQ(connects(), 12u);
+    EXPECT_FALSE(link().isSleeping());
+}
