@@ -32,12 +32,16 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> FileText::read(const std::filesystem::path& file) {
+std::optional<std::string> FileText::read(const std::filesystem::path& file, std::size_t maxBytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::string text;
     char buffer[64 * 1024];
     for (;;) {
+        if (text.size() > maxBytes) {
+            ::close(fd);
+            return std::nullopt;
+        }
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

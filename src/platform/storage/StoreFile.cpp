@@ -68,10 +68,17 @@ Value fromJson(const Json& j) {
 Value StoreFile::load() const {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return Value::object();  // also when its folder is not there
-    const auto text = FileText::read(file_);
+    const auto text = FileText::read(file_, MAX_BYTES);
     if (text) {
-        const Json parsed = Json::parse(*text, nullptr, false);
-        if (parsed.is_object()) return fromJson(parsed);
+        // Values past the depth are dropped as they are read, so nothing deep is ever built.
+        bool tooDeep = false;
+        const Json::parser_callback_t bounded = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+            if (depth <= MAX_DEPTH) return true;
+            tooDeep = true;
+            return false;
+        };
+        const Json parsed = Json::parse(*text, bounded, false);
+        if (parsed.is_object() && !tooDeep) return fromJson(parsed);
     }
     auto aside = file_;
     aside += ".corrupt";

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <filesystem>
 
 namespace platform {
@@ -14,9 +15,14 @@ namespace platform {
 // that int. Texts, Booleans, null, arrays and records take their JSON forms; bytes become an
 // array of numbers, and a NaN or an infinity null. A missing file loads as an empty record, and
 // so does a corrupt or unreadable one, after it is moved aside to "<file>.corrupt" so that no
-// later save overwrites it. Saves replace the file atomically (FileText::replace).
+// later save overwrites it; a file of more than MAX_BYTES or with values nested deeper than
+// MAX_DEPTH counts as unreadable, so that no file can make the reading take the memory or the
+// stack. Saves replace the file atomically (FileText::replace).
 class StoreFile {
 public:
+    static constexpr std::size_t MAX_BYTES = std::size_t{4} << 20;
+    static constexpr int MAX_DEPTH = 64;  // arrays and objects within the top object
+
     StoreFile(std::filesystem::path file, mode_t mode) : file_(std::move(file)), mode_(mode) {}
 
     [[nodiscard]] Value load() const;
