@@ -21,6 +21,9 @@ public:
     // Replaces `file` with `text`: a temporary file in the same folder is written, flushed and
     // synced, given `mode` and renamed over it, then the folder is synced. Readers see the old
     // or the new content, never a mix; a failure leaves the old file and returns false.
+    // What is left to read of an open file, or nothing when reading fails or there are more than
+    // `maxBytes`; the descriptor stays open.
+    [[nodiscard]] static std::optional<std::string> readOpen(int fd, std::size_t maxBytes = SIZE_MAX);
     static bool replace(const std::filesystem::path& file, std::string_view text, mode_t mode);
 };
 

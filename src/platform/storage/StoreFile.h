@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace platform {
 
@@ -17,7 +19,10 @@ namespace platform {
 // so does a corrupt or unreadable one, after it is moved aside to "<file>.corrupt" so that no
 // later save overwrites it; a file of more than MAX_BYTES or with values nested deeper than
 // MAX_DEPTH counts as unreadable, so that no file can make the reading take the memory or the
-// stack. Saves replace the file atomically (FileText::replace).
+// stack. Only a regular file is read, opened without following a link: a link in its place is
+// unreadable (moved aside, the link itself), a FIFO, device or folder is refused (left where it
+// is), and neither is read or re-moded. Saves replace the file atomically (FileText::replace),
+// never writing through a link.
 class StoreFile {
 public:
     static constexpr std::size_t MAX_BYTES = std::size_t{4} << 20;
@@ -25,12 +30,17 @@ public:
 
     StoreFile(std::filesystem::path file, mode_t mode) : file_(std::move(file)), mode_(mode) {}
 
-    [[nodiscard]] Value load() const;
+    // `narrow`: a mode looser than the file's own is narrowed to it, on the opened file.
+    [[nodiscard]] Value load(bool narrow = false) const;
     // Writes `record` (an object); false when the file could not be replaced.
     bool save(const Value& record) const;
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
 private:
+    // The bytes of the regular file, opened without following a link; nothing when it is not one,
+    // cannot be read or is too large.
+    [[nodiscard]] std::optional<std::string> readRegular(bool narrow) const;
+
     std::filesystem::path file_;
     mode_t mode_;
 };
