@@ -2,6 +2,7 @@
 // app from its root display object and runs the loop until the window is closed, the process is
 // interrupted, a screenshot has been written or start-up fails.
 
+#include "BuildInfo.h"
 #include "Kestoria.h"
 #include "platform/backend/DisplayBackend.h"
 #include "platform/backend/ScreenshotOnSettle.h"
@@ -40,7 +41,7 @@ struct OptionRow {
 
 constexpr std::array<OptionRow, 7> OPTIONS{{
     {"--headless", "", "run without a window"},
-    {"--assets", "DIR", "folder holding lan/, config/, skins/ and application.xml (default: the source tree's assets/, or $KESTORIA_ASSETS)"},
+    {"--assets", "DIR", "folder holding lan/, config/, skins/, icons/ and application.xml (default: the source tree's assets/, or $KESTORIA_ASSETS)"},
     {"--data-dir", "DIR", "folder of the local store (default $XDG_DATA_HOME/kestoria, else ~/.local/share/kestoria)"},
     {"--screenshot", "FILE", "write a PNG of the stage once the app has settled, then exit"},
     {"--trace", "", "write diagnostics to standard error"},
@@ -100,7 +101,9 @@ std::optional<int> parse(int argc, char** argv, Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    platform::Trace::configureFromEnvironment();
+    platform::Trace::configureFromEnvironment("KESTORIA_TRACE");
+    platform::AssetsRoot::setDefault(KESTORIA_SOURCE_ASSETS, "KESTORIA_ASSETS");
+    platform::DataDirectory::setAppFolder("kestoria");
     Options options;
     if (const auto done = parse(argc, argv, options)) return *done;
     if (options.trace) platform::Trace::setEnabled(true);

@@ -3,7 +3,10 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/MissonBasicView.h"
 #include "classes/PopWiewController.h"
+#include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
@@ -12,22 +15,35 @@
 #include "utils/FieldReader.h"
 #include "utils/ObjectUtils.h"
 #include "views/AlertController.h"
+#include "views/area/AreaCityView.h"
+#include "views/area/AreaFoodView.h"
+#include "views/army/ArmyBaseView.h"
 #include "views/ViewClasses.h"
 #include "views/chat/ChatView.h"
 #include "views/conquest/ConquestView.h"
 #include "views/create/CreateView.h"
+#include "views/enchant/EnchantBaseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/fight/FightNormal.h"
+#include "views/fight/FightTerm.h"
+#include "views/fight/SliverWarView.h"
+#include "views/govern/GovernBaseView.h"
+#include "views/group/GuildBaseView.h"
+#include "views/hero/HeroBaseView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/main/ActionLogic.h"
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
+#include "views/maid/MaidBaseView.h"
 #include "views/mask/GameMask.h"
 #include "views/rank/RankBaseView.h"
+#include "views/store/StoreBaseView.h"
+#include "views/system/SystemView.h"
 #include "views/tip/ToolTipItemScreen.h"
 #include "views/tip/ToolTipRegister.h"
+#include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
 
 #include <array>
@@ -199,6 +215,62 @@ void ViewController::showRankView(int /*tab*/) { setLevelThirdView(std::make_sha
 void ViewController::showSacirficeView(int /*tab*/) { setLevelThirdView(std::make_shared<WorshipView>()); }
 
 void ViewController::showFeastView(int /*tab*/) { setLevelThirdView(std::make_shared<FeastBaseView>()); }
+
+void ViewController::showHeroView(int tab) { setLevelThirdView(std::make_shared<HeroBaseView>(tab)); }
+
+void ViewController::showArmyView(int tab) { setLevelThirdView(std::make_shared<ArmyBaseView>(tab)); }
+
+void ViewController::showMissionView(int tab) { setLevelThirdView(std::make_shared<MissonBasicView>(tab)); }
+
+void ViewController::showStoreHoseView(int tab) { setLevelThirdView(std::make_shared<StoreBaseView>(tab)); }
+
+void ViewController::showEnchantView(int tab) { setLevelThirdView(std::make_shared<EnchantBaseView>(tab)); }
+
+void ViewController::showGovernView(int tab) { setLevelThirdView(std::make_shared<GovernBaseView>(tab)); }
+
+void ViewController::showMaidView(int tab) { setLevelThirdView(std::make_shared<MaidBaseView>(tab)); }
+
+void ViewController::showGuildView(int tab) { setLevelThirdView(std::make_shared<GuildBaseView>(tab)); }
+
+void ViewController::showSystemView(int tab, std::optional<std::string> url) {
+    setLevelThirdView(std::make_shared<SystemView>(tab, std::move(url)));
+}
+
+void ViewController::showFightTerm(bool waiting, const std::string& kind) {
+    setLevelFirstView(std::make_shared<FightTerm>(waiting, kind));
+}
+
+void ViewController::showGoldWarView() { setLevelFirstView(std::make_shared<SliverWarView>()); }
+
+template <class Scene>
+Scene& ViewController::keptScene() {
+    if (auto* kept = dynamic_cast<Scene*>(levelSecondView_.get())) {
+        levelFirstLayer_->addChild(levelSecondView_);
+        return *kept;
+    }
+    auto scene = std::make_shared<Scene>();
+    setLevelSecondView(scene);
+    return *scene;
+}
+
+void ViewController::showWorldMap() {
+    viewIndex = &UIShowProtocol::WORLD;
+    keptScene<WorldMapView>();
+}
+
+void ViewController::showAreaCityView(const std::string& areaId, std::int32_t blockId) {
+    SystermProxy& proxy = ModelLocator::Instance().systerProxy();
+    proxy.areaId = areaId;
+    proxy.areaCurrBlockId = blockId;
+    viewIndex = &UIShowProtocol::REGION;
+    keptScene<AreaCityView>().show(areaId, blockId);
+}
+
+void ViewController::showAreaFoodView(std::int32_t kind) {
+    if (kind == 0) viewIndex = &UIShowProtocol::FARM;
+    if (kind == 1) viewIndex = &UIShowProtocol::GOLD_MINE;
+    keptScene<AreaFoodView>().show(kind);
+}
 
 void ViewController::showAlert1(std::string_view text, std::function<void()> onClose) {
     AlertController::show(text, "", AlertController::COLSED, std::move(onClose), "AlertSkin");

@@ -3,8 +3,10 @@
 #include "platform/core/Lifetime.h"
 #include "platform/core/Value.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +78,29 @@ public:
     void showRankView(int tab = 0);
     void showSacirficeView(int tab = 0);
     void showFeastView(int tab = 0);
+    // A new window at level three, opened on the tab.
+    void showHeroView(int tab = 0);
+    void showArmyView(int tab = 0);
+    void showMissionView(int tab = 1);
+    void showStoreHoseView(int tab = 0);
+    void showEnchantView(int tab = 0);
+    void showGovernView(int tab = 0);
+    void showMaidView(int tab = 0);
+    void showGuildView(int tab = 0);
+    // The system window on the tab; `url` is the address its support page opens.
+    void showSystemView(int tab = 0, std::optional<std::string> url = std::nullopt);
+    // A new team-battle screen at level one: a war's waiting room ("area" or "food") with
+    // `waiting`, else the team battle's playback.
+    void showFightTerm(bool waiting = false, const std::string& kind = "area");
+    // A new gold-mine war map at level one.
+    void showGoldWarView();
+    // Scenes at level two, each setting viewIndex first. The world map is kept when it is
+    // already there; the region and farm pages are kept too and shown with the new arguments.
+    // showAreaCityView stores the region and page in SystermProxy; showAreaFoodView's kind 0 is
+    // the farms, 1 the gold mines (any other kind leaves viewIndex as it is).
+    void showWorldMap();
+    void showAreaCityView(const std::string& areaId, std::int32_t blockId);
+    void showAreaFoodView(std::int32_t kind = 0);
 
     // The server's failure text in the modal alert with one close button; closing it calls
     // `onClose`.
@@ -105,6 +130,9 @@ private:
     // Destroys the level's old view, unless it is the new one, and stores the new one; true when
     // there is a view to place.
     static bool replace(std::shared_ptr<BaseView>& level, std::shared_ptr<BaseView> view);
+    // The scene at level two when it is one of that class, put back on top; else a new one set.
+    template <class Scene>
+    Scene& keptScene();
 
     std::shared_ptr<platform::DisplayObjectContainer> root_;
     std::shared_ptr<platform::Sprite> levelFirstLayer_;

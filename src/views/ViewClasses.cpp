@@ -1,18 +1,32 @@
 #include "views/ViewClasses.h"
 
+#include "classes/MissonBasicView.h"
 #include "platform/assets/ClassRegistry.h"
 #include "views/announcement/AnnouncementView.h"
+#include "views/area/AreaCityView.h"
+#include "views/area/AreaFoodView.h"
+#include "views/army/ArmyBaseView.h"
 #include "views/chat/ChatView.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/enchant/EnchantBaseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
+#include "views/fight/FightTerm.h"
+#include "views/fight/SliverWarView.h"
+#include "views/govern/GovernBaseView.h"
+#include "views/group/GuildBaseView.h"
+#include "views/hero/HeroBaseView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/login/LogoutView.h"
+#include "views/maid/MaidBaseView.h"
 #include "views/mail/MailBaseView.h"
+#include "views/mail/MailListView.h"
+#include "views/mail/MailLookView.h"
+#include "views/mail/MailSendView.h"
 #include "views/main/AfficheView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
@@ -21,7 +35,10 @@
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
 #include "views/rank/RankBaseView.h"
+#include "views/store/StoreBaseView.h"
+#include "views/system/SystemView.h"
 #include "views/topUp/RechargeBaseView.h"
+#include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
 
 namespace kestoria {
@@ -30,25 +47,42 @@ void ViewClasses::registerAll() {
     using platform::ClassRegistry;
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
+    ClassRegistry::registerClass<AreaCityView>("AreaCityView");
+    ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
+    ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
     ClassRegistry::registerClass<FightNormal>("FightNormal");
+    ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
+    ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
+    ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
+    ClassRegistry::registerClass<MaidBaseView>("MaidBaseView");
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
+    ClassRegistry::registerClass<MailListView>("MailListView");
+    ClassRegistry::registerClass<MailLookView>("MailLookView");
+    ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
+    ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<SliverWarView>("SliverWarView");
+    ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
+    ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
+    ClassRegistry::registerClass<WorldMapView>("WorldMapView");
     ClassRegistry::registerClass<WorshipView>("WorshipView");
 }
 

@@ -1,5 +1,6 @@
 #include "utils/Language.h"
 
+#include "BuildInfo.h"
 #include "platform/io/AssetsRoot.h"
 #include "platform/io/FileText.h"
 #include "support/ManualClock.h"

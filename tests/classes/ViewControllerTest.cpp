@@ -1,29 +1,48 @@
 #include "classes/ViewController.h"
 
 #include "classes/GameApp.h"
+#include "classes/MissonBasicView.h"
+#include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
+#include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
 #include "platform/display/Sprite.h"
 #include "support/ProbeView.h"
 #include "support/ScreenTest.h"
 #include "support/ValueText.h"
 #include "views/AlertController.h"
+#include "views/area/AreaCityView.h"
+#include "views/area/AreaFoodView.h"
+#include "views/army/ArmyBaseView.h"
+#include "views/base/BaseScreenView.h"
+#include "views/component/list/ExTabBar.h"
 #include "views/chat/ChatView.h"
 #include "views/conquest/ConquestView.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/enchant/EnchantBaseView.h"
 #include "views/fight/FightNormal.h"
+#include "views/fight/FightTerm.h"
+#include "views/fight/SliverWarView.h"
+#include "views/govern/GovernBaseView.h"
+#include "views/group/GuildBaseView.h"
+#include "views/hero/HeroBaseView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/main/MainCity.h"
+#include "views/maid/MaidBaseView.h"
 #include "views/main/MainView.h"
 #include "views/mask/GameMask.h"
+#include "views/store/StoreBaseView.h"
+#include "views/system/SystemView.h"
 #include "views/tip/SimpleAlertTip.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 using kestoria::AlertController;
@@ -325,4 +344,87 @@ TEST_F(ViewControllerTest, TheConquestMapReplyOpensTheMapAsTheScene) {
     EXPECT_EQ(map->name(), "Valley");
     EXPECT_EQ(map->previousName(), "Plains");
     EXPECT_EQ(scenes.seen(), (std::vector<std::string>{"hide"}));
+}
+
+TEST_F(ViewControllerTest, EachWindowOpenerMakesANewWindowOnItsTab) {
+    const struct {
+        std::function<void()> open;
+        const std::type_info& window;
+        int tab;
+    } cases[] = {
+        {[this] { vc.showHeroView(); }, typeid(kestoria::HeroBaseView), 0},
+        {[this] { vc.showHeroView(2); }, typeid(kestoria::HeroBaseView), 2},
+        {[this] { vc.showArmyView(4); }, typeid(kestoria::ArmyBaseView), 4},
+        {[this] { vc.showMissionView(); }, typeid(kestoria::MissonBasicView), 1},
+        {[this] { vc.showMissionView(0); }, typeid(kestoria::MissonBasicView), 0},
+        {[this] { vc.showStoreHoseView(3); }, typeid(kestoria::StoreBaseView), 3},
+        {[this] { vc.showEnchantView(1); }, typeid(kestoria::EnchantBaseView), 1},
+        {[this] { vc.showGovernView(4); }, typeid(kestoria::GovernBaseView), 4},
+        {[this] { vc.showMaidView(); }, typeid(kestoria::MaidBaseView), 0},
+        {[this] { vc.showGuildView(); }, typeid(kestoria::GuildBaseView), 0},
+        {[this] { vc.showSystemView(2); }, typeid(kestoria::SystemView), 2},
+    };
+    std::shared_ptr<BaseView> before;
+    for (const auto& c : cases) {
+        c.open();
+        const auto* window = dynamic_cast<kestoria::BaseScreenView*>(vc.levelThirdView().get());
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(typeid(*window) == c.window) << c.window.name();
+        EXPECT_EQ(window->tabBar()->selectedIndex(), c.tab) << c.window.name();
+        EXPECT_NE(vc.levelThirdView(), before);
+        before = vc.levelThirdView();
+    }
+    vc.showSystemView(1, "https://support.example/view");
+    EXPECT_EQ(dynamic_cast<kestoria::SystemView&>(*vc.levelThirdView()).url(), "https://support.example/view");
+}
+
+TEST_F(ViewControllerTest, TheWarScreensAreTheFrame) {
+    vc.showFightTerm(true, "food");
+    const auto* war = dynamic_cast<kestoria::FightTerm*>(vc.levelFirstView().get());
+    ASSERT_TRUE(war);
+    EXPECT_TRUE(war->waiting());
+    EXPECT_EQ(war->kind(), "food");
+    vc.showFightTerm();
+    war = dynamic_cast<kestoria::FightTerm*>(vc.levelFirstView().get());
+    ASSERT_TRUE(war);
+    EXPECT_FALSE(war->waiting());
+    EXPECT_EQ(war->kind(), "area");
+    vc.showGoldWarView();
+    EXPECT_TRUE(dynamic_cast<kestoria::SliverWarView*>(vc.levelFirstView().get()));
+}
+
+TEST_F(ViewControllerTest, TheWorldAndAreaScenesAreReusedAndSetTheSceneKind) {
+    vc.showWorldMap();
+    EXPECT_EQ(ViewController::viewIndex, &UIShowProtocol::WORLD);
+    EXPECT_EQ(timeline(), Lines{"send 202/1"});
+    const auto map = vc.levelSecondView();
+    clear();
+    vc.showWorldMap();
+    EXPECT_EQ(vc.levelSecondView(), map);
+    EXPECT_EQ(timeline(), Lines{});
+
+    vc.showAreaCityView("5001,0003", 4);
+    const auto region = vc.levelSecondView();
+    vc.showAreaCityView("5001,0007", 2);
+    EXPECT_EQ(vc.levelSecondView(), region);
+    const auto& page = dynamic_cast<kestoria::AreaCityView&>(*region);
+    EXPECT_EQ(page.areaId(), "5001,0007");
+    EXPECT_EQ(page.blockId(), 2);
+    EXPECT_EQ(ViewController::viewIndex, &UIShowProtocol::REGION);
+    const auto& proxy = kestoria::ModelLocator::Instance().systerProxy();
+    EXPECT_EQ(proxy.areaId, "5001,0007");
+    EXPECT_EQ(proxy.areaCurrBlockId, 2);
+
+    const struct {
+        int kind;
+        const UIShowProtocol* scene;
+    } kinds[] = {{1, &UIShowProtocol::GOLD_MINE}, {0, &UIShowProtocol::FARM}, {7, &UIShowProtocol::FARM}};
+    vc.showAreaFoodView(1);
+    const auto fields = vc.levelSecondView();
+    for (const auto& k : kinds) {
+        vc.showAreaFoodView(k.kind);
+        EXPECT_EQ(vc.levelSecondView(), fields);
+        EXPECT_EQ(dynamic_cast<kestoria::AreaFoodView&>(*fields).kind(), k.kind);
+        EXPECT_EQ(ViewController::viewIndex, k.scene) << k.kind;
+    }
 }

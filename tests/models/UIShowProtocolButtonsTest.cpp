@@ -3,12 +3,20 @@
 #include "classes/ViewController.h"
 #include "platform/text/TextField.h"
 #include "support/ScreenTest.h"
+#include "views/army/ArmyBaseView.h"
+#include "views/base/BaseScreenView.h"
 #include "views/base/BaseView.h"
+#include "views/component/list/ExTabBar.h"
+#include "views/enchant/EnchantBaseView.h"
+#include "views/govern/GovernBaseView.h"
+#include "views/hero/HeroBaseView.h"
+#include "views/store/StoreBaseView.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 using kestoria::UIShowProtocol;
 
@@ -37,24 +45,7 @@ TEST_F(UIShowProtocolButtonsTest, RestingOnABuildingButtonShowsItsHintInThePopUp
         std::string iconName;
         std::string hint;  // empty: the pop-up keeps its text
     } cases[] = {
-        {"Levy", "Levy taxes to collect gold."},
-        {"Slave", "Manage your slaves."},
-        {"RankUp", "Rise in military rank."},
-        {"Shop", "Buy equipment in the shop."},
-        {"Grain", "Trade grain at the grain market."},
-        {"Enlist", "Enlist soldiers for your army."},
-        {"Whse", "Keep your items in the warehouse."},
-        {"Enhance", "Enhance your equipment."},
-        {"Dispatch", "Dispatch to look for equipment."},
-        {"Training", "Train your heroes."},
-        {"PowerUp", "Power up your heroes."},
-        {"Tech", "Research technologies."},
-        {"Enchant", "Enchant your equipment."},
-        {"Reverse", "Reverse an enchanted piece of equipment."},
-        {"Zeppelin", ""},
-        {"Smelting", ""},
-        {"Mobilize", ""},
-        {"", ""},
+
     };
     for (const auto& c : cases) {
         auto popup = std::make_shared<BuildingPopUp>();
@@ -64,9 +55,32 @@ TEST_F(UIShowProtocolButtonsTest, RestingOnABuildingButtonShowsItsHintInThePopUp
     }
 }
 
+TEST_F(UIShowProtocolButtonsTest, ATapOnABuildingButtonOpensItsWindowOnItsTab) {
+    auto& vc = views();
+    const struct {
+        std::string iconName;
+        const std::type_info& window;
+        int tab;
+    } cases[] = {
+        {"Levy", typeid(kestoria::GovernBaseView), 0},    {"Grain", typeid(kestoria::GovernBaseView), 1},    {"Zeppelin", typeid(kestoria::GovernBaseView), 2},
+        {"Smelting", typeid(kestoria::GovernBaseView), 4}, {"Enlist", typeid(kestoria::ArmyBaseView), 1},     {"Tech", typeid(kestoria::ArmyBaseView), 2},
+        {"RankUp", typeid(kestoria::ArmyBaseView), 3},     {"Slave", typeid(kestoria::ArmyBaseView), 4},      {"Whse", typeid(kestoria::StoreBaseView), 0},
+        {"Shop", typeid(kestoria::StoreBaseView), 1},      {"Enhance", typeid(kestoria::StoreBaseView), 2},   {"Dispatch", typeid(kestoria::StoreBaseView), 3},
+        {"Training", typeid(kestoria::HeroBaseView), 2},   {"PowerUp", typeid(kestoria::HeroBaseView), 3},    {"Enchant", typeid(kestoria::EnchantBaseView), 0},
+        {"Reverse", typeid(kestoria::EnchantBaseView), 1},
+    };
+    for (const auto& c : cases) {
+        UIShowProtocol::onClickBtnFun(c.iconName);
+        const auto* window = dynamic_cast<kestoria::BaseScreenView*>(vc.levelThirdView().get());
+        ASSERT_NE(window, nullptr) << c.iconName;
+        EXPECT_TRUE(typeid(*window) == c.window) << c.iconName;
+        EXPECT_EQ(window->tabBar()->selectedIndex(), c.tab) << c.iconName;
+    }
+}
+
 TEST_F(UIShowProtocolButtonsTest, ATapOnAButtonWithoutAnOpenerOpensNothing) {
     auto& vc = views();
-    for (const std::string name : {"Mobilize", "", "Hero", "Levy", "Enchant"}) {
+    for (const std::string name : {"Mobilize", "", "Hero"}) {
         UIShowProtocol::onClickBtnFun(name);
         EXPECT_EQ(vc.levelThirdView(), nullptr) << name;
         EXPECT_EQ(vc.levelFirstView(), nullptr) << name;

@@ -1,4 +1,5 @@
 // The kestoria executable, run as a program.
+#include "BuildInfo.h"
 #include "support/ChildProgram.h"
 
 #include "platform/io/AssetsRoot.h"
@@ -69,7 +70,7 @@ TEST(MainTest, StartsHeadlessAndPutsTheStartScreenUp) {
 TEST(MainTest, AMissingPackagedFileEndsStartUpNamingItsPath) {
     testsupport::TempFolder assets;
     const auto source = platform::AssetsRoot::path();
-    for (const char* part : {"skins", "config", "application.xml"}) {
+    for (const char* part : {"skins", "icons", "config", "application.xml"}) {
         std::filesystem::copy(source / part, assets.path() / part, std::filesystem::copy_options::recursive);
     }
     const auto result = kestoria({"--headless", "--assets", assets.path().string()});

@@ -70,7 +70,7 @@ void AppFixture::prepare(Scenario scenario) {
 
 void AppFixture::copyAssets() {
     const auto source = platform::AssetsRoot::path();
-    for (const char* part : {"lan", "config", "skins", "application.xml"}) {
+    for (const char* part : {"lan", "config", "skins", "icons", "application.xml"}) {
         std::filesystem::copy(source / part, assets_.path() / part, std::filesystem::copy_options::recursive);
     }
     // The web addresses at the stand-in web API, the payment check at its port of its own.

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <httplib.h>
-
+#include <memory>
 #include <string>
 #include <string_view>
 #include <thread>
+
+namespace httplib {
+class Server;
+}
 
 namespace testsupport {
 
@@ -19,7 +22,8 @@ public:
     LocalWebServer(const LocalWebServer&) = delete;
     LocalWebServer& operator=(const LocalWebServer&) = delete;
 
-    httplib::Server& server() { return server_; }
+    // Its routes are added by code that includes <httplib.h> itself.
+    httplib::Server& server() { return *server_; }
     void start(int port = 0);
     [[nodiscard]] int port() const { return port_; }
     // "http://127.0.0.1:<port>" followed by `path`.
@@ -28,7 +32,7 @@ public:
     [[nodiscard]] static int closedPort();
 
 private:
-    httplib::Server server_;
+    std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
 };

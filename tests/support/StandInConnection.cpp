@@ -2,6 +2,7 @@
 
 #include "support/PacketForge.h"
 #include "support/StandInGameServer.h"
+#include "support/StandInSocket.h"
 
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/time/Scheduler.h"
@@ -12,16 +13,15 @@ namespace testsupport {
 
 namespace {
 
-std::unique_ptr<platform::Socket> makeSocket(asio::ip::tcp::socket socket, StandInSocket*& raw) {
-    auto s = std::make_unique<StandInSocket>(std::move(socket));
-    raw = s.get();
-    return s;
+std::unique_ptr<platform::Socket> keep(std::unique_ptr<StandInSocket> socket, StandInSocket*& raw) {
+    raw = socket.get();
+    return socket;
 }
 
 }  // namespace
 
-StandInConnection::StandInConnection(StandInGameServer& server, int number, asio::ip::tcp::socket socket)
-    : server_(server), number_(number), engine_(makeSocket(std::move(socket), socket_)) {
+StandInConnection::StandInConnection(StandInGameServer& server, int number, std::unique_ptr<StandInSocket> socket)
+    : server_(server), number_(number), engine_(keep(std::move(socket), socket_)) {
     engine_.PackageCode = PacketForge::MAGIC;
     engine_.addEventListener(kestoria::SocketEngine::RECEIVEPACKAGE, this, &StandInConnection::onPackage);
     engine_.addEventListener(kestoria::SocketEngine::DISCONNECT, this, &StandInConnection::onDisconnect);

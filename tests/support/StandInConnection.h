@@ -2,7 +2,6 @@
 
 #include "support/ReceivedPacket.h"
 #include "support/ScriptStep.h"
-#include "support/StandInSocket.h"
 
 #include "net/SocketEngine.h"
 #include "platform/core/Lifetime.h"
@@ -20,6 +19,7 @@ class SocketEnginePackageEvent;
 namespace testsupport {
 
 class StandInGameServer;
+class StandInSocket;
 
 // One client connection of the stand-in game server. It reads the client's packets with the
 // client's own SocketEngine, hands each to the server's log and answers by the script.
@@ -29,7 +29,7 @@ class StandInGameServer;
 //   open -> closed (a close step, the client went, or the client sent a broken packet)
 class StandInConnection : public platform::Lifetime {
 public:
-    StandInConnection(StandInGameServer& server, int number, asio::ip::tcp::socket socket);
+    StandInConnection(StandInGameServer& server, int number, std::unique_ptr<StandInSocket> socket);
     StandInConnection(const StandInConnection&) = delete;
     StandInConnection& operator=(const StandInConnection&) = delete;
 

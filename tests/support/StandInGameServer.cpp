@@ -1,5 +1,7 @@
 #include "support/StandInGameServer.h"
 
+#include "support/StandInSocket.h"
+
 #include "support/CommandName.h"
 #include "support/ValueText.h"
 
@@ -11,6 +13,11 @@
 #include <stdexcept>
 
 namespace testsupport {
+
+struct StandInGameServer::Listener {
+    explicit Listener(asio::io_context& io) : acceptor(io) {}
+    asio::ip::tcp::acceptor acceptor;
+};
 
 namespace {
 
@@ -47,7 +54,7 @@ StandInGameServer::StandInGameServer(GameScript script, int port)
     : scheduler_(platform::Scheduler::current()),
       script_(std::move(script)),
       uses_(script_.rules.size(), 0),
-      acceptor_(scheduler_.io()),
+      listener_(std::make_unique<Listener>(scheduler_.io())),
       port_(port) {
     open();
     if (script_.refuseAtStartMs > 0) refuse(script_.refuseAtStartMs);
@@ -56,7 +63,7 @@ StandInGameServer::StandInGameServer(GameScript script, int port)
 StandInGameServer::~StandInGameServer() {
     connections_.clear();
     asio::error_code ignored;
-    acceptor_.close(ignored);
+    listener_->acceptor.close(ignored);
     if (reopenTask_) scheduler_.cancel(reopenTask_);
 }
 
@@ -89,25 +96,25 @@ int StandInGameServer::openConnections() const {
 void StandInGameServer::open() {
     const asio::ip::tcp::endpoint at(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port_));
     try {
-        acceptor_.open(at.protocol());
-        acceptor_.set_option(asio::socket_base::reuse_address(true));
-        acceptor_.bind(at);
-        acceptor_.listen();
+        listener_->acceptor.open(at.protocol());
+        listener_->acceptor.set_option(asio::socket_base::reuse_address(true));
+        listener_->acceptor.bind(at);
+        listener_->acceptor.listen();
     } catch (const asio::system_error& e) {
         asio::error_code ignored;
-        acceptor_.close(ignored);
+        listener_->acceptor.close(ignored);
         throw std::runtime_error("the stand-in game server cannot listen on 127.0.0.1:" + std::to_string(port_) + ": " + e.what());
     }
-    port_ = acceptor_.local_endpoint().port();
+    port_ = listener_->acceptor.local_endpoint().port();
     accept();
 }
 
 void StandInGameServer::accept() {
-    acceptor_.async_accept([this, token = lifeToken()](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+    listener_->acceptor.async_accept([this, token = lifeToken()](const asio::error_code& ec, asio::ip::tcp::socket socket) {
         if (token.expired() || ec) return;  // destroyed, or the listener was closed to refuse
         const int number = ++accepted_;
         log("#" + std::to_string(number) + " connected");
-        auto& c = connections_.emplace_back(std::make_unique<StandInConnection>(*this, number, std::move(socket)));
+        auto& c = connections_.emplace_back(std::make_unique<StandInConnection>(*this, number, std::make_unique<StandInSocket>(std::move(socket))));
         accept();
         c->start(script_.onConnect.steps);
     });
@@ -118,7 +125,7 @@ void StandInGameServer::refuse(int ms) {
     if (refusing_ && end <= refuseEnd_) return;
     if (!refusing_) {
         asio::error_code ignored;
-        acceptor_.close(ignored);
+        listener_->acceptor.close(ignored);
         refusing_ = true;
     }
     refuseEnd_ = end;

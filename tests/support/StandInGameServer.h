@@ -8,8 +8,6 @@
 #include "platform/core/Lifetime.h"
 #include "platform/time/Scheduler.h"
 
-#include <asio/ip/tcp.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -74,7 +72,8 @@ private:
     GameScript script_;
     std::vector<int> uses_;  // per rule
     PacketForge forge_;
-    asio::ip::tcp::acceptor acceptor_;
+    struct Listener;  // the asio acceptor, kept out of this header
+    std::unique_ptr<Listener> listener_;
     int port_ = 0;
     bool refusing_ = false;
     double refuseEnd_ = 0;

@@ -1,5 +1,6 @@
 #include "support/StandInWebApi.h"
 
+#include <httplib.h>
 #include <pugixml.hpp>
 
 #include <optional>

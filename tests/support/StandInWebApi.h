@@ -11,6 +11,11 @@
 #include <string_view>
 #include <vector>
 
+namespace httplib {
+struct Request;
+struct Response;
+}
+
 namespace testsupport {
 
 // The stand-in game web API on 127.0.0.1, each listener on a thread of its own:

@@ -5,6 +5,7 @@
 #include "support/RouteGate.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <memory>
 #include <string>

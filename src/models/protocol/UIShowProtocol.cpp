@@ -164,8 +164,7 @@ const std::array<const UIShowProtocol*, UIShowProtocol::ROW_COUNT> UIShowProtoco
 namespace {
 
 // What a building button does, by its icon name: the window and tab it opens and the language id
-// of its hint. The zeppelin and smelting buttons show no hint. A row whose window has no opener
-// in the view controller opens nothing.
+// of its hint. The zeppelin and smelting buttons show no hint.
 struct BuildingButton {
     std::string_view iconName;
     void (ViewController::*opener)(int tab);
@@ -173,22 +172,22 @@ struct BuildingButton {
     std::string_view hintId;
 };
 constexpr std::array<BuildingButton, 16> BUILDING_BUTTONS{{
-    {"Levy", nullptr, 0, "2012,23057"},         // the govern window: levy
-    {"Slave", nullptr, 4, "2012,23058"},        // the army window: slaves
-    {"RankUp", nullptr, 3, "2012,23059"},       // the army window: rank-up
-    {"Shop", nullptr, 1, "2012,23060"},         // the item window: shop
-    {"Grain", nullptr, 1, "2012,23061"},        // the govern window: grain market
-    {"Enlist", nullptr, 1, "2012,23062"},       // the army window: enlisting
-    {"Whse", nullptr, 0, "2012,23063"},         // the item window: warehouse
-    {"Enhance", nullptr, 2, "2012,23064"},      // the item window: enhancing
-    {"Dispatch", nullptr, 3, "2012,23065"},     // the item window: dispatch
-    {"Training", nullptr, 2, "2012,23066"},     // the hero window: training
-    {"PowerUp", nullptr, 3, "2012,23068"},      // the hero window: power-up
-    {"Tech", nullptr, 2, "2012,23069"},         // the army window: technologies
-    {"Zeppelin", nullptr, 2, ""},               // the govern window: zeppelin trade
-    {"Smelting", nullptr, 4, ""},               // the govern window: smelting
-    {"Enchant", nullptr, 0, "2012,15106"},      // the enchant window: enchanting
-    {"Reverse", nullptr, 1, "2012,15107"},      // the enchant window: reversing
+    {"Levy", &ViewController::showGovernView, 0, "2012,23057"},         // the govern window: levy
+    {"Slave", &ViewController::showArmyView, 4, "2012,23058"},          // the army window: slaves
+    {"RankUp", &ViewController::showArmyView, 3, "2012,23059"},         // the army window: rank-up
+    {"Shop", &ViewController::showStoreHoseView, 1, "2012,23060"},      // the item window: shop
+    {"Grain", &ViewController::showGovernView, 1, "2012,23061"},        // the govern window: grain market
+    {"Enlist", &ViewController::showArmyView, 1, "2012,23062"},         // the army window: enlisting
+    {"Whse", &ViewController::showStoreHoseView, 0, "2012,23063"},      // the item window: warehouse
+    {"Enhance", &ViewController::showStoreHoseView, 2, "2012,23064"},   // the item window: enhancing
+    {"Dispatch", &ViewController::showStoreHoseView, 3, "2012,23065"},  // the item window: dispatch
+    {"Training", &ViewController::showHeroView, 2, "2012,23066"},       // the hero window: training
+    {"PowerUp", &ViewController::showHeroView, 3, "2012,23068"},        // the hero window: power-up
+    {"Tech", &ViewController::showArmyView, 2, "2012,23069"},           // the army window: technologies
+    {"Zeppelin", &ViewController::showGovernView, 2, ""},               // the govern window: zeppelin trade
+    {"Smelting", &ViewController::showGovernView, 4, ""},               // the govern window: smelting
+    {"Enchant", &ViewController::showEnchantView, 0, "2012,15106"},     // the enchant window: enchanting
+    {"Reverse", &ViewController::showEnchantView, 1, "2012,15107"},     // the enchant window: reversing
 }};
 
 const BuildingButton* buttonOf(std::string_view iconName) {

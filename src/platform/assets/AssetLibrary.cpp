@@ -1,5 +1,6 @@
 #include "platform/assets/AssetLibrary.h"
 
+#include "platform/assets/PictureFile.h"
 #include "platform/assets/SkinBuilder.h"
 #include "platform/assets/SkinParser.h"
 #include "platform/core/SingletonReset.h"
@@ -67,6 +68,20 @@ private:
     std::vector<const SkinClass*> cycle_;
 };
 
+// Gives each image of the tree its file; false (and the fault) when one has none.
+bool findPictures(SkinNode& node, PictureFile& pictures, const std::string& skinFile, std::vector<SkinError>& errors) {
+    if (node.kind == SkinKind::Image) {
+        auto found = pictures.find(node.src);
+        if (!found.fault.empty()) {
+            errors.push_back({skinFile, node.line, found.fault});
+            return false;
+        }
+        node.file = std::move(found.file);
+    }
+    return std::all_of(node.children.begin(), node.children.end(),
+                       [&](SkinNode& child) { return findPictures(child, pictures, skinFile, errors); });
+}
+
 }  // namespace
 
 AssetLibrary& AssetLibrary::instance() {
@@ -96,22 +111,26 @@ std::vector<SkinError> AssetLibrary::loadFolder(const std::filesystem::path& fol
             Trace::write(unread.back().describe());
         }
     }
-    auto errors = load(sources);
+    auto errors = load(sources, folder.parent_path());
     errors.insert(errors.begin(), unread.begin(), unread.end());
     return errors;
 }
 
-std::vector<SkinError> AssetLibrary::loadText(std::string_view xml, const std::string& fileName) {
-    return load({{fileName, std::string(xml)}});
+std::vector<SkinError> AssetLibrary::loadText(std::string_view xml, const std::string& fileName,
+                                              const std::filesystem::path& imageRoot) {
+    return load({{fileName, std::string(xml)}}, imageRoot);
 }
 
-std::vector<SkinError> AssetLibrary::load(const std::vector<Source>& sources) {
+std::vector<SkinError> AssetLibrary::load(const std::vector<Source>& sources, const std::filesystem::path& imageRoot) {
     std::vector<SkinError> errors;
     std::vector<SkinClass> candidates;
+    PictureFile pictures(imageRoot);
     for (const auto& source : sources) {
         auto read = SkinParser::parse(source.text, source.file);
         errors.insert(errors.end(), read.errors.begin(), read.errors.end());
-        for (auto& skin : read.classes) candidates.push_back(std::move(skin));
+        for (auto& skin : read.classes) {
+            if (findPictures(skin.root, pictures, skin.file, errors)) candidates.push_back(std::move(skin));
+        }
     }
     accept(std::move(candidates), errors);
     for (const auto& e : errors) Trace::write("skin fault: " + e.describe());

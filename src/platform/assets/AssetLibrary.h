@@ -20,7 +20,7 @@ namespace platform {
 // through the most specific family whose pattern takes them. Names are looked up only here,
 // never turned into paths. Loading drops, and reports, every class with a fault: a bad element
 // or attribute, an instance of a class the library lacks, instances nested in a cycle, or a
-// tree of more than MAX_OBJECTS objects.
+// tree of more than MAX_OBJECTS objects, or an image whose file is missing or no picture.
 class AssetLibrary {
 public:
     static constexpr std::size_t MAX_OBJECTS = 10000;
@@ -28,10 +28,11 @@ public:
     static AssetLibrary& instance();
 
     // Every *.xml file of the folder, in name order, as one load: classes may nest instances
-    // of classes from any of them.
+    // of classes from any of them. Their images are files below the folder's parent (assets/).
     std::vector<SkinError> loadFolder(const std::filesystem::path& folder);
-    // One file's text; `fileName` names it in the faults.
-    std::vector<SkinError> loadText(std::string_view xml, const std::string& fileName);
+    // One file's text; `fileName` names it in the faults, and its images are below `imageRoot`.
+    std::vector<SkinError> loadText(std::string_view xml, const std::string& fileName,
+                                    const std::filesystem::path& imageRoot = {});
 
     [[nodiscard]] std::shared_ptr<DisplayObject> create(std::string_view className) const;
     [[nodiscard]] bool has(std::string_view className) const { return find(className) != nullptr; }
@@ -45,7 +46,7 @@ private:
         std::string text;
     };
 
-    std::vector<SkinError> load(const std::vector<Source>& sources);
+    std::vector<SkinError> load(const std::vector<Source>& sources, const std::filesystem::path& imageRoot);
     [[nodiscard]] const SkinClass* find(std::string_view className) const;
     // The family loaded under `pattern` (its name), or null.
     [[nodiscard]] SkinClass* familyNamed(std::string_view pattern);

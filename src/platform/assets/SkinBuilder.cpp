@@ -2,9 +2,12 @@
 
 #include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+
+#include <algorithm>
 
 namespace platform {
 
@@ -17,7 +20,9 @@ void drawBox(Graphics& g, const SkinNode& node, std::optional<std::uint32_t> fil
     if (node.outline) g.lineStyle(node.thickness, *node.outline, node.alpha);
     // A container without a fill still gets its box, invisible, so it has its size and takes taps.
     if (!node.noFill) g.beginFill(fill.value_or(0), fill ? node.alpha : 0);
-    g.drawRect(0, 0, *node.width, *node.height);
+    const double r = std::min({node.radius, *node.width / 2, *node.height / 2});
+    if (r > 0) g.drawRoundRect(0, 0, *node.width, *node.height, 2 * r);
+    else g.drawRect(0, 0, *node.width, *node.height);
     if (!node.noFill) g.endFill();
 }
 
@@ -75,6 +80,11 @@ std::shared_ptr<DisplayObject> SkinBuilder::make(const SkinNode& node) const {
             auto shape = std::make_shared<Shape>();
             drawBox(shape->graphics(), node, node.fill.value_or(SHAPE_GREY));
             return shape;
+        }
+        case SkinKind::Image: {
+            auto picture = std::make_shared<Picture>(node.file, *node.width, *node.height, node.tint.value_or(0xFFFFFF));
+            picture->setAlpha(node.alpha);
+            return picture;
         }
         case SkinKind::Instance: {
             auto instance = instanceOf_(node.className);

@@ -8,13 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-enum class SkinKind { Clip, Sprite, Button, Text, Shape, Instance };
+enum class SkinKind { Clip, Sprite, Button, Text, Shape, Instance, Image };
 
 // What a text field of a skin starts with.
 struct SkinText {
@@ -53,7 +54,14 @@ struct SkinNode {
     double alpha = 1;
     std::optional<std::uint32_t> outline;
     double thickness = 1;
+    // Rounds the box's corners (half its smaller side: a disc or a pill).
+    double radius = 0;
     SkinText text;
+    // An image: its file as the skin names it (relative to the assets folder) and where it was
+    // found when the library took the class in, and the colour its pixels are multiplied by.
+    std::string src;
+    std::filesystem::path file;
+    std::optional<std::uint32_t> tint;
     std::vector<SkinNode> children;
     int line = 0;
 };

@@ -21,16 +21,17 @@ struct KindRule {
     std::vector<std::string_view> attributes;
 };
 
-const std::array<KindRule, 6>& kindRules() {
-    static const std::array<KindRule, 6> rules{{
-        {"clip", SkinKind::Clip, {"frames", "stopped", "fill", "alpha", "outline", "thickness"}},
-        {"sprite", SkinKind::Sprite, {"fill", "alpha", "outline", "thickness"}},
-        {"button", SkinKind::Button, {"frames", "fill", "alpha", "outline", "thickness"}},
+const std::array<KindRule, 7>& kindRules() {
+    static const std::array<KindRule, 7> rules{{
+        {"clip", SkinKind::Clip, {"frames", "stopped", "fill", "alpha", "outline", "thickness", "radius"}},
+        {"sprite", SkinKind::Sprite, {"fill", "alpha", "outline", "thickness", "radius"}},
+        {"button", SkinKind::Button, {"frames", "fill", "alpha", "outline", "thickness", "radius"}},
         {"text", SkinKind::Text, {"font", "size", "color", "bold", "italic", "underline", "align", "leading",
                                   "letterSpacing", "kerning", "multiline", "wordWrap", "selectable", "autoSize",
                                   "type", "maxChars", "restrict", "password", "html"}},
-        {"shape", SkinKind::Shape, {"fill", "alpha", "outline", "thickness"}},
+        {"shape", SkinKind::Shape, {"fill", "alpha", "outline", "thickness", "radius"}},
         {"instance", SkinKind::Instance, {"class"}},
+        {"image", SkinKind::Image, {"src", "tint", "alpha"}},
     }};
     return rules;
 }
@@ -148,6 +149,7 @@ private:
         node.height = number(e, "height", 0, 1e6);
         node.alpha = number(e, "alpha", 0, 1).value_or(1);
         node.thickness = number(e, "thickness", 0, 255).value_or(1);
+        node.radius = number(e, "radius", 0, 1e6).value_or(0);
         node.outline = color(e, "outline");
         if (std::string_view(e.attribute("fill").value()) == "none") {
             node.noFill = true;
@@ -155,7 +157,9 @@ private:
             node.fill = color(e, "fill");
         }
         const bool sized = node.width && node.height;
-        if ((rule.kind == SkinKind::Text || rule.kind == SkinKind::Shape || rule.kind == SkinKind::Button) && !sized) {
+        if ((rule.kind == SkinKind::Text || rule.kind == SkinKind::Shape || rule.kind == SkinKind::Button ||
+             rule.kind == SkinKind::Image) &&
+            !sized) {
             fault(e, "a <" + std::string(rule.element) + "> needs a width and a height");
         } else if ((node.fill || node.outline) && !sized) {
             fault(e, "a fill or an outline needs a width and a height");
@@ -175,6 +179,11 @@ private:
             case SkinKind::Instance:
                 node.className = e.attribute("class").value();
                 if (node.className.empty()) fault(e, "an instance names its class");
+                break;
+            case SkinKind::Image:
+                node.src = e.attribute("src").value();
+                if (node.src.empty()) fault(e, "an image names its file");
+                node.tint = color(e, "tint");
                 break;
             default: break;
         }

@@ -66,7 +66,7 @@ void SelectableList::setBackground(std::shared_ptr<DisplayObject> skin) {
 void SelectableList::setAllowMultipleSelection(bool on) {
     allowMultiple_ = on;
     if (!allowMultiple_ && selected_.size() > 1) {
-        selected_.resize(1);
+        selected_.erase(selected_.begin() + 1, selected_.end());
         redraw();
     }
 }

@@ -24,8 +24,8 @@ bool Trace::enabled() { return flag(); }
 
 void Trace::setEnabled(bool on) { flag() = on; }
 
-void Trace::configureFromEnvironment() {
-    const char* v = std::getenv("KESTORIA_TRACE");
+void Trace::configureFromEnvironment(const char* variable) {
+    const char* v = std::getenv(variable);
     if (v && *v && std::string(v) != "0") flag() = true;
 }
 

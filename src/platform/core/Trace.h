@@ -5,14 +5,15 @@
 
 namespace platform {
 
-// The one diagnostics channel: off by default, on with --trace or KESTORIA_TRACE=1.
+// The one diagnostics channel: off by default, on when the app says so (its command line, or the
+// environment variable it names).
 // Callers never pass secrets (passwords, digests, keys) to it.
 class Trace {
 public:
     static bool enabled();
     static void setEnabled(bool on);
-    // Turns tracing on when the environment asks for it.
-    static void configureFromEnvironment();
+    // Turns tracing on when the named environment variable is set to anything but "" or "0".
+    static void configureFromEnvironment(const char* variable);
     static void write(std::string_view message);
     // Where lines go (stderr by default); tests capture them. An empty sink restores stderr.
     static void setSink(std::function<void(std::string_view)> sink);

@@ -17,15 +17,32 @@ std::optional<std::filesystem::path>& chosen() {
     return root;
 }
 
+struct Defaults {
+    std::filesystem::path fallback = "assets";
+    std::string environmentVariable;
+};
+
+Defaults& defaults() {
+    static Defaults d;
+    return d;
+}
+
 }  // namespace
 
 std::filesystem::path AssetsRoot::path() {
     if (chosen()) return *chosen();
-    const char* fromEnvironment = std::getenv("KESTORIA_ASSETS");
-    if (fromEnvironment && *fromEnvironment) return fromEnvironment;
-    return KESTORIA_SOURCE_ASSETS;
+    const Defaults& d = defaults();
+    if (!d.environmentVariable.empty()) {
+        const char* fromEnvironment = std::getenv(d.environmentVariable.c_str());
+        if (fromEnvironment && *fromEnvironment) return fromEnvironment;
+    }
+    return d.fallback;
 }
 
 void AssetsRoot::setPath(std::filesystem::path root) { chosen() = std::move(root); }
+
+void AssetsRoot::setDefault(std::filesystem::path fallback, std::string environmentVariable) {
+    defaults() = Defaults{std::move(fallback), std::move(environmentVariable)};
+}
 
 }  // namespace platform

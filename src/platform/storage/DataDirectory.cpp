@@ -22,6 +22,11 @@ std::optional<std::filesystem::path>& chosen() {
     return folder;
 }
 
+std::string& appFolder() {
+    static std::string name = "app";
+    return name;
+}
+
 std::filesystem::path home() {
     const char* fromEnvironment = std::getenv("HOME");
     if (fromEnvironment && *fromEnvironment) return fromEnvironment;
@@ -52,11 +57,13 @@ bool keepToOwner(const std::filesystem::path& folder, bool exact) {
 std::filesystem::path DataDirectory::path() {
     if (chosen()) return *chosen();
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "kestoria";
-    return home() / ".local" / "share" / "kestoria";
+    if (xdg && *xdg && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / appFolder();
+    return home() / ".local" / "share" / appFolder();
 }
 
 void DataDirectory::setPath(std::filesystem::path folder) { chosen() = std::move(folder); }
+
+void DataDirectory::setAppFolder(std::string name) { appFolder() = std::move(name); }
 
 std::filesystem::path DataDirectory::fileFor(std::string_view storeName, std::string_view suffix) {
     std::string name(storeName);

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
-// The folder of the local stores: the one set by the command line, else $XDG_DATA_HOME/kestoria
-// (when that is an absolute path), else ~/.local/share/kestoria.
+// The folder of the local stores: the one set by the command line, else $XDG_DATA_HOME/<app>
+// (when that is an absolute path), else ~/.local/share/<app>, <app> being the folder name the app
+// sets at start ("app" when it sets none).
 class DataDirectory {
 public:
     [[nodiscard]] static std::filesystem::path path();
     static void setPath(std::filesystem::path folder);
+    // The app's folder name below the user's data folder; a test reset keeps it.
+    static void setAppFolder(std::string name);
     // The file of a store in the folder: the store's name with every byte outside
     // [A-Za-z0-9._-] replaced by "_", then `suffix`; no name can reach outside the folder.
     [[nodiscard]] static std::filesystem::path fileFor(std::string_view storeName, std::string_view suffix);

@@ -11,9 +11,13 @@ FontFaceTable FontFaceTable::debian() {
     const Face dejaVuSans{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                           "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 0};
     const Face microHei{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "", 0};
+    const Face biolinumBold{"/usr/share/fonts/opentype/linux-libertine/LinBiolinum_RB.otf",
+                            "/usr/share/fonts/opentype/linux-libertine/LinBiolinum_RB.otf", 0};
     return FontFaceTable(
         {
             {"Arial", dejaVuSans},
+            {"Text", dejaVuSans},
+            {"Display", biolinumBold},
             {"黑体", microHei},
             {"宋体", microHei},
         },

@@ -19,8 +19,9 @@ public:
 
     FontFaceTable(std::map<std::string, Face, std::less<>> named, Face otherNames, Face fallback);
 
-    // The fonts of Debian: "Arial" (and every unknown name) in DejaVu Sans, "黑体" and "宋体" in
-    // WenQuanYi Micro Hei, which also serves as the fallback.
+    // The fonts of Debian: "Arial", "Text" (and every unknown name) in DejaVu Sans; "Display",
+    // the theme's titles, in Linux Biolinum Bold; "黑体" and "宋体" in WenQuanYi Micro Hei, which
+    // also serves as the fallback.
     [[nodiscard]] static FontFaceTable debian();
 
     [[nodiscard]] const Face& face(std::string_view fontName) const;

@@ -47,6 +47,11 @@ void BaseScreenView::setDatas(const platform::Value& list) {
     _tabBar->setDataProvider(std::make_shared<platform::DataProvider>(std::move(items)));
 }
 
+void BaseScreenView::openTabs(const platform::Value& list, int tab) {
+    setDatas(list);
+    if (_tabBar) _tabBar->setSelectedIndex(tab);
+}
+
 void BaseScreenView::setViewByIndex(int index) {
     if (!_tabBar || index < 0 || index >= _tabBar->length()) return;
     if (_currentView && _currentView->parent() == this) removeChild(_currentView.get());

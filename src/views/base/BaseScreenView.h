@@ -31,6 +31,8 @@ public:
     [[nodiscard]] const std::shared_ptr<ExTabBar>& tabBar() const { return _tabBar; }
     // Marks the rows by the unlocked features and makes them the tabs; none changes nothing.
     void setDatas(const platform::Value& list);
+    // The rows made the tabs, then the tab selected: how a window opens on a given tab.
+    void openTabs(const platform::Value& list, int tab);
     // Shows the tab's page, made on first use; an index outside the tabs changes nothing. A
     // disabled tab can be shown from here.
     virtual void setViewByIndex(int index);

@@ -11,6 +11,9 @@
 #include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
 #include "platform/core/SingletonReset.h"
+#include "platform/assets/AssetLibrary.h"
+#include "support/PictureSkin.h"
+#include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -286,7 +289,7 @@ TEST(StageImage, TextFieldsShowTheirCharactersInTheirColourWithinTheirBox) {
     EXPECT_GT(redPixels(hidden, 100, 100, 160, 140), 10);
 }
 
-TEST(StageImage, ObjectsMadeFromAnAssetClassShowTheirClassName) {
+TEST(StageImage, ObjectsMadeFromAnAssetClassShowTheirClassNameOnlyWithDiagnosticsOn) {
     const auto panel = [](const std::string& className) {
         auto stage = std::make_shared<Stage>();
         auto s = stage->addChild(std::make_shared<Sprite>());
@@ -302,8 +305,37 @@ TEST(StageImage, ObjectsMadeFromAnAssetClassShowTheirClassName) {
         }
         return n;
     };
+    EXPECT_EQ(lightIn(panel("UIBase.TipsAlertMc")), 0);
+    testsupport::TraceCapture trace;
     EXPECT_EQ(lightIn(panel("")), 0);
     EXPECT_GT(lightIn(panel("UIBase.TipsAlertMc")), 20);
+}
+
+TEST(StageImage, PicturesShowTheirFileTintedInTheirBoxAndStaySharpWhenScaled) {
+    platform::SingletonReset::resetAll();
+    const testsupport::PictureSkin skin;
+    using P = testsupport::PictureSkin;
+    expectPixels("at its size",
+                 [](Stage& s) { s.addChild(platform::AssetLibrary::instance().create("pic.Half")); },
+                 {{P::LEFT + 2, P::TOP + 2, P::TINT}, {P::LEFT + 19, P::TOP + 39, P::TINT},
+                  {P::LEFT + 21, P::TOP + 20, WHITE}, {P::LEFT - 1, P::TOP + 20, WHITE}, {P::LEFT + 10, P::TOP + 41, WHITE}});
+    // Scaled three times: rasterised at 120 pixels, so the edge stays one pixel sharp.
+    expectPixels("scaled",
+                 [](Stage& s) {
+                     auto art = s.addChild(platform::AssetLibrary::instance().create("pic.Half"));
+                     art->setScaleX(3);
+                     art->setScaleY(3);
+                 },
+                 {{3 * P::LEFT + 59, 3 * P::TOP + 60, P::TINT}, {3 * P::LEFT + 60, 3 * P::TOP + 60, WHITE},
+                  {3 * P::LEFT + 1, 3 * P::TOP + 118, P::TINT}});
+    // Alpha and colour filters reach pictures as they reach drawings.
+    expectPixels("greyed and faded",
+                 [](Stage& s) {
+                     auto art = s.addChild(platform::AssetLibrary::instance().create("pic.Half"));
+                     art->setAlpha(0.5);
+                 },
+                 {{P::LEFT + 5, P::TOP + 5, 0xFF7F7F}});
+    platform::SingletonReset::resetAll();
 }
 
 TEST(StageImage, TextEntryFieldsLieOverTheStageInTheirViewPort) {

@@ -1,5 +1,6 @@
 #include "platform/io/AssetsRoot.h"
 
+#include "BuildInfo.h"
 #include "support/EnvironmentOverride.h"
 #include "support/ManualClock.h"
 
@@ -23,4 +24,16 @@ TEST_F(AssetsRootTest, IsTheOneSetElseTheEnvironmentElseTheSourceTree) {
     EXPECT_EQ(AssetsRoot::path(), std::filesystem::path(KESTORIA_SOURCE_ASSETS));
     AssetsRoot::setPath("/chosen");
     EXPECT_EQ(AssetsRoot::path(), std::filesystem::path("/chosen"));
+}
+
+TEST_F(AssetsRootTest, TheAppNamesItsOwnVariableAndFallback) {
+    testsupport::EnvironmentOverride env;
+    env.set("KESTORIA_ASSETS", "/opt/assets");
+    env.set("OTHER_APP_ASSETS", "/srv/other");
+    AssetsRoot::setDefault("/usr/share/other");
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path("/usr/share/other"));  // no variable named: none read
+    AssetsRoot::setDefault("/usr/share/other", "OTHER_APP_ASSETS");
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path("/srv/other"));
+    AssetsRoot::setDefault(KESTORIA_SOURCE_ASSETS, "KESTORIA_ASSETS");
+    EXPECT_EQ(AssetsRoot::path(), std::filesystem::path("/opt/assets"));
 }

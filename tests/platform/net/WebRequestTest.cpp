@@ -6,6 +6,7 @@
 #include "support/RouteGate.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <string>
 #include <vector>

@@ -31,6 +31,9 @@ TEST_F(DataDirectoryTest, DefaultsToXdgDataHomeThenHomeUnlessSet) {
         env.set("XDG_DATA_HOME", c.xdg);
         EXPECT_EQ(DataDirectory::path(), std::filesystem::path(c.want)) << (c.xdg ? c.xdg : "unset");
     }
+    DataDirectory::setAppFolder("other-app");
+    EXPECT_EQ(DataDirectory::path(), std::filesystem::path("/home/player/.local/share/other-app"));
+    DataDirectory::setAppFolder("kestoria");
     DataDirectory::setPath("/chosen");
     EXPECT_EQ(DataDirectory::path(), std::filesystem::path("/chosen"));
 }

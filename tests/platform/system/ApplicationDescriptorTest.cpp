@@ -1,5 +1,6 @@
 #include "platform/system/ApplicationDescriptor.h"
 
+#include "BuildInfo.h"
 #include "platform/io/AssetsRoot.h"
 #include "support/TempFolder.h"
 

@@ -1,6 +1,8 @@
 #include "platform/backend/DisplayBackend.h"
 
+#include "platform/assets/AssetLibrary.h"
 #include "platform/backend/ScreenshotOnSettle.h"
+#include "platform/core/SingletonReset.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -9,6 +11,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/text/NativeTextEntry.h"
 #include "support/ManualClock.h"
+#include "support/PictureSkin.h"
 #include "support/TempFolder.h"
 #include "support/XvfbServer.h"
 
@@ -160,6 +163,17 @@ TEST_F(WindowTest, ShowsTheTreeAndItsScreenshotIsTheStageAtTheDesignSize) {
     EXPECT_EQ(pixels[250 * 960 + 200] & 0xFFFFFF, 0xFF0000U);
     SDL_FreeSurface(rgb);
     SDL_FreeSurface(png);
+}
+
+TEST_F(WindowTest, ShowsASkinsPictureWhereTheScreenshotHasIt) {
+    platform::SingletonReset::resetAll();
+    const testsupport::PictureSkin skin;
+    using P = testsupport::PictureSkin;
+    stage->addChild(platform::AssetLibrary::instance().create("pic.Half"));
+    settle();
+    EXPECT_EQ(windowPixel(P::LEFT + 5, P::TOP + 20), P::TINT);
+    EXPECT_EQ(windowPixel(P::LEFT + 30, P::TOP + 20), 0xFFFFFFU);
+    platform::SingletonReset::resetAll();
 }
 
 TEST_F(WindowTest, DrawsOnlyAfterAChangeAndABurstOfChangesOnce) {

@@ -10,8 +10,10 @@
 #include "support/AppFixture.h"
 #include "support/ScenarioFile.h"
 #include "views/announcement/AnnouncementView.h"
+#include "views/component/list/ExTabBar.h"
 #include "views/mail/MailBaseView.h"
 #include "views/main/UpgradeView.h"
+#include "views/store/StoreBaseView.h"
 
 #include <gtest/gtest.h>
 
@@ -152,9 +154,15 @@ TEST_F(MainCityTest, TheBuildingPopUpIsRefilledOnEveryPushForTheLastBuildingTapp
     EXPECT_EQ(sent(203, 2), (std::vector<std::string>{"B6"}));
     EXPECT_EQ(ui.textOf(*popup->dis("info_txt")), "Buy, store, enhance and dispatch your equipment here.");
 
-    // Its Whse button (the demo unlocks the warehouse) takes it off the screen.
+    // Its Whse button (the demo unlocks the warehouse) takes it off the screen and opens the
+    // item window on the warehouse, whose close button clears the way to the city again.
     ui.tap(*ui.get(*popup->dis("icon_group_mc"), "Whse"));
     EXPECT_EQ(popup->parent(), nullptr);
+    const auto& window = kestoria::ViewController::Instance().levelThirdView();
+    const auto* items = dynamic_cast<kestoria::StoreBaseView*>(window.get());
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->tabBar()->selectedIndex(), 0);
+    ui.tap(*items->dis("close_btn"));
     clear();
     pushBuildings(Value::array({row("B6", "8001,0006", 5), row("B13", "8001,0013", 1)}));
     pushBuildings(Value::array({row("B6", "8001,0006", 5), row("B13", "8001,0013", 1)}));

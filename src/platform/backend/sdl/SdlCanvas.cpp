@@ -140,6 +140,26 @@ void SdlCanvas::mask(const GlyphMask& m, int x, int y, const Rgba& color, PaintB
     }
 }
 
+void SdlCanvas::pixels(const std::vector<std::uint32_t>& argb, int width, int height, int x, int y, const Rgba& tint,
+                       const ColorTransform& colors, PaintBlend blend) {
+    if (tint.a <= 0 || width <= 0) return;
+    const int left = std::max(x, clip_.left);
+    const int right = std::min(x + width, clip_.right);
+    const int top = std::max(y, clip_.top);
+    const int bottom = std::min(y + height, clip_.bottom);
+    for (int row = top; row < bottom; ++row) {
+        const std::uint32_t* in = argb.data() + static_cast<std::size_t>(row - y) * static_cast<std::size_t>(width);
+        for (int px = left; px < right; ++px) {
+            const std::uint32_t v = in[px - x];
+            if ((v >> 24) == 0) continue;
+            Rgba c{((v >> 16) & 0xFF) * tint.r / 255, ((v >> 8) & 0xFF) * tint.g / 255, (v & 0xFF) * tint.b / 255,
+                   (v >> 24) * tint.a / 255};
+            if (!colors.identity()) c = colors.apply(c);
+            blendRun(row, px, px + 1, paintOf(c, blend));
+        }
+    }
+}
+
 void SdlCanvas::lines(const std::vector<Point>& points, const Rgba& color, PaintBlend blend) {
     const Paint p = paintOf(color, blend);
     if (points.size() < 2 || p.a == 0) return;

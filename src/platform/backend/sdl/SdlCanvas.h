@@ -39,6 +39,10 @@ public:
     void lines(const std::vector<Point>& points, const Rgba& color, PaintBlend blend);
     // The colour through a coverage mask whose top left corner is at (x, y).
     void mask(const GlyphMask& m, int x, int y, const Rgba& color, PaintBlend blend);
+    // Pixels (0xAARRGGBB, straight alpha, `width` a row) whose top left corner is at (x, y), each
+    // multiplied by `tint` (its alpha too), then through `colors`.
+    void pixels(const std::vector<std::uint32_t>& argb, int width, int height, int x, int y, const Rgba& tint,
+                const ColorTransform& colors, PaintBlend blend);
 
 private:
     struct Paint {

@@ -1,6 +1,9 @@
 #include "platform/backend/sdl/StagePainter.h"
 
+#include "platform/backend/sdl/PictureRasters.h"
+#include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
@@ -119,8 +122,32 @@ void StagePainter::paintContent(const DisplayObject& object, const DisplayObject
         paintBitmap(*bitmap, ctx);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         text_.paintField(*canvas_, *field, ctx.matrix, pixelsPerUnit(ctx.matrix), *ctx.colors, ctx.alpha, ctx.blend);
+    } else if (const auto* picture = dynamic_cast<const Picture*>(&object)) {
+        paintPicture(*picture, ctx);
     }
-    if (!object.className().empty()) paintClassName(object, ctx);
+    if (!object.className().empty() && Trace::enabled()) paintClassName(object, ctx);
+}
+
+void StagePainter::paintPicture(const Picture& picture, const Context& ctx) {
+    const auto box = picture.boundsThrough(ctx.matrix, false);
+    if (!box) return;
+    const int width = static_cast<int>(std::lround(box->width));
+    const int height = static_cast<int>(std::lround(box->height));
+    const PictureRaster* raster = PictureRasters::instance().raster(picture.file(), width, height);
+    if (!raster) return;
+    // Centred in its box, at whole pixels so that the edges stay crisp.
+    const int x = static_cast<int>(std::lround(box->x + (box->width - raster->width) / 2));
+    const int y = static_cast<int>(std::lround(box->y + (box->height - raster->height) / 2));
+    const std::uint32_t tint = picture.tint();
+    if (raster->oneColor) {
+        const auto mix = [&](int shift) {
+            return static_cast<std::uint32_t>(((raster->color >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255) << shift;
+        };
+        canvas_->mask(raster->coverage, x, y, colorOf(mix(16) | mix(8) | mix(0), 1, ctx), ctx.blend);
+        return;
+    }
+    Rgba multiply = Rgba::fromRgb(tint, ctx.alpha);
+    canvas_->pixels(raster->pixels, raster->width, raster->height, x, y, multiply, *ctx.colors, ctx.blend);
 }
 
 void StagePainter::paintClassName(const DisplayObject& object, const Context& ctx) {

@@ -18,6 +18,7 @@ class Bitmap;
 class DisplayObject;
 class DisplayObjectContainer;
 class Graphics;
+class Picture;
 class Stage;
 
 // Draws the stage as the window shows it into a canvas through a stage-to-pixels transform:
@@ -25,9 +26,9 @@ class Stage;
 // alpha multiplies down the tree; a colour-matrix filter changes every colour drawn beneath it;
 // a glow is a few soft-edged bands round the object's box; a mask clips to its box (objects
 // serving as masks are not drawn); the screen blend mode holds for the whole subtree. Bitmaps show their
-// fill and the boxes of what was drawn into them; text fields their characters. An object made
-// from an asset class shows its drawing (the placeholder's fill and outline) and, for
-// orientation, its class name in small letters. What a drawing's commands trace to, and the runs
+// fill and the boxes of what was drawn into them; text fields their characters; pictures their
+// file rasterised at the size they show. An object made from an asset class shows its drawing
+// and, with diagnostics on, its class name in small letters, to help find a skin. What a drawing's commands trace to, and the runs
 // of pixels they cover, are kept from frame to frame while the drawing, its place on the screen
 // and its clip stay the same, so a frame in which little moved costs little more than the fills.
 class StagePainter {
@@ -46,6 +47,7 @@ private:
     void paintContent(const DisplayObject& object, const DisplayObjectContainer* container, const Context& ctx);
     void paintGraphics(const Graphics& graphics, const Context& ctx);
     void paintBitmap(const Bitmap& bitmap, const Context& ctx);
+    void paintPicture(const Picture& picture, const Context& ctx);
     void paintClassName(const DisplayObject& object, const Context& ctx);
     void paintGlows(const DisplayObject& object, const Context& ctx, bool inner);
     void fillRings(const std::vector<Ring>& rings, FillRule rule, const Rgba& color, const Context& ctx,

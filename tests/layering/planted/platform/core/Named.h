@@ -1,0 +1,3 @@
+#pragma once
+
+// Kestoria: a runtime header that names the game.
