@@ -184,9 +184,10 @@ void CommandController::onConnect() {
 
 void CommandController::onDisconnect() {
     // A close by the server starts a fresh series. The engine's own close after a failed check
-    // is a failed attempt of the series its connection was made in, so a server whose answers
-    // always fail their checks gets three attempts and then the sleep, not a reconnection storm.
-    _tempLinkCount = _socket.closedOnFailedCheck() ? seriesAtConnect_ : 0;
+    // is a failed attempt of the series its connection was made in (the attempts before that
+    // connect and those made on it since), so a server whose answers always fail their checks
+    // gets three attempts and then the sleep, not a reconnection storm.
+    _tempLinkCount = _socket.closedOnFailedCheck() ? seriesAtConnect_ + _tempLinkCount : 0;
     seriesAtConnect_ = 0;
     // The attempt in flight is over too.
     _isLinkRun = false;

@@ -215,11 +215,25 @@ TEST_F(ConnectionCycleTest, AnswersThatFailTheirCheckEndTheSeriesInSleep) {
     EXPECT_EQ(connects(), 6u);
     EXPECT_EQ(link().tempLinkCount(), 1);
 
+    // An attempt on the live link (the watchdog's) counts in the series too.
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    link().SendCommand(203, 4, Value::array());
+    tick(11);  // attempt 1: the login again on the same link
+    server.deliver(broken);  // attempt 2 connects
+    socket.acceptConnection();
+    server.deliver(broken);  // attempt 3
+    socket.acceptConnection();
+    server.deliver(broken);
+    EXPECT_EQ(connects(), 8u);
+    EXPECT_TRUE(link().isSleeping());
+
+    tapRoot();
     socket.acceptConnection();
     for (int close = 0; close < 6; ++close) {
         socket.peerClose();
         socket.acceptConnection();
     }
-    EXPECT_EQ(connects(), 12u);
+    EXPECT_EQ(connects(), 15u);
     EXPECT_FALSE(link().isSleeping());
 }
