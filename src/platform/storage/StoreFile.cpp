@@ -68,6 +68,22 @@ Value fromJson(const Json& j) {
 
 }  // namespace
 
+std::optional<Value> StoreFile::parse(std::string_view text) {
+    if (text.size() > MAX_BYTES) return std::nullopt;
+    // Values past the depth are dropped as they are read, so nothing deep is ever built.
+    bool tooDeep = false;
+    const Json::parser_callback_t bounded = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth <= MAX_DEPTH) return true;
+        tooDeep = true;
+        return false;
+    };
+    const Json parsed = Json::parse(text, bounded, false);
+    if (!parsed.is_object() || tooDeep) return std::nullopt;
+    return fromJson(parsed);
+}
+
+std::string StoreFile::format(const Value& record) { return toJson(record).dump(); }
+
 std::optional<std::string> StoreFile::readRegular(bool narrow) const {
     // O_NONBLOCK: a FIFO put in its place after the check above must not hang the start.
     const int fd = ::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -93,15 +109,7 @@ Value StoreFile::load(bool narrow) const {
     }
     const auto text = std::filesystem::is_symlink(status) ? std::nullopt : readRegular(narrow);
     if (text) {
-        // Values past the depth are dropped as they are read, so nothing deep is ever built.
-        bool tooDeep = false;
-        const Json::parser_callback_t bounded = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-            if (depth <= MAX_DEPTH) return true;
-            tooDeep = true;
-            return false;
-        };
-        const Json parsed = Json::parse(*text, bounded, false);
-        if (parsed.is_object() && !tooDeep) return fromJson(parsed);
+        if (auto record = parse(*text)) return std::move(*record);
     }
     auto aside = file_;
     aside += ".corrupt";
@@ -111,7 +119,7 @@ Value StoreFile::load(bool narrow) const {
 }
 
 bool StoreFile::save(const Value& record) const {
-    return FileText::replace(file_, toJson(record).dump(), mode_);
+    return FileText::replace(file_, format(record), mode_);
 }
 
 }  // namespace platform

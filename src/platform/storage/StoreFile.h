@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -29,6 +30,11 @@ public:
     static constexpr int MAX_DEPTH = 64;  // arrays and objects within the top object
 
     StoreFile(std::filesystem::path file, mode_t mode) : file_(std::move(file)), mode_(mode) {}
+
+    // The record a file's text holds: nothing when it is not a JSON object within the bounds.
+    [[nodiscard]] static std::optional<Value> parse(std::string_view text);
+    // The text a file of `record` holds.
+    [[nodiscard]] static std::string format(const Value& record);
 
     // `narrow`: a mode looser than the file's own is narrowed to it, on the opened file.
     [[nodiscard]] Value load(bool narrow = false) const;
