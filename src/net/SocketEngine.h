@@ -31,7 +31,7 @@ namespace kestoria {
 // the largest packet the limits allow fails the check. A listener that throws loses
 // its packet (traced); the packets behind it are still cut.
 //   unconnected -> connecting -> connected -> unconnected (server: DISCONNECT | error: IO_ERROR
-//   | a failed check: DISCONNECT | Disconnect(): no event)
+//   | a failed check: DISCONNECT, with closedOnFailedCheck() | Disconnect(): no event)
 class SocketEngine : public platform::EventDispatcher, public platform::Lifetime {
 public:
     static constexpr std::string_view CONNECT = "socketEngineConnect";
