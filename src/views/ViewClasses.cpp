@@ -18,6 +18,8 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
+#include "views/hero/HeroEquipmentView.h"
+#include "views/hero/HeroInfoView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -35,7 +37,10 @@
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
 #include "views/rank/RankBaseView.h"
+#include "views/store/BlackMarketView.h"
+#include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
+#include "views/store/WhseView.h"
 #include "views/system/SystemView.h"
 #include "views/topUp/RechargeBaseView.h"
 #include "views/worldmap/WorldMapView.h"
@@ -50,6 +55,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
     ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
     ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");
+    ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
@@ -64,6 +70,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
+    ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
+    ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
@@ -78,10 +86,12 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
+    ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");
     ClassRegistry::registerClass<WorshipView>("WorshipView");
 }

@@ -186,6 +186,15 @@ AppFixture::Lines AppFixture::requests() const {
     return out;
 }
 
+AppFixture::Lines AppFixture::sent(std::uint32_t c1, std::uint32_t c2) const {
+    Lines out;
+    const auto all = packets();
+    for (std::size_t i = packetsSeen_; i < all.size(); ++i) {
+        if (all[i].is(c1, c2)) out.push_back(all[i].fields.toString());
+    }
+    return out;
+}
+
 void AppFixture::clear() {
     if (recorder_) recorder_->clear();
     packetsSeen_ = standins_ ? packets().size() : 0;

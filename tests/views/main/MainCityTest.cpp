@@ -172,7 +172,8 @@ TEST_F(MainCityTest, TheBuildingPopUpIsRefilledOnEveryPushForTheLastBuildingTapp
     // The barracks also ask for the free-soldier state, on the tap and on each push.
     ui.tap(*spot("B13"));
     pushBuildings(Value::array({row("B6", "8001,0006", 5), row("B13", "8001,0013", 2)}));
-    EXPECT_EQ(requests(), (Lines{"203/2", "203/2", "203/2", "205/8", "203/2", "205/8"}));
+    // (The warehouse's list request, 207/7, reaches the server after the clear.)
+    EXPECT_EQ(requests(), (Lines{"207/7", "203/2", "203/2", "203/2", "205/8", "203/2", "205/8"}));
     EXPECT_EQ(city()->upgrade(), popup);  // one pop-up per city
     // A list without the last building tapped leaves the pop-up as it was.
     clear();

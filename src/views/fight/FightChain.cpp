@@ -1,0 +1,101 @@
+#include "views/fight/FightChain.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "models/SystermProxy.h"
+#include "net/SocketEngine.h"
+#include "net/SocketEnginePackageEvent.h"
+#include "platform/core/SingletonSlot.h"
+
+#include <memory>
+#include <utility>
+
+namespace kestoria {
+
+FightChain& FightChain::instance() {
+    static platform::SingletonSlot<FightChain> slot;
+    return slot.get([] { return std::unique_ptr<FightChain>(new FightChain()); });
+}
+
+void FightChain::attack(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
+                        std::string_view takeEvent, WayBack wayBack) {
+    disarm();
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    wayBack_ = std::move(wayBack);
+    await(State::Taking, takeEvent, command1, command2);
+    app->commandController().SendCommand(command1, command2, fields);
+}
+
+void FightChain::watch(const std::string& fightId, WayBack wayBack) {
+    disarm();
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    wayBack_ = std::move(wayBack);
+    app->modelLocator().systerProxy().fightId = fightId;
+    fetch();
+}
+
+void FightChain::disarm() {
+    stopListening();
+    state_ = State::Idle;
+    wayBack_ = {};
+}
+
+void FightChain::await(State state, std::string_view event, std::uint32_t command1, std::uint32_t command2) {
+    stopListening();
+    state_ = state;
+    event_ = std::string(event);
+    awaited1_ = command1;
+    awaited2_ = command2;
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    const auto handler = state == State::Taking     ? &FightChain::onTaken
+                         : state == State::Fetching ? &FightChain::onRecord
+                                                    : &FightChain::onExit;
+    app->addEventListener(event_, this, handler);
+    // Registered after the command controller, so this hears a reply once its handler has run.
+    if (state != State::Playing) {
+        app->commandController().socket().addEventListener(SocketEngine::RECEIVEPACKAGE, this, &FightChain::onPackage);
+    }
+}
+
+void FightChain::stopListening() {
+    auto* app = GameApp::Instance();
+    if (!app || event_.empty()) return;
+    for (const auto handler : {&FightChain::onTaken, &FightChain::onRecord, &FightChain::onExit}) {
+        app->removeEventListener(event_, this, handler);
+    }
+    app->commandController().socket().removeEventListener(SocketEngine::RECEIVEPACKAGE, this, &FightChain::onPackage);
+    event_.clear();
+}
+
+void FightChain::fetch() {
+    await(State::Fetching, GameDefine::EVENT_GET_FIGHT_DATA_SUCESSES, RECORD_FAMILY, RECORD_OPERATION);
+    auto* app = GameApp::Instance();
+    const auto& fightId = app->modelLocator().systerProxy().fightId;
+    app->commandController().SendCommand(RECORD_FAMILY, RECORD_OPERATION, platform::Value::array({fightId.value_or("")}));
+}
+
+void FightChain::onTaken() { fetch(); }
+
+void FightChain::onRecord() {
+    await(State::Playing, GameDefine::EVENT_FIGHT_EXIT, 0, 0);
+    ViewController::Instance().showFight(GameApp::Instance()->modelLocator().systerProxy().fightData);
+}
+
+void FightChain::onExit() {
+    const WayBack back = std::move(wayBack_);
+    disarm();
+    if (back) back();
+}
+
+void FightChain::onPackage(SocketEnginePackageEvent& event) {
+    // The awaited reply's handler has run and did not move the chain on: the step failed.
+    if (event.Package.Command1 == awaited1_ && event.Package.Command2 == awaited2_) disarm();
+}
+
+}  // namespace kestoria
