@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace testsupport {
 
-// Runs a program of the build to its end, started with an argument vector (never through a
+class TempFolder;
+
+// Runs a program of the build to its end (or starts it and leaves it running), started with an argument vector (never through a
 // shell), with its standard output and error captured: for the tests of the executables. It
 // waits as long as the program runs; the program under test must end by itself.
 class ChildProgram {
@@ -18,6 +22,22 @@ public:
 
     // Throws when the program cannot be started.
     static Result run(const std::string& path, const std::vector<std::string>& arguments);
+
+    // The same program left running: the test signals it and waits for its end.
+    ChildProgram(const std::string& path, const std::vector<std::string>& arguments);
+    ~ChildProgram();  // a child still running is killed
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
+
+    void signal(int number) const;
+    // Whether it has ended; once it has, wait() returns at once.
+    [[nodiscard]] bool ended();
+    Result wait();
+
+private:
+    std::unique_ptr<TempFolder> captured_;
+    int pid_ = -1;
+    std::optional<int> status_;  // the wait status, once it has ended
 };
 
 }  // namespace testsupport
