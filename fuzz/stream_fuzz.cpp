@@ -1,7 +1,7 @@
 // Feeds the socket engine long streams in random reads: packets sealed to pass their checks,
 // broken ones and bytes that are no packet at all, repeated so that a small input makes a stream
 // of many KiB. The input is a seed for the read sizes (two bytes), then pieces, each one byte
-// of steering (top bit: seal the piece as a packet; low four bits: how often it repeats), two
+// of steering (top bit: seal the piece as a packet; the other seven: how often it repeats), two
 // bytes of length and the piece. A link the engine drops is connected again and fed on. Checks
 // that the receive buffer never holds more than the largest packet and the read behind it.
 #include "PacketSeal.h"
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> streamOf(const std::uint8_t* data, std::size_t size) {
         std::vector<std::uint8_t> piece(data + at + 3, data + at + 3 + length);
         at += 3 + length;
         if (steer & 0x80) fuzzing::seal(piece);
-        for (int i = 0; i <= (steer & 0x0F); ++i) stream.insert(stream.end(), piece.begin(), piece.end());
+        for (int i = 0; i <= (steer & 0x7F); ++i) stream.insert(stream.end(), piece.begin(), piece.end());
     }
     return stream;
 }
