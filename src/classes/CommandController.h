@@ -56,6 +56,10 @@ public:
     void Login();
     // One reconnection attempt (nothing while one runs); the fourth of a series goes to sleep.
     void startAutoLink();
+    // Closes the link for a logout: no reconnection, no sleep and no watchdog follow, and a
+    // connect still under way is dropped when it arrives, until the next Login().
+    void close();
+    [[nodiscard]] bool isClosed() const { return closed_; }
 
     // The loading overlay's text while the controller shows it, else empty. The screens'
     // controller shows it through `setOverlayHook`.
@@ -103,6 +107,7 @@ private:
     int _tempLinkCount = 0;  // attempts since the count was last reset
     bool _isLinkRun = false; // an attempt is running
     bool sleeping_ = false;  // the one-time tap listener on the root container is registered
+    bool closed_ = false;    // closed by close(), until the next Login()
     std::string overlayText_;
 };
 

@@ -4,4 +4,6 @@ namespace kestoria {
 
 void LeaderControl::destroyMode() {}
 
+void LeaderControl::SetleaderView(const std::shared_ptr<LeaderView>& /*ignored*/) { leaderView_.reset(); }
+
 }  // namespace kestoria

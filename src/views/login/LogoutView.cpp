@@ -4,7 +4,6 @@
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ViewController.h"
-#include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/system/Md5.h"
 #include "platform/text/TextField.h"
@@ -13,6 +12,7 @@
 #include "utils/ObjectUtils.h"
 #include "views/component/BaseButton.h"
 #include "views/component/InputText.h"
+#include "views/component/InputTextGroup.h"
 #include "views/component/TextButton.h"
 #include "views/system/SystemServerListView.h"
 #include "views/tip/SimpleAlertTip.h"
@@ -33,12 +33,7 @@ constexpr std::pair<std::string_view, std::string_view> CAPTIONS[] = {
     {"CustomerTxt", "2012,25090"},
 };
 
-std::unique_ptr<InputText> entryOver(const std::shared_ptr<platform::TextField>& placeholder, bool password) {
-    if (!placeholder) return nullptr;
-    InputText::Options options;
-    options.password = password;
-    return std::make_unique<InputText>(placeholder, options);
-}
+enum Field : std::size_t { ACCOUNT, PASSWORD };
 
 }  // namespace
 
@@ -50,9 +45,12 @@ LogoutView::LogoutView() {
         loginBut_->setLabel(Language::getLanguage("2012,20001"));
     }
     if (auto skin = dis<platform::Sprite>("backBtn")) backBtn_ = std::make_unique<BaseButton>(std::move(skin));
-    addEventListener(platform::Event::ADDED_TO_STAGE, this, &LogoutView::onAddedToStage);
-    addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &LogoutView::onRemovedFromStage);
+    fields_ = std::make_unique<InputTextGroup>(
+        *this, std::vector<InputTextGroup::Field>{{"accountTxt", false}, {"passwordTxt", true}}, true);
 }
+
+InputText* LogoutView::account() const { return fields_ ? fields_->at(ACCOUNT) : nullptr; }
+InputText* LogoutView::passWord() const { return fields_ ? fields_->at(PASSWORD) : nullptr; }
 
 LogoutView::~LogoutView() = default;
 
@@ -62,28 +60,6 @@ const std::shared_ptr<SystemServerListView>& LogoutView::serverListView() {
         serverListView_->callBack = [this](int state) { onServerChosen(state); };
     }
     return serverListView_;
-}
-
-void LogoutView::onAddedToStage() {
-    // Made once the panel is on the stage, where the placeholders' bounds are known.
-    if (!account_) account_ = entryOver(dis<platform::TextField>("accountTxt"), false);
-    if (!passWord_) passWord_ = entryOver(dis<platform::TextField>("passwordTxt"), true);
-    for (InputText* field : {account_.get(), passWord_.get()}) {
-        if (field) field->show();
-    }
-    emptyFields();
-}
-
-void LogoutView::onRemovedFromStage() {
-    for (InputText* field : {account_.get(), passWord_.get()}) {
-        if (field) field->hide();
-    }
-}
-
-void LogoutView::emptyFields() {
-    for (InputText* field : {account_.get(), passWord_.get()}) {
-        if (field) field->setText("");
-    }
 }
 
 void LogoutView::onClick(platform::MouseEvent& event) {
@@ -97,8 +73,7 @@ void LogoutView::onClick(platform::MouseEvent& event) {
 }
 
 void LogoutView::login() {
-    const bool missing = !account_ || !passWord_ || account_->text().empty() || passWord_->text().empty();
-    if (missing) {
+    if (fields_->text(ACCOUNT).empty() || fields_->text(PASSWORD).empty()) {
         SimpleAlertTip::showMsg(Language::getLanguage("2012,20007"));
         return;
     }
@@ -107,13 +82,13 @@ void LogoutView::login() {
 }
 
 void LogoutView::back() {
-    emptyFields();
+    fields_->empty();
     ObjectUtils::removeSelf(this);
 }
 
 void LogoutView::onServerChosen(int /*state*/) {
-    Global::USER_NAME = account_ ? account_->text() : std::string();
-    Global::USER_PASS = platform::Md5::hexDigest(passWord_ ? passWord_->text() : std::string());
+    Global::USER_NAME = fields_->text(ACCOUNT);
+    Global::USER_PASS = platform::Md5::hexDigest(fields_->text(PASSWORD));
     Global::SEVER_INFO = serverListView_ ? serverListView_->currSelecteData() : std::nullopt;
     if (!Global::SEVER_INFO) return;
     // The login announces itself first, which ends an earlier wait; this one begins after.
@@ -152,12 +127,7 @@ void LogoutView::onConnectServer() {
 
 void LogoutView::destroy() {
     disarmWait();
-    removeEventListener(platform::Event::ADDED_TO_STAGE, this, &LogoutView::onAddedToStage);
-    removeEventListener(platform::Event::REMOVED_FROM_STAGE, this, &LogoutView::onRemovedFromStage);
-    for (auto* field : {&account_, &passWord_}) {
-        if (*field) (*field)->destroy();
-        field->reset();
-    }
+    if (fields_) fields_->destroy();
     if (loginBut_) loginBut_->destroy();
     if (backBtn_) backBtn_->destroy();
     loginBut_.reset();

@@ -9,6 +9,7 @@ namespace kestoria {
 
 class BaseButton;
 class InputText;
+class InputTextGroup;
 class SystemServerListView;
 class TextButton;
 
@@ -29,8 +30,8 @@ public:
 
     // The server chooser, made on first use with the panel's callback, then kept.
     [[nodiscard]] const std::shared_ptr<SystemServerListView>& serverListView();
-    [[nodiscard]] InputText* account() const { return account_.get(); }
-    [[nodiscard]] InputText* passWord() const { return passWord_.get(); }
+    [[nodiscard]] InputText* account() const;
+    [[nodiscard]] InputText* passWord() const;
 
     void destroy() override;
 
@@ -38,9 +39,6 @@ protected:
     void onClick(platform::MouseEvent& event) override;
 
 private:
-    void onAddedToStage();
-    void onRemovedFromStage();
-    void emptyFields();
     void login();
     void back();
     void onServerChosen(int state);
@@ -50,8 +48,7 @@ private:
 
     std::unique_ptr<TextButton> loginBut_;
     std::unique_ptr<BaseButton> backBtn_;
-    std::unique_ptr<InputText> account_;
-    std::unique_ptr<InputText> passWord_;
+    std::unique_ptr<InputTextGroup> fields_;  // account, then password
     std::shared_ptr<SystemServerListView> serverListView_;
 };
 
