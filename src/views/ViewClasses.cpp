@@ -7,6 +7,7 @@
 #include "views/area/AreaFoodView.h"
 #include "views/army/ArmyBaseView.h"
 #include "views/chat/ChatView.h"
+#include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
@@ -43,6 +44,7 @@
 #include "views/store/WhseView.h"
 #include "views/system/AccountView.h"
 #include "views/system/SystemView.h"
+#include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
 #include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
@@ -85,6 +87,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
+    ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
@@ -92,6 +95,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<AccountView>("AccountView");
+    ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
     ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");

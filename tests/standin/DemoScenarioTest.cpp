@@ -9,7 +9,9 @@
 #include <httplib.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using platform::Value;
 using testsupport::ScenarioFile;
@@ -82,9 +84,60 @@ TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenIntoTheCity) {
     EXPECT_EQ(field(0, 0).toNumber(), clock.wallClockMs());
 }
 
+TEST_F(DemoScenarioTest, AnswersWhatTheCityAndTheHeadUpDisplayAsk) {
+    engine.Connect(standins.game().host(), standins.game().port());
+    ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
+    // Every listed building has upgrade data of its own.
+    std::vector<std::string> descriptions;
+    for (const char* building : {"B1", "B4", "B6", "B10", "B11", "B13", "B20", "B23"}) {
+        ask(203, 2, Value::array({building}));
+        EXPECT_EQ(listener.packages.back().Command2, 2u) << building;
+        EXPECT_EQ(field(0, 0), Value(true)) << building;
+        EXPECT_EQ(listener.packages.back().Fields.size(), 6u) << building;
+        descriptions.push_back(field(0, 5).toString());
+    }
+    std::sort(descriptions.begin(), descriptions.end());
+    EXPECT_EQ(std::unique(descriptions.begin(), descriptions.end()), descriptions.end());
+
+    const struct {
+        std::uint32_t c1, c2;
+        std::size_t fields;
+    } others[] = {{205, 8, 6}, {200, 12, 2}, {200, 8, 2}};
+    for (const auto& o : others) {
+        ask(o.c1, o.c2, Value::array());
+        EXPECT_EQ(listener.packages.back().Command1, o.c1) << o.c1 << "/" << o.c2;
+        EXPECT_EQ(listener.packages.back().Command2, o.c2) << o.c1 << "/" << o.c2;
+        EXPECT_EQ(field(0, 0), Value(true)) << o.c1 << "/" << o.c2;
+        EXPECT_EQ(listener.packages.back().Fields.size(), o.fields) << o.c1 << "/" << o.c2;
+    }
+}
+
 TEST_F(DemoScenarioTest, KnowsTheDemoAccountHasACharacter) {
     engine.Connect(standins.game().host(), standins.game().port());
     ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
     ask(200, 23, Value::array({"demo", "0123456789abcdef0123456789abcdef", "2"}));
     EXPECT_EQ(field(0, 2), Value(true));
+}
+
+TEST_F(DemoScenarioTest, AnswersAChatLineWithACannedLineOnItsChannel) {
+    engine.Connect(standins.game().host(), standins.game().port());
+    ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
+    ask(201, 5, Value::array());
+    const Value history = field(0, 2);
+    ASSERT_TRUE(history.isArray());
+    std::vector<int> channels;
+    for (std::size_t i = 0; i < history.size(); ++i) channels.push_back(history[i][0].toInt());
+    EXPECT_EQ(channels, (std::vector<int>{3, 1, 2, 0}));
+
+    for (int channel : {0, 1, 2}) {
+        ask(201, 6, Value::array({channel, channel == 0 ? "Mira" : "", "hello"}), 2);
+        EXPECT_EQ(listener.packages[listener.packages.size() - 2].Command2, 6u) << channel;
+        const auto& line = listener.packages.back();
+        EXPECT_EQ(line.Command1, 201u);
+        EXPECT_EQ(line.Command2, 7u);
+        EXPECT_EQ(line.Fields[0].toInt(), channel);
+        if (channel == 0) {
+            EXPECT_EQ(line.Fields[2], Value("Alder")) << "a whisper back to the player";
+        }
+    }
 }

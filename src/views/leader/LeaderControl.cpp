@@ -2,7 +2,11 @@
 
 namespace kestoria {
 
-void LeaderControl::destroyMode() {}
+void LeaderControl::destroyMode() { IsRun = false; }
+
+void LeaderControl::start() {
+    if (IsRun) ++starts_;
+}
 
 void LeaderControl::SetleaderView(const std::shared_ptr<LeaderView>& /*ignored*/) { leaderView_.reset(); }
 
