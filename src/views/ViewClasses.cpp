@@ -43,6 +43,8 @@
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
 #include "views/system/AccountView.h"
+#include "views/system/ForumView.h"
+#include "views/system/SupportView.h"
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
@@ -95,6 +97,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<AccountView>("AccountView");
+    ClassRegistry::registerClass<SupportView>("SupportView");
+    ClassRegistry::registerClass<ForumView>("ForumView");
     ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
     ClassRegistry::registerClass<WhseView>("WhseView");

@@ -15,6 +15,7 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
+#include "utils/TicketController.h"
 #include "views/component/TextButton.h"
 #include "views/leader/LeaderControl.h"
 #include "views/system/AccountRegisterView.h"
@@ -159,6 +160,7 @@ void AccountView::logout() {
     Global::USER_PASS.clear();
     Global::SEVER_INFO.reset();
     app().commandController().close();
+    TicketController::Instance().stop();
     if (auto* leader = app().leader()) leader->SetleaderView(nullptr);
     // The start screen replaces the window that holds this tab.
     const auto self = platform::holdOf(this);
