@@ -9,7 +9,7 @@
 namespace kestoria {
 
 // One native web view, over the stage at a fixed viewport whatever the position of the window,
-// on an invisible 960 x 640 backdrop. Made attached, loading its address (load errors are
+// on an invisible 960 x 640 backdrop that takes no pointer. Made attached, loading its address (load errors are
 // ignored); its tab attaches and detaches it as it comes and goes. destroy() disposes of it.
 class WebView : public BaseView {
 public:
