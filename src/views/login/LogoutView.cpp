@@ -77,6 +77,7 @@ void LogoutView::login() {
         SimpleAlertTip::showMsg(Language::getLanguage("2012,20007"));
         return;
     }
+    serverListView()->setX(CHOOSER_X);
     if (auto* screen = parent()) screen->addChild(serverListView());
     ObjectUtils::removeSelf(this);
 }

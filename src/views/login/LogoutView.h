@@ -24,6 +24,8 @@ class TextButton;
 class LogoutView : public BaseView {
 public:
     static constexpr std::string_view SKIN = "system.LogoutViewMC";
+    // Across the start screen, the chooser (laid out for the Account tab) stands centred.
+    static constexpr double CHOOSER_X = 90;
 
     LogoutView();
     ~LogoutView() override;
