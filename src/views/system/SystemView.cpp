@@ -13,7 +13,9 @@ SystemView::SystemView(int tab, std::optional<std::string> url) {
     openTabs(ViewSubDataProtocol::Systerm_Sub_View_Data(), tab);
 }
 
-SystemView::~SystemView() = default;
+SystemView::~SystemView() {
+    if (platform::Scheduler::hasCurrent()) dropPending();
+}
 
 void SystemView::setViewByIndex(int index) {
     dropPending();
