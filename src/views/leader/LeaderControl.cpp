@@ -10,4 +10,6 @@ void LeaderControl::start() {
 
 void LeaderControl::SetleaderView(const std::shared_ptr<LeaderView>& /*ignored*/) { leaderView_.reset(); }
 
+void LeaderControl::nextStep() {}
+
 }  // namespace kestoria

@@ -25,6 +25,8 @@ public:
     // Forgets the tutorial overlay, so that the next use makes a new one; the argument is not
     // used. The logout calls it before the start screen comes back.
     void SetleaderView(const std::shared_ptr<LeaderView>& ignored);
+    // Tells the running tutorial mode that its current step is done; nothing while none runs.
+    void nextStep();
     // Shows the waiting step of the running mode, if IsRun.
     void start();
     // How often start() was asked while a mode ran.
