@@ -135,12 +135,13 @@ void CommandController::sendConnectionLogin() {
 }
 
 void CommandController::Login() {
+    closed_ = false;
     _socket.Connect(GameApp::ServerHost, FieldReader::toWhole(platform::Value(GameApp::ServerPort)));
     if (_isLinkRun) showOverlay(true);
 }
 
 void CommandController::startAutoLink() {
-    if (_isLinkRun) return;
+    if (_isLinkRun || closed_) return;
     _isLinkRun = true;
     if (++_tempLinkCount > _linkCount) {
         _tempLinkCount = seriesAtConnect_ = 0;
@@ -171,7 +172,24 @@ void CommandController::onSleepTap() {
     startAutoLink();
 }
 
+void CommandController::close() {
+    closed_ = true;
+    _socket.Disconnect();
+    stopWatchdog();
+    _isLinkRun = false;
+    _tempLinkCount = 0;
+    showOverlay(false);
+    if (sleeping_ && GameApp::RootCon) {
+        GameApp::RootCon->removeEventListener(platform::MouseEvent::CLICK, this, &CommandController::onSleepTap);
+    }
+    sleeping_ = false;
+}
+
 void CommandController::onConnect() {
+    if (closed_) {
+        _socket.Disconnect();
+        return;
+    }
     if (_isLinkRun) {
         _isLinkRun = false;
         seriesAtConnect_ = _tempLinkCount;

@@ -58,6 +58,10 @@ public:
     void Login();
     // One reconnection attempt (nothing while one runs); the fourth of a series goes to sleep.
     void startAutoLink();
+    // Closes the link for a logout: no reconnection, no sleep and no watchdog follow, and a
+    // connect still under way is dropped when it arrives, until the next Login().
+    void close();
+    [[nodiscard]] bool isClosed() const { return closed_; }
 
     // The loading overlay's text while the controller shows it, else empty. The screens'
     // controller shows it through `setOverlayHook`.
@@ -106,6 +110,7 @@ private:
     bool _isLinkRun = false; // an attempt is running
     bool sleeping_ = false;  // the one-time tap listener on the root container is registered
     int seriesAtConnect_ = 0; // the count of the series that the last connect ended, until its login succeeds
+    bool closed_ = false;    // closed by close(), until the next Login()
     std::string overlayText_;
 };
 

@@ -46,6 +46,9 @@
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
+#include "views/system/AccountView.h"
+#include "views/system/ForumView.h"
+#include "views/system/SupportView.h"
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
@@ -100,6 +103,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<SlaveView>("SlaveView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<AccountView>("AccountView");
+    ClassRegistry::registerClass<SupportView>("SupportView");
+    ClassRegistry::registerClass<ForumView>("ForumView");
     ClassRegistry::registerClass<TechView>("TechView");
     ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
