@@ -38,6 +38,7 @@ DailyTaskView::DailyTaskView()
                     [] { return std::make_shared<MissionDailyRenderer>(); }}) {
     header_ = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(HEADER_SKIN));
     if (header_) {
+        header_->setName("header");
         header_->setX(HEADER_X);
         header_->setY(HEADER_Y);
         addChild(header_);

@@ -8,6 +8,7 @@
 #include "support/AppFixture.h"
 #include "support/IdlePing.h"
 #include "support/ScenarioFile.h"
+#include "utils/ObjectUtils.h"
 #include "views/component/list/ExTabBar.h"
 #include "views/mission/MissionRenderer.h"
 #include "views/mission/TaskListView.h"
