@@ -6,6 +6,7 @@
 #include "platform/assets/AssetLibrary.h"
 #include "platform/display/Stage.h"
 #include "platform/io/AssetsRoot.h"
+#include "platform/system/ApplicationDescriptor.h"
 #include "utils/ObjectUtils.h"
 
 namespace kestoria {
@@ -14,10 +15,17 @@ std::shared_ptr<Kestoria> Kestoria::launch(platform::Stage& stage, Failure failu
     const auto skins = platform::AssetsRoot::path() / "skins";
     for (const auto& error : platform::AssetLibrary::instance().loadFolder(skins)) {
         // A fault inside a skin leaves that class to the fallback art (and the trace); a folder
-        // or file that cannot be read at all ends start-up.
-        if (error.line != 0) continue;
+        // or file that cannot be read or does not parse ends start-up.
+        if (!error.wholeFile) continue;
         const auto file = error.file == skins.string() ? skins : skins / error.file;
-        if (failure) failure("cannot load " + file.string() + ": " + error.message);
+        const std::string where = error.line != 0 ? ":" + std::to_string(error.line) : "";
+        if (failure) failure("cannot load " + file.string() + where + ": " + error.message);
+        return nullptr;
+    }
+    // A descriptor that is missing gives the fallback version; one that is there and does not
+    // parse is a broken package.
+    if (const auto fault = platform::ApplicationDescriptor::fault(platform::AssetsRoot::path())) {
+        if (failure) failure("cannot load " + *fault);
         return nullptr;
     }
     auto root = std::make_shared<Kestoria>();

@@ -3,6 +3,7 @@
 #include "Global.h"
 #include "classes/AssetsController.h"
 #include "classes/GameApp.h"
+#include "platform/io/AssetsRoot.h"
 #include "platform/core/SingletonReset.h"
 #include "utils/ConfigUtils.h"
 #include "utils/Language.h"
@@ -12,6 +13,8 @@
 namespace kestoria {
 
 namespace {
+
+constexpr std::string_view PACKAGE = "assets/";
 
 PreLoaderController* current = nullptr;
 std::unique_ptr<PreLoaderController>& owned() {
@@ -43,18 +46,35 @@ void PreLoaderController::start() {
     assets.setFailureHandler([this](const std::string& url, const std::string& reason) {
         if (failure_) failure_("cannot load " + url + ": " + reason);
     });
-    assets.addLoaderURL("assets/lan/" + std::string(Global::DefaultLan) + ".xml",
-                        [this](const std::string& text) { onLanguage(text); });
+    assets.addLoaderURL(languageUrl(), [this](const std::string& text) { onLanguage(text); });
+}
+
+void PreLoaderController::refuse(const std::string& url) {
+    const std::string file = (platform::AssetsRoot::path() / url.substr(PACKAGE.size())).string();
+    if (failure_) failure_("cannot load " + url + ": " + file + " does not parse");
 }
 
 void PreLoaderController::onLanguage(const std::string& text) {
-    Language::setXML(text);
-    AssetsController::Instance().addLoaderURL("assets/config/GameConfig_" + std::string(Global::GameCode) + ".xml",
-                                              [this](const std::string& t) { onConfig(t); });
+    if (!Language::setXML(text)) {
+        refuse(languageUrl());
+        return;
+    }
+    AssetsController::Instance().addLoaderURL(configUrl(), [this](const std::string& t) { onConfig(t); });
+}
+
+std::string PreLoaderController::languageUrl() {
+    return std::string(PACKAGE) + "lan/" + std::string(Global::DefaultLan) + ".xml";
+}
+
+std::string PreLoaderController::configUrl() {
+    return std::string(PACKAGE) + "config/GameConfig_" + std::string(Global::GameCode) + ".xml";
 }
 
 void PreLoaderController::onConfig(const std::string& text) {
-    ConfigUtils::setXML(text);
+    if (!ConfigUtils::setXML(text)) {
+        refuse(configUrl());
+        return;
+    }
     // The web site's host is a setting: the battle screen builds its battle link on it.
     GameApp::WebsiteDomain = ConfigUtils::getText("WebsiteDomain");
     app_ = std::make_unique<GameApp>();

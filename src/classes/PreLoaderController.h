@@ -9,8 +9,8 @@ namespace kestoria {
 class GameApp;
 
 // Loads the language table, then the configuration file, through the loading queue, and then
-// makes the application object and starts it. A file that cannot be loaded ends start-up through
-// the failure handler (the executable names the file and exits).
+// makes the application object and starts it. A file that cannot be loaded, or does not parse,
+// ends start-up through the failure handler (the executable names the file and exits).
 class PreLoaderController {
 public:
     using Failure = std::function<void(const std::string& message)>;
@@ -31,6 +31,10 @@ public:
 private:
     void onLanguage(const std::string& text);
     void onConfig(const std::string& text);
+    [[nodiscard]] static std::string languageUrl();
+    [[nodiscard]] static std::string configUrl();
+    // A file that was read and does not parse.
+    void refuse(const std::string& url);
 
     std::unique_ptr<GameApp> app_;
     Failure failure_;

@@ -128,7 +128,15 @@ bool ViewController::replace(std::shared_ptr<BaseView>& level, std::shared_ptr<B
     return level != nullptr;
 }
 
+bool ViewController::keep(const std::shared_ptr<BaseView>& level, const std::shared_ptr<BaseView>& view,
+                          platform::DisplayObjectContainer& layer) {
+    if (!view || view != level) return false;
+    layer.addChild(view);
+    return true;
+}
+
 void ViewController::setLevelFirstView(std::shared_ptr<BaseView> view) {
+    if (keep(levelFirstView_, view, *levelSecondLayer_)) return;
     if (!replace(levelFirstView_, std::move(view))) return;
     levelSecondLayer_->addChild(levelFirstView_);
     setLevelSecondView(nullptr);
@@ -137,6 +145,7 @@ void ViewController::setLevelFirstView(std::shared_ptr<BaseView> view) {
 }
 
 void ViewController::setLevelSecondView(std::shared_ptr<BaseView> view) {
+    if (keep(levelSecondView_, view, *levelFirstLayer_)) return;
     if (!replace(levelSecondView_, view)) return;
     if (auto* app = GameApp::Instance()) {
         const bool city = dynamic_cast<MainCity*>(view.get()) != nullptr;
@@ -148,6 +157,7 @@ void ViewController::setLevelSecondView(std::shared_ptr<BaseView> view) {
 }
 
 void ViewController::setLevelThirdView(std::shared_ptr<BaseView> view) {
+    if (keep(levelThirdView_, view, *levelThirdLayer_)) return;
     if (!replace(levelThirdView_, std::move(view))) return;
     setCenter(*levelThirdView_);
     levelThirdLayer_->addChild(levelThirdView_);
@@ -164,11 +174,7 @@ void ViewController::showLoginView(bool reLogin, bool autoLogin) {
 void ViewController::showCreate() { setLevelFirstView(std::make_shared<CreateView>()); }
 
 void ViewController::showMain() {
-    if (dynamic_cast<MainView*>(levelFirstView_.get())) {
-        levelSecondLayer_->addChild(levelFirstView_);
-        return;
-    }
-    setLevelFirstView(std::make_shared<MainView>());
+    setLevelFirstView(dynamic_cast<MainView*>(levelFirstView_.get()) ? levelFirstView_ : std::make_shared<MainView>());
 }
 
 void ViewController::showFight(const platform::Value& record, bool first) {
@@ -183,11 +189,7 @@ void ViewController::showFight(const platform::Value& record, bool first) {
 
 void ViewController::showMainCity() {
     viewIndex = &UIShowProtocol::CITY;
-    if (dynamic_cast<MainCity*>(levelSecondView_.get())) {
-        levelFirstLayer_->addChild(levelSecondView_);
-        return;
-    }
-    setLevelSecondView(std::make_shared<MainCity>());
+    keptScene<MainCity>();
 }
 
 void ViewController::showConquest(const std::string& mapId, const platform::Value& fields) {
@@ -245,7 +247,7 @@ void ViewController::showGoldWarView() { setLevelFirstView(std::make_shared<Sliv
 template <class Scene>
 Scene& ViewController::keptScene() {
     if (auto* kept = dynamic_cast<Scene*>(levelSecondView_.get())) {
-        levelFirstLayer_->addChild(levelSecondView_);
+        setLevelSecondView(levelSecondView_);
         return *kept;
     }
     auto scene = std::make_shared<Scene>();

@@ -130,6 +130,10 @@ private:
     // Destroys the level's old view, unless it is the new one, and stores the new one; true when
     // there is a view to place.
     static bool replace(std::shared_ptr<BaseView>& level, std::shared_ptr<BaseView> view);
+    // A level set to the view it holds: the view only goes back on top of its layer (the levels
+    // above and the pop-ups stay, no event is raised); true when that was the case.
+    static bool keep(const std::shared_ptr<BaseView>& level, const std::shared_ptr<BaseView>& view,
+                     platform::DisplayObjectContainer& layer);
     // The scene at level two when it is one of that class, put back on top; else a new one set.
     template <class Scene>
     Scene& keptScene();

@@ -58,31 +58,31 @@ const OperationTable& Received_200::operations() {
         {5, ReplyRule::unchecked()
                 .needsFields(27)
                 .store({
-                    S::field<0, &PlayerProxy::Nickname>,
-                    S::field<1, &PlayerProxy::Level>,
-                    S::field<2, &PlayerProxy::Gold>,
-                    S::field<3, &PlayerProxy::Coin>,
-                    S::field<4, &PlayerProxy::Coin_Max>,
-                    S::field<5, &PlayerProxy::Army>,
-                    S::field<6, &PlayerProxy::Army_Max>,
-                    S::field<7, &PlayerProxy::Food>,
-                    S::field<8, &PlayerProxy::Food_Max>,
-                    S::field<9, &PlayerProxy::Credit>,
-                    S::field<10, &PlayerProxy::Prestige>,
-                    S::field<11, &PlayerProxy::Order>,
-                    S::field<12, &PlayerProxy::Order_Max>,
+                    S::strict<0, &PlayerProxy::Nickname>,
+                    S::strict<1, &PlayerProxy::Level>,
+                    S::strict<2, &PlayerProxy::Gold>,
+                    S::strict<3, &PlayerProxy::Coin>,
+                    S::strict<4, &PlayerProxy::Coin_Max>,
+                    S::strict<5, &PlayerProxy::Army>,
+                    S::strict<6, &PlayerProxy::Army_Max>,
+                    S::strict<7, &PlayerProxy::Food>,
+                    S::strict<8, &PlayerProxy::Food_Max>,
+                    S::strict<9, &PlayerProxy::Credit>,
+                    S::strict<10, &PlayerProxy::Prestige>,
+                    S::strict<11, &PlayerProxy::Order>,
+                    S::strict<12, &PlayerProxy::Order_Max>,
                     S::strict<13, &PlayerProxy::Order_Free_Conquest>,
                     S::strict<14, &PlayerProxy::Order_Free_Food>,
                     S::strict<15, &PlayerProxy::Order_Free_Coin>,
                     S::strict<16, &PlayerProxy::Order_Free_Surrender>,
                     S::strict<17, &PlayerProxy::Order_Free_Attack>,
-                    S::field<18, &PlayerProxy::Country>,
-                    S::field<19, &PlayerProxy::AreaId>,
-                    S::field<20, &PlayerProxy::blockId>,
-                    S::field<21, &PlayerProxy::CityStyle>,
-                    S::field<22, &SystermProxy::year>,
-                    S::field<23, &SystermProxy::season>,
-                    S::field<24, &PlayerProxy::orderPrice>,
+                    S::strict<18, &PlayerProxy::Country>,
+                    S::strict<19, &PlayerProxy::AreaId>,
+                    S::strict<20, &PlayerProxy::blockId>,
+                    S::strict<21, &PlayerProxy::CityStyle>,
+                    S::strict<22, &SystermProxy::year>,
+                    S::strict<23, &SystermProxy::season>,
+                    S::strict<24, &PlayerProxy::orderPrice>,
                     S::field<25, &SystermProxy::afficheData>,
                     S::field<26, &PlayerProxy::guildName>,
                 })
@@ -98,12 +98,12 @@ const OperationTable& Received_200::operations() {
                     S::strict<6, &PlayerProxy::CD_Collect_IsAdd>,
                     S::field<7, &PlayerProxy::CD_Tech>,
                     S::strict<8, &PlayerProxy::CD_Tech_IsAdd>,
-                    S::field<9, &PlayerProxy::CD_Train>,
-                    S::field<10, &PlayerProxy::CD_Train_Max>,
+                    S::strict<9, &PlayerProxy::CD_Train>,
+                    S::strict<10, &PlayerProxy::CD_Train_Max>,
                     S::field<11, &PlayerProxy::CD_Inspre>,
                     S::strict<12, &PlayerProxy::CD_Inspre_IsAdd>,
-                    S::field<13, &PlayerProxy::CD_Build>,
-                    S::field<14, &PlayerProxy::myMapId>,
+                    S::strict<13, &PlayerProxy::CD_Build>,
+                    S::strict<14, &PlayerProxy::myMapId>,
                     S::field<15, &PlayerProxy::CD_Smelting>,
                     S::strict<16, &PlayerProxy::CD_Smelting_IsAdd>,
                 })
@@ -117,7 +117,7 @@ const OperationTable& Received_200::operations() {
         // Tutorial step, a push: the mode to run and a message.
         {9, ReplyRule::unchecked()
                 .needsFields(1)
-                .store({S::field<0, &SystermProxy::leaderStep>, S::field<1, &SystermProxy::leaderMSG>})
+                .store({S::field<0, &SystermProxy::leaderStep>, S::strict<1, &SystermProxy::leaderMSG>})
                 .raise(D::EVENT_LEADER)},
         {10, ReplyRule::unchecked().store(S::whole<&SystermProxy::giftData>).raise(D::EVENT_GET_GIFT_SUCESS)},
         {11, &Received_200::execute_011},
@@ -158,7 +158,7 @@ const OperationTable& Received_200::operations() {
 void Received_200::execute_001(const Value& fields) {
     if (FieldReader::succeeded(fields) && fields.size() >= OLD_LOGIN_FIELDS) {
         S::all({S::field<3, &PlayerProxy::Passport>, S::field<5, &PlayerProxy::HeroFace>,
-                S::field<8, &SystermProxy::setOnlineRewardTime>, S::field<9, &SystermProxy::onlineRewardName>,
+                S::field<8, &SystermProxy::setOnlineRewardTime>, S::strict<9, &SystermProxy::onlineRewardName>,
                 S::field<10, &SystermProxy::onlineRewardNum>},
                fields);
         if (!FieldReader::isTrue(fields[4])) {
@@ -209,7 +209,7 @@ void Received_200::execute_024(const Value& fields) {
         return;
     }
     S::all({S::field<3, &PlayerProxy::Passport>, S::field<4, &PlayerProxy::HeroFace>,
-            S::field<7, &SystermProxy::setOnlineRewardTime>, S::field<8, &SystermProxy::onlineRewardName>,
+            S::field<7, &SystermProxy::setOnlineRewardTime>, S::strict<8, &SystermProxy::onlineRewardName>,
             S::field<9, &SystermProxy::onlineRewardNum>},
            fields);
     if (FieldReader::isTruthy(fields[5])) {

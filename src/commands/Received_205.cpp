@@ -41,10 +41,10 @@ const OperationTable& Received_205::operations() {
         {5, ReplyRule::unchecked().store(S::whole<&C::collectionSoliders>).raise(D::EVENT_COLLECTION_SOLIDERS)},
         {8, ReplyRule::reply()
                 .store({
-                    S::field<2, &SystermProxy::maxSoldiers>,
-                    S::field<3, &SystermProxy::numSoldiersPre>,
+                    S::strict<2, &SystermProxy::maxSoldiers>,
+                    S::strict<3, &SystermProxy::numSoldiersPre>,
                     S::field<4, &SystermProxy::CDSoldiers>,
-                    S::field<5, &SystermProxy::count_soldiers>,
+                    S::strict<5, &SystermProxy::count_soldiers>,
                 })
                 .raise(D::EVENT_GET_SOLDEER_DATA)},
         // Grain market.

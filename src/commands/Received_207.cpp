@@ -61,7 +61,11 @@ const OperationTable& Received_207::operations() {
         {16, kept<&C::marketdatelist>(D::EVENT_STORAGE_MARKET)},
         {17, kept<&C::buyequipback>(D::EVENT_STORAGE_BUY_EQUIPBACK)},
         {18, kept<&C::buyMarketEquipBack>(D::EVENT_STORAGE_BUY_MARKET_EQUIPBACK)},
-        {19, ReplyRule::reply().store(&storeDetails).raise(D::EVENT_EQUIPMENT_INFO)},
+        // A failure is told after its text too, so the panel that asked stops waiting for it.
+        {19, ReplyRule::reply()
+                 .store(&storeDetails)
+                 .raise(D::EVENT_EQUIPMENT_INFO)
+                 .raiseAfterText(D::EVENT_EQUIPMENT_INFO_FAILED)},
         {20, kept<&C::storageupdata>(D::EVENT_STORAGE_STORAGEDATA)},
         // The enchant list is kept only when good, so a failure leaves the last good one.
         {21, ReplyRule::reply().store(S::whole<&C::enchantUpdateList>).raise(D::EVENT_ENCHANT_ITEM_GET)},

@@ -35,7 +35,7 @@ const OperationTable& Received_304::operations() {
         // Minutes to the next online reward (-1: none), its name and its count.
         {4, ReplyRule::reply()
                 .needsFields(ONLINE_REWARD_FIELDS)
-                .store({S::field<2, &SystermProxy::setOnlineRewardTime>, S::field<3, &SystermProxy::onlineRewardName>,
+                .store({S::field<2, &SystermProxy::setOnlineRewardTime>, S::strict<3, &SystermProxy::onlineRewardName>,
                         S::field<4, &SystermProxy::onlineRewardNum>})
                 .raise(D::EVENT_GET_ONLINE_REWARD_SUCESSES)},
     };

@@ -20,8 +20,9 @@ namespace kestoria {
 //   ReplyStore::whole<&AnnouncementProxy::connectInfo>     the list as it arrived, flag included
 //   ReplyStore::from<2, &SystermProxy::topUpData>          the list cut in place before field 2
 //   ReplyStore::field<3, &PlayerProxy::Passport>           one field, converted to the member's type
-//   ReplyStore::strict<3, &PlayerProxy::CD_Battle_IsAdd>   one field read strictly: a Boolean, text
-//                                                          or whole-number member takes only its kind
+//   ReplyStore::strict<3, &PlayerProxy::CD_Battle_IsAdd>   one field read strictly: a Boolean, text,
+//                                                          whole-number or table member takes only
+//                                                          its kind
 //   ReplyStore::loose<2, &SomeProxy::flag>                 ... or loosely (Boolean members must say)
 //   ReplyStore::records<2, &TrainDataProxy::techs, &Technology::fromRow>
 //                                                          a table's rows as a new list of records
@@ -119,7 +120,8 @@ private:
         if constexpr (std::is_same_v<T, bool>) return FieldReader::isTrue(v);
         else if constexpr (std::is_same_v<T, std::string>) return FieldReader::text(v);
         else if constexpr (std::is_same_v<T, std::int32_t>) return FieldReader::int32(v);
-        else static_assert(unsupported<T>, "strict<> stores Boolean, text and whole-number members");
+        else if constexpr (std::is_same_v<T, platform::Value>) return FieldReader::table(v);
+        else static_assert(unsupported<T>, "strict<> stores Boolean, text, whole-number and table members");
     }
 
     template <auto Member>

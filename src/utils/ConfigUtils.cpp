@@ -19,7 +19,7 @@ std::unique_ptr<pugi::xml_document>& document() {
 
 }  // namespace
 
-void ConfigUtils::setXML(std::string_view text) {
+bool ConfigUtils::setXML(std::string_view text) {
     auto doc = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result parsed = doc->load_buffer(text.data(), text.size());
     if (!parsed) {
@@ -27,6 +27,7 @@ void ConfigUtils::setXML(std::string_view text) {
         doc->reset();
     }
     document() = std::move(doc);
+    return static_cast<bool>(parsed);
 }
 
 std::vector<pugi::xml_node> ConfigUtils::getNodeById(std::string_view id) {

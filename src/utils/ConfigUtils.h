@@ -13,8 +13,9 @@ namespace kestoria {
 // Returned elements belong to the loaded file and are valid until the next setXML().
 class ConfigUtils {
 public:
-    // Parses the configuration file and keeps it. A file that does not parse leaves no items.
-    static void setXML(std::string_view text);
+    // Parses the configuration file and keeps it. A file that does not parse leaves no items
+    // and gives false.
+    static bool setXML(std::string_view text);
 
     // The items whose id equals `id`, in file order; empty when there are none.
     [[nodiscard]] static std::vector<pugi::xml_node> getNodeById(std::string_view id);

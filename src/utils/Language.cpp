@@ -60,7 +60,7 @@ std::string substitute(std::string_view text, const std::vector<platform::Value>
 
 }  // namespace
 
-void Language::setXML(std::string_view text) {
+bool Language::setXML(std::string_view text) {
     auto fresh = std::make_unique<Table>();
     pugi::xml_document doc;
     const pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
@@ -72,6 +72,7 @@ void Language::setXML(std::string_view text) {
         }
     }
     table() = std::move(fresh);
+    return static_cast<bool>(parsed);
 }
 
 std::string Language::getLanguage(std::string_view id, const std::vector<platform::Value>& params) {

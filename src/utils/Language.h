@@ -20,8 +20,9 @@ namespace kestoria {
 class Language {
 public:
     // Parses the language file (a `lan` element of `item` elements keyed by `id`) and keeps it,
-    // replacing any earlier table. A file that does not parse leaves the table empty.
-    static void setXML(std::string_view text);
+    // replacing any earlier table. A file that does not parse leaves the table empty and gives
+    // false.
+    static bool setXML(std::string_view text);
 
     // The text of the item whose id equals `id` exactly (the first such item), with "{n}"
     // replaced by the text form of params[n] for every n below params.size().

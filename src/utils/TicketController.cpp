@@ -15,15 +15,16 @@ TicketController& TicketController::Instance() {
     return slot.get([] { return std::unique_ptr<TicketController>(new TicketController()); });
 }
 
-TicketController::TicketController()
-    : checkUrl_(ConfigUtils::getText("TicketHost") + std::string(TICKET_CHECK_PATH) +
-                "?product_id=" + QueryValue::encode(Global::Ticket_Product_ID) +
-                "&server=" + QueryValue::encode(GameApp::SeverCode) +
-                "&player_id=" + QueryValue::encode(Global::USER_NAME) + "&ver=" + QueryValue::encode(Global::Version)) {}
+std::string TicketController::checkUrl() {
+    return ConfigUtils::getText("TicketHost") + std::string(TICKET_CHECK_PATH) +
+           "?product_id=" + QueryValue::encode(Global::Ticket_Product_ID) +
+           "&server=" + QueryValue::encode(GameApp::SeverCode) + "&player_id=" + QueryValue::encode(Global::USER_NAME) +
+           "&ver=" + QueryValue::encode(Global::Version);
+}
 
 void TicketController::requestData() {
     if (isRun_) return;
-    loader_.urlLoader().load(checkUrl_);
+    loader_.urlLoader().load(checkUrl());
 }
 
 }  // namespace kestoria

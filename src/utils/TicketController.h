@@ -9,9 +9,10 @@
 namespace kestoria {
 
 // The ticket poller: asks the support-ticket service whether an answer to the player's
-// question waits. The check's address is composed once, when the poller is made, from the
-// service's host (the configuration item TicketHost) and the login of that moment, and kept
-// for the run. Nothing is sent while the Support tab shows the service itself (isRun).
+// question waits. The check's address is composed at each poll from the service's host (the
+// configuration item TicketHost) and the login of that moment, so a later login with another
+// account asks about that account. Nothing is sent while the Support tab shows the service
+// itself (isRun).
 class TicketController : public platform::Lifetime {
 public:
     static constexpr std::string_view TICKET_CHECK_PATH = "/ticket/feedback.php";
@@ -25,12 +26,12 @@ public:
 
     [[nodiscard]] bool isRun() const { return isRun_; }
     void setIsRun(bool on) { isRun_ = on; }
-    [[nodiscard]] const std::string& checkUrl() const { return checkUrl_; }
+    // The check's address for the login of this moment.
+    [[nodiscard]] static std::string checkUrl();
 
 private:
-    TicketController();
+    TicketController() = default;
 
-    std::string checkUrl_;
     HTTPLoader loader_;
     bool isRun_ = false;
 };

@@ -46,10 +46,13 @@ void TimerController::add(const platform::HandlerKey& key, std::weak_ptr<void> t
 
 void TimerController::remove(const platform::HandlerKey& key) {
     if (handlers_.empty()) return;
-    auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const auto& h) { return h->key == key; });
+    // A dead entry of an earlier owner at the same address is not this one: as add() and
+    // contains(), only a live entry counts.
+    auto it = std::find_if(handlers_.begin(), handlers_.end(),
+                           [&](const auto& h) { return h->key == key && !h->token.expired(); });
     if (it == handlers_.end()) return;
     handlers_.erase(it);
-    if (handlers_.empty()) stopTimer();
+    if (handlerCount() == 0) stopTimer();
 }
 
 void TimerController::stopTimer() {

@@ -7,6 +7,7 @@
 #include "views/area/AreaFoodView.h"
 #include "views/army/ArmyBaseView.h"
 #include "views/chat/ChatView.h"
+#include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
@@ -18,6 +19,8 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
+#include "views/hero/HeroEquipmentView.h"
+#include "views/hero/HeroInfoView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -38,8 +41,12 @@
 #include "views/mission/DailyTaskView.h"
 #include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
+#include "views/store/BlackMarketView.h"
+#include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
+#include "views/store/WhseView.h"
 #include "views/system/SystemView.h"
+#include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
 #include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
@@ -54,6 +61,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
     ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
     ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");
+    ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
@@ -69,6 +77,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
+    ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
+    ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
@@ -82,12 +92,16 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
+    ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
+    ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");
     ClassRegistry::registerClass<WorshipView>("WorshipView");
 }

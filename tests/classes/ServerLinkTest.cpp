@@ -137,6 +137,7 @@ TEST_F(ServerLinkTest, AServerThatClosesAndRefusesGetsThreeAttemptsThenSleepUnti
     EXPECT_FALSE(link().isSleeping());
     ASSERT_EQ(game().accepted(), 2);
     const auto sent = packets();
+    ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.back().connection, 2);
     EXPECT_TRUE(isLoginOf(sent.back()));
     EXPECT_FALSE(overlayUp());

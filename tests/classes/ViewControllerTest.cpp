@@ -76,8 +76,10 @@ protected:
     platform::DisplayObjectContainer& layer(int i) const {
         return dynamic_cast<platform::DisplayObjectContainer&>(*root->getChildAt(i));
     }
+    // The fields of the last request sent, "nothing sent" before the first.
     static std::string sentFields(const testsupport::PacketPeer& server) {
-        return testsupport::ValueText::describe(server.sent().back().Fields);
+        const auto sent = server.sent();
+        return sent.empty() ? "nothing sent" : testsupport::ValueText::describe(sent.back().Fields);
     }
 
     ViewController& vc = views();
@@ -185,6 +187,25 @@ TEST_F(ViewControllerTest, SettingALevelToTheViewItHoldsPutsItBackOnTop) {
     EXPECT_EQ(scene->parent(), &layer(0));
     EXPECT_EQ(layer(0).getChildIndex(scene.get()), 1);
     EXPECT_EQ(vc.levelSecondView(), scene);
+
+    // At every level: nothing above is destroyed, the pop-ups stay, the scene raises nothing.
+    for (int level = 1; level <= 3; ++level) {
+        const auto [frame, scene2, window] = fill();
+        const auto first = probe(), popup = probe();
+        PopWiewController::PopViewLeftToCenter(first);
+        PopWiewController::PopViewLeftToCenter(popup);
+        scenes.clear();
+        if (level == 1) vc.setLevelFirstView(frame);
+        if (level == 2) vc.setLevelSecondView(scene2);
+        if (level == 3) vc.setLevelThirdView(window);
+        EXPECT_EQ((std::vector<int>{frame->destroyed, scene2->destroyed, window->destroyed, popup->destroyed}),
+                  (std::vector<int>{0, 0, 0, 0}))
+            << "level " << level;
+        EXPECT_FALSE(PopWiewController::Instance().backStack().empty()) << "level " << level;
+        EXPECT_TRUE(scenes.seen().empty()) << "level " << level;
+        vc.clearLayer();
+        PopWiewController::RemovAllWin();
+    }
 }
 
 TEST_F(ViewControllerTest, TheSceneRaisesShowForTheCityAndHideForAnyOther) {

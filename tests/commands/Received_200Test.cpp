@@ -245,6 +245,42 @@ TEST_F(Received200Test, PlayerStatusStoresAllTwentySevenValuesOrNone) {
     EXPECT_EQ(p.Nickname, "Alder");
 }
 
+// Whole numbers, the named texts and the build queue table take a value only of their kind;
+// the reals, the tutorial mode and the other texts are converted.
+TEST_F(Received200Test, FieldsOfAnotherKindReadStrictlyAsTheirKindsEmptyValue) {
+    const auto& p = models().playerProxy();
+    const auto& w = models().systerProxy();
+    Value status = Value::array({42, 12.5, 3000000000.0, "12000", 50000, 800, 2000, 6400, 20000, 150, 320, 18, 20,
+                                 true, 1, false, true, "true", "1", 6001, 4.5, 1, "3", 2.5, 10000000000.0,
+                                 "Welcome", 7});
+    deliver(200, 5, status);
+    EXPECT_EQ(p.Nickname, "");  // a number is no text
+    EXPECT_EQ((std::vector<int>{p.Level, p.Gold, p.Coin, p.Coin_Max, p.Country, p.blockId, w.year, w.season,
+                                p.orderPrice}),
+              (std::vector<int>{0, 0, 0, 50000, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(p.AreaId, "");
+    EXPECT_EQ(p.CityStyle, "");
+    EXPECT_EQ(p.guildName, "7");
+
+    deliver(200, 6, Value::array({true, "", "90000", true, true, 70000, false, 80000, true, "1", 2.5, 60000, true,
+                                  "[[true, 95000, true]]", 6001, 50000, true}));
+    EXPECT_DOUBLE_EQ(p.CD_Battle, 90000);
+    EXPECT_EQ(p.CD_Train, 0);
+    EXPECT_EQ(p.CD_Train_Max, 0);
+    EXPECT_TRUE(p.CD_Build.isNull());  // not a table: no queues
+    EXPECT_FALSE(p.HasBuidingTerm());
+    EXPECT_EQ(p.myMapId, "");
+
+    deliver(200, 9, Value::array({"2", 5}));
+    EXPECT_EQ(w.leaderStep, 2);
+    EXPECT_EQ(w.leaderMSG, "");
+
+    deliver(200, 24, Value::array({true, "", 0, "guest1001", "4012,0001", true, 0, 30, 1001, 5}));
+    EXPECT_EQ(w.onlineRewardName, "");
+    deliver(200, 1, Value::array({true, "", 0, "guest1001", true, "4012,0002", 1, 0, 15, 1001, 2}));
+    EXPECT_EQ(w.onlineRewardName, "");
+}
+
 TEST_F(Received200Test, CooldownsAreStoredWhateverTheFlagSays) {
     deliver(200, 6, cooldowns(false, table({Value::array({true, 95000, true}), Value::array({false, 0, false})})));
     EXPECT_EQ(timeline(), (Lines{"EVENT_CD_UPDATE"}));
@@ -385,6 +421,7 @@ TEST_F(Received200Test, CityMessageAsksForTheOpenRegionPageAgain) {
     models().systerProxy().areaCurrBlockId = 2;
     deliver(200, 11, Value::array({true, ""}));
     EXPECT_EQ(timeline(), (Lines{"send 202/2"}));
+    ASSERT_FALSE(server.sent().empty());
     EXPECT_EQ(describe(server.sent().back().Fields), R"(["6001,0003", 2])");
     EXPECT_TRUE(watchdogRunning());
 }

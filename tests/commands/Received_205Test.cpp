@@ -57,6 +57,16 @@ TEST_F(Received205Test, SuccessesConfirmAskAndRaiseInTheirOwnOrder) {
     EXPECT_TRUE(watchdogRunning());
 }
 
+// The soldier counts take only whole numbers in the 32-bit range; the cooldown end is converted.
+TEST_F(Received205Test, SoldierDataReadsItsCountsStrictly) {
+    const auto& w = models().systerProxy();
+    deliver(205, 8, Value::array({true, "", 300, 4, "5000", 2}));
+    EXPECT_EQ((std::vector<int>{w.maxSoldiers, w.numSoldiersPre, w.count_soldiers}), (std::vector<int>{300, 4, 2}));
+    deliver(205, 8, Value::array({true, "", "300", 4.5, 5000, 3000000000.0}));
+    EXPECT_EQ((std::vector<int>{w.maxSoldiers, w.numSoldiersPre, w.count_soldiers}), (std::vector<int>{0, 0, 0}));
+    EXPECT_DOUBLE_EQ(w.CDSoldiers, 5000);
+}
+
 // Only the Boolean true succeeds, except for the worship data, which takes any true value; a
 // failure shows field 1 in the modal alert and stores, raises and sends nothing.
 TEST_F(Received205Test, FlagsOtherThanTrueFailAndChangeNothing) {

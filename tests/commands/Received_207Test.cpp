@@ -117,6 +117,14 @@ TEST_F(Received207Test, HeroScreenRepliesAreReadIntoTheHeroRecords) {
                                  "EVENT_UNUSE_EQUIP"}));
 }
 
+// A failed item details reply keeps the last details and is told after its text, so the panel
+// that asked stops waiting for it.
+TEST_F(Received207Test, FailedItemDetailsAreToldAfterTheAlert) {
+    exchange(207, 19, Value::array({"7001,0010"}), Value::array({false, "No such item"}));
+    EXPECT_EQ(train().equipment, nullptr);
+    EXPECT_EQ(timeline(), (Lines{"alert: No such item", "EVENT_EQUIPMENT_INFO_FAILED"}));
+}
+
 // The items push names its hero by the echoed id; a failure is told with its own prefix.
 TEST_F(Received207Test, HeroItemsPushFillsTheHeroItsEchoNames) {
     ownHeroes();
@@ -175,7 +183,7 @@ TEST_F(Received207Test, EnchantRepliesKeepWhatEachSays) {
 }
 
 TEST_F(Received207Test, TestedRepliesAlertOnFailureAndStoreNothing) {
-    for (const std::uint32_t op : {12u, 13u, 14u, 19u}) {
+    for (const std::uint32_t op : {12u, 13u, 14u}) {
         clear();
         exchange(207, op, Value::array(), Value::array({false, "Refused " + std::to_string(op)}));
         EXPECT_EQ(timeline(), (Lines{"alert: Refused " + std::to_string(op)})) << "207/" << op;

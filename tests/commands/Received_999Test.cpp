@@ -39,16 +39,23 @@ TEST_F(Received999Test, ClosingTheNoticeLogsInAgainOnTheLiveLink) {
     EXPECT_EQ(timeline(), (Lines{"alert: Maintenance at noon"}));  // nothing raised or sent
     closeAlert();
     EXPECT_EQ(timeline(), (Lines{"alert: Maintenance at noon", "send 200/23"}));
+    ASSERT_FALSE(server.sent().empty());
     EXPECT_EQ(testsupport::ValueText::describe(server.sent().back().Fields),
               R"(["demo", "0123456789abcdef0123456789abcdef", "2"])");
     EXPECT_TRUE(socket.connectCalls.size() == 1u);  // the test's own connect only
 }
 
-TEST_F(Received999Test, ANoticeClosedAfterTheLinkWentDownConnectsAgain) {
+TEST_F(Received999Test, ANoticeClosedWhileTheLinkSleepsConnectsAgain) {
     deliver(999, 999, Value::array({"Server restarting"}));
+    // The link goes down and every attempt to come back is refused, until it sleeps.
     socket.peerClose();
-    closeAlert();
-    ASSERT_EQ(socket.connectCalls.size(), 2u);
+    const auto& link = GameApp::Instance()->commandController();
+    for (int refused = 0; refused < 10 && !link.isSleeping(); ++refused) socket.fail("connection refused");
+    ASSERT_TRUE(link.isSleeping());
+    const std::size_t attempts = socket.connectCalls.size();
+
+    closeAlert();  // the notice's own close action, without a tap that would wake the link too
+    ASSERT_EQ(socket.connectCalls.size(), attempts + 1);
     EXPECT_EQ(socket.connectCalls.back().host, "10.0.0.9");
     EXPECT_EQ(socket.connectCalls.back().port, 7001);
 }

@@ -29,7 +29,7 @@ protected:
 
     bool waitFor(const std::function<bool()>& done) { return clock.runUntil(done, WAIT_MS); }
 
-    // Connects to the peer; false when this build's socket never connects.
+    // Connects to the peer; false when the socket does not connect in time.
     bool connect() {
         const int before = peer.connectionsAccepted();
         engine.Connect("127.0.0.1", peer.port());
@@ -45,7 +45,7 @@ protected:
 }  // namespace
 
 TEST_F(SocketEngineLoopbackTest, SendsAndReceivesPacketsOverARealConnection) {
-    if (!connect()) GTEST_SKIP() << "the socket of this build does not connect";
+    ASSERT_TRUE(connect()) << "the socket does not connect to a peer on loopback";
     EXPECT_EQ(listener.joined(), "connect");
 
     engine.SendPackage2(200, 23, 0, Value::array({"Zoë", netfixtures::LOGIN_DIGEST, "S1"}));
@@ -62,7 +62,7 @@ TEST_F(SocketEngineLoopbackTest, SendsAndReceivesPacketsOverARealConnection) {
 }
 
 TEST_F(SocketEngineLoopbackTest, LossesOfTheLinkAreReported) {
-    if (!connect()) GTEST_SKIP() << "the socket of this build does not connect";
+    ASSERT_TRUE(connect()) << "the socket does not connect to a peer on loopback";
 
     // A packet that fails its check: the engine closes the link and reports the loss.
     peer.send(netfixtures::flipped(netfixtures::reply(), 61));

@@ -3,6 +3,8 @@
 #include "support/ChildProgram.h"
 
 #include "platform/io/AssetsRoot.h"
+#include "support/FreePort.h"
+#include "support/PackagedAssets.h"
 #include "support/TempFolder.h"
 
 #include <SDL.h>
@@ -57,9 +59,12 @@ TEST(MainTest, HelpDocumentsEveryOptionAndVersionTellsTheVersion) {
 
 TEST(MainTest, StartsHeadlessAndPutsTheStartScreenUp) {
     testsupport::TempFolder run;
+    // Its web API on a port where nothing listens, whatever else runs on this machine.
+    testsupport::PackagedAssets::copyTo(run.path() / "assets", testsupport::FreePort::pick(),
+                                        testsupport::FreePort::pick());
     const auto shot = run.path() / "start.png";
     // The screenshot is taken once the running app has settled, and ends the run.
-    const auto result = kestoria({"--headless", "--assets", platform::AssetsRoot::path().string(), "--data-dir",
+    const auto result = kestoria({"--headless", "--assets", (run.path() / "assets").string(), "--data-dir",
                                   (run.path() / "data").string(), "--screenshot", shot.string()});
     ASSERT_EQ(result.status, 0) << result.err;
     // The start screen's skin, in a corner: no web API answers this run, so the version check's
@@ -76,4 +81,19 @@ TEST(MainTest, AMissingPackagedFileEndsStartUpNamingItsPath) {
     const auto result = kestoria({"--headless", "--assets", assets.path().string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find((assets.path() / "lan/EN.xml").string()), std::string::npos) << result.err;
+}
+
+TEST(MainTest, APackagedFileCutOffEndsStartUpNamingItsPath) {
+    for (const char* cut : {"lan/EN.xml", "config/GameConfig_KV_EN.xml", "skins/core.xml", "application.xml"}) {
+        testsupport::TempFolder assets;
+        std::filesystem::copy(platform::AssetsRoot::path(), assets.path(), std::filesystem::copy_options::recursive);
+        const auto file = assets.path() / cut;
+        ASSERT_TRUE(std::filesystem::exists(file)) << cut;
+        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        const auto result = kestoria({"--headless", "--assets", assets.path().string(), "--data-dir",
+                                      (assets.path() / "data").string(), "--screenshot",
+                                      (assets.path() / "shot.png").string()});
+        EXPECT_EQ(result.status, 1) << cut << ": " << result.err;
+        EXPECT_NE(result.err.find(file.string()), std::string::npos) << result.err;
+    }
 }

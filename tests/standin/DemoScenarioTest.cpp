@@ -9,7 +9,9 @@
 #include <httplib.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 using platform::Value;
 using testsupport::ScenarioFile;
@@ -80,6 +82,34 @@ TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenIntoTheCity) {
     EXPECT_EQ(listener.packages.back().Fields.size(), 17u);
     ask(100, 1, Value::array());
     EXPECT_EQ(field(0, 0).toNumber(), clock.wallClockMs());
+}
+
+TEST_F(DemoScenarioTest, AnswersWhatTheCityAndTheHeadUpDisplayAsk) {
+    engine.Connect(standins.game().host(), standins.game().port());
+    ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
+    // Every listed building has upgrade data of its own.
+    std::vector<std::string> descriptions;
+    for (const char* building : {"B1", "B4", "B6", "B10", "B11", "B13", "B20", "B23"}) {
+        ask(203, 2, Value::array({building}));
+        EXPECT_EQ(listener.packages.back().Command2, 2u) << building;
+        EXPECT_EQ(field(0, 0), Value(true)) << building;
+        EXPECT_EQ(listener.packages.back().Fields.size(), 6u) << building;
+        descriptions.push_back(field(0, 5).toString());
+    }
+    std::sort(descriptions.begin(), descriptions.end());
+    EXPECT_EQ(std::unique(descriptions.begin(), descriptions.end()), descriptions.end());
+
+    const struct {
+        std::uint32_t c1, c2;
+        std::size_t fields;
+    } others[] = {{205, 8, 6}, {200, 12, 2}, {200, 8, 2}};
+    for (const auto& o : others) {
+        ask(o.c1, o.c2, Value::array());
+        EXPECT_EQ(listener.packages.back().Command1, o.c1) << o.c1 << "/" << o.c2;
+        EXPECT_EQ(listener.packages.back().Command2, o.c2) << o.c1 << "/" << o.c2;
+        EXPECT_EQ(field(0, 0), Value(true)) << o.c1 << "/" << o.c2;
+        EXPECT_EQ(listener.packages.back().Fields.size(), o.fields) << o.c1 << "/" << o.c2;
+    }
 }
 
 TEST_F(DemoScenarioTest, KnowsTheDemoAccountHasACharacter) {

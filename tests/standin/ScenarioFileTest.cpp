@@ -31,7 +31,7 @@ constexpr const char* EVERY_FORM = R"({
     "rules": [
       {"on": "200/23", "when": {"0": "demo", "2": 5}, "times": 1,
        "answer": [{"send": "200/23", "fields": [true, "", true, null, 2.5, 3000000000, [["B1", 3]]]}]},
-      {"on": "100/1", "answer": [{"send": "100/1", "fields": [{"now": 0}], "id": 9}]},
+      {"on": "100/1", "answer": [{"send": "100/1", "fields": [{"now": 0}, [["a", {"now": 500}]]], "id": 9}]},
       {"on": "203/4", "answer": [
         {"send": "203/1", "fields": [{"code": 3, "value": 5}, {"code": 11, "value": "ab"}, {"bytes": "00ff"},
                                      {"hostileTable": [2, 4000000000]}],
@@ -77,6 +77,8 @@ TEST(ScenarioFile, ReadsEveryFormOfTheFile) {
     const auto& clock = s.game.rules[1].steps.at(0).packet;
     EXPECT_EQ(clock.commandId, 9u);
     EXPECT_EQ(clock.fields.at(0).kind, ScriptField::Kind::Now);
+    EXPECT_TRUE(Value::deepEquals(clock.fields.at(1).value, Value::array({Value::array({"a", ScriptField::nowCell(500)})})))
+        << "a clock cell in a table";
 
     const auto& steps = s.game.rules[2].steps;
     ASSERT_EQ(steps.size(), 4u);

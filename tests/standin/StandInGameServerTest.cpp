@@ -126,7 +126,8 @@ TEST_F(StandInGameServerTest, AnswersWithSeveralPacketsAndPushesOnConnectAfterAD
     GameScript script;
     script.onConnect.send(999, 999, {"maintenance at noon"}).wait(3000).send(300, 1, {"new mail"});
     script.on(203, 4).send(203, 1, {Value::array({Value::array({"B1", "8001,0001", 5})})}).send(200, 7, {Value::array()});
-    script.on(100, 1).send(100, 1, {ScriptField::now(), ScriptField::now(60000)});
+    script.on(100, 1).send(100, 1, {ScriptField::now(), ScriptField::now(60000),
+                                    Value::array({Value::array({"a", ScriptField::nowCell(500)})})});
     start(std::move(script));
     ASSERT_TRUE(connect());
     ASSERT_TRUE(waitFor([&] { return seen("999/999") == 1; }));
@@ -148,7 +149,10 @@ TEST_F(StandInGameServerTest, AnswersWithSeveralPacketsAndPushesOnConnectAfterAD
 
     engine.SendPackage2(100, 1, 0, Value::array());
     ASSERT_TRUE(waitFor([&] { return seen("100/1") == 1; }));
-    EXPECT_TRUE(Value::deepEquals(lastPackage().Fields, Value::array({clock.wallClockMs(), clock.wallClockMs() + 60000})));
+    const double now = clock.wallClockMs();
+    EXPECT_TRUE(Value::deepEquals(lastPackage().Fields,
+                                  Value::array({now, now + 60000, Value::array({Value::array({"a", now + 500})})})))
+        << "a clock cell of a table too";
 
     server->push(ScriptPacket(201, 7, {0, "Mira", "Alder", "psst", 1}));
     ASSERT_TRUE(waitFor([&] { return seen("201/7") == 1; }));

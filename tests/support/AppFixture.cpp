@@ -7,13 +7,13 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/io/AssetsRoot.h"
-#include "platform/io/FileText.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/DataDirectory.h"
 #include "platform/system/Browser.h"
 #include "platform/text/TextField.h"
 #include "support/CommandName.h"
 #include "support/IdlePing.h"
+#include "support/PackagedAssets.h"
 #include "support/ScenarioFile.h"
 #include "views/AlertController.h"
 #include "views/tip/SimpleAlertTip.h"
@@ -21,7 +21,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace testsupport {
@@ -30,17 +29,6 @@ namespace {
 
 constexpr int MAX_ROUNDS = 50;
 constexpr int STEP_MS = 100;
-// The web API's authority in the packaged configuration.
-constexpr std::string_view PACKAGED_API = "127.0.0.1:8480";
-constexpr std::string_view PACKAGED_PAY_PORT = R"(<item id="PayCheckPort">8481</item>)";
-const std::string CONFIG = "config/GameConfig_KV_EN.xml";
-
-std::string replaceAll(std::string text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -69,16 +57,7 @@ void AppFixture::prepare(Scenario scenario) {
 }
 
 void AppFixture::copyAssets() {
-    const auto source = platform::AssetsRoot::path();
-    for (const char* part : {"lan", "config", "skins", "icons", "application.xml"}) {
-        std::filesystem::copy(source / part, assets_.path() / part, std::filesystem::copy_options::recursive);
-    }
-    // The web addresses at the stand-in web API, the payment check at its port of its own.
-    std::string config = platform::FileText::read(assets_.path() / CONFIG).value_or("");
-    config = replaceAll(config, PACKAGED_API, "127.0.0.1:" + std::to_string(standins_->web().apiPort()));
-    config = replaceAll(config, PACKAGED_PAY_PORT,
-                        "<item id=\"PayCheckPort\">" + std::to_string(standins_->web().payPort()) + "</item>");
-    std::ofstream(assets_.path() / CONFIG, std::ios::binary | std::ios::trunc) << config;
+    PackagedAssets::copyTo(assets_.path(), standins_->web().apiPort(), standins_->web().payPort());
     platform::AssetsRoot::setPath(assets_.path());
 }
 
@@ -182,6 +161,15 @@ AppFixture::Lines AppFixture::requests() const {
     const auto all = packets();
     for (std::size_t i = packetsSeen_; i < all.size(); ++i) {
         out.push_back(commandName(all[i].command1, all[i].command2));
+    }
+    return out;
+}
+
+AppFixture::Lines AppFixture::sent(std::uint32_t c1, std::uint32_t c2) const {
+    Lines out;
+    const auto all = packets();
+    for (std::size_t i = packetsSeen_; i < all.size(); ++i) {
+        if (all[i].is(c1, c2)) out.push_back(all[i].fields.toString());
     }
     return out;
 }

@@ -12,6 +12,7 @@
 #include "support/UiDriver.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -80,6 +81,8 @@ protected:
     // the last clear().
     [[nodiscard]] std::vector<ReceivedPacket> packets() const;
     [[nodiscard]] Lines requests() const;
+    // The fields of each request of the command since the last clear(), as text.
+    [[nodiscard]] Lines sent(std::uint32_t c1, std::uint32_t c2) const;
     // App events and the handlers' notices since the last clear(), in order.
     [[nodiscard]] Lines timeline() { return recorder_->timeline(); }
     void clear();

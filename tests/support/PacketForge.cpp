@@ -21,8 +21,27 @@ namespace {
 // A hostile table names its column codes, at most this many of them actually follow.
 constexpr std::uint32_t HOSTILE_CODES_WRITTEN = 16;
 
+bool hasClockCell(const Value& v) {
+    if (v.isObject()) return v.has(ScriptField::CLOCK_CELL);
+    if (!v.isArray()) return false;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (hasClockCell(v[i])) return true;
+    }
+    return false;
+}
+
+// A copy of the table whose clock cells hold the server's clock now, plus their offsets.
+Value stamped(const Value& v, double nowMs) {
+    if (v.isObject()) return v.has(ScriptField::CLOCK_CELL) ? Value(nowMs + v[ScriptField::CLOCK_CELL].toNumber()) : v;
+    if (!v.isArray()) return v;
+    Value out = Value::array();
+    for (std::size_t i = 0; i < v.size(); ++i) out.push(stamped(v[i], nowMs));
+    return out;
+}
+
 Value plainValue(const ScriptField& f, double nowMs) {
-    return f.kind == ScriptField::Kind::Now ? Value(nowMs + f.offsetMs) : f.value;
+    if (f.kind == ScriptField::Kind::Now) return Value(nowMs + f.offsetMs);
+    return hasClockCell(f.value) ? stamped(f.value, nowMs) : f.value;
 }
 
 FieldType codeOf(const ScriptField& f, double nowMs) {

@@ -64,6 +64,11 @@ public:
             for (std::size_t i = 0; i < j.size(); ++i) out.push(value(j[i], where + "[" + std::to_string(i) + "]"));
             return out;
         }
+        case json::value_t::object:
+            if (j.contains("now") && j.size() == 1 && j.at("now").is_number()) {
+                return ScriptField::nowCell(j.at("now").get<double>());
+            }
+            fail(where, "expected a value (objects are only allowed as whole fields, and {\"now\": ms} in tables)");
         default: fail(where, "expected a value (objects are only allowed as whole fields)");
         }
     }

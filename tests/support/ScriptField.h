@@ -5,6 +5,8 @@
 #include <concepts>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -26,6 +28,12 @@ struct ScriptField {
         ScriptField f(std::move(v));
         f.code = wireCode;
         return f;
+    }
+    // A cell of a table that goes out as the server's clock plus the offset, as now() does for
+    // a whole field.
+    static constexpr std::string_view CLOCK_CELL = "now";
+    static platform::Value nowCell(double offsetMs = 0) {
+        return platform::Value::object({{std::string(CLOCK_CELL), platform::Value(offsetMs)}});
     }
     static ScriptField now(double offsetMs = 0) {
         ScriptField f;

@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/InteractiveObject.h"
+#include "platform/input/TextEntryLayer.h"
 
 #include <algorithm>
 
@@ -84,7 +85,28 @@ void UiDriver::moveTo(const Point& at) {
     stage_->pointerMove(at);
 }
 
+void UiDriver::typeKeys(std::string_view utf8) { platform::TextEntryLayer::instance().type(utf8); }
+
+void UiDriver::pressKey(Key key) {
+    using platform::CaretMove;
+    auto& layer = platform::TextEntryLayer::instance();
+    switch (key) {
+    case Key::Backspace: layer.backspace(); break;
+    case Key::Return: layer.pressReturn(); break;
+    case Key::Left: layer.moveCaret(CaretMove::Left); break;
+    case Key::Right: layer.moveCaret(CaretMove::Right); break;
+    case Key::Home: layer.moveCaret(CaretMove::Home); break;
+    case Key::End: layer.moveCaret(CaretMove::End); break;
+    case Key::Paste: layer.paste(); break;
+    }
+}
+
 void UiDriver::hover(const DisplayObject& object) { moveTo(aimAt(object)); }
+
+void UiDriver::wheel(const DisplayObject& object, int delta) {
+    hover(object);
+    stage_->pointerWheel(pointer_, delta);
+}
 
 void UiDriver::drag(const DisplayObject& object, double dx, double dy, int steps, int msPerStep) {
     const Point start = aimAt(object);

@@ -51,11 +51,18 @@ public:
     void moveTo(const platform::Point& at);
     // Moves the pointer onto the object's centre without pressing.
     void hover(const platform::DisplayObject& object);
+    // Turns the wheel by `delta` lines (negative: towards the user) over the object's centre.
+    void wheel(const platform::DisplayObject& object, int delta);
     // Down at the centre, `steps` even moves by (dx, dy) in all, `msPerStep` of clock before each,
     // then up.
     void drag(const platform::DisplayObject& object, double dx, double dy, int steps = 4, int msPerStep = 0);
     // A quick horizontal swipe from the object's centre: +1 to the right, -1 to the left.
     void swipe(const platform::DisplayObject& object, int direction);
+
+    // The keyboard, handed to the field that has the focus as the window hands it on.
+    enum class Key { Backspace, Return, Left, Right, Home, End, Paste };
+    void typeKeys(std::string_view utf8);
+    void pressKey(Key key);
 
     // The plain text a field shows (markup dropped, "*" for each character of a password); throws
     // when the object is not a text field.

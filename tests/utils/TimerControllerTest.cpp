@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,4 +120,18 @@ TEST_F(TimerControllerTest, AnOwnerDestroyedWithoutRemovingIsNeverCalled) {
     clock.advance(1000);
     EXPECT_EQ(calls, (std::vector<std::string>{"stays"}));
     EXPECT_EQ(ticker.handlerCount(), 1u);
+}
+
+TEST_F(TimerControllerTest, RemovingAHandlerNeverTakesTheDeadOneOfAnEarlierOwnerAtTheSameAddress) {
+    std::optional<Countdown> slot;
+    slot.emplace("old", 100);
+    ticker.addTimerHandler(&*slot, &Countdown::tick);
+    slot.reset();  // destroyed without removing its handler
+    slot.emplace("new", 100);
+    ticker.addTimerHandler(&*slot, &Countdown::tick);
+    ticker.removeTimerHander(&*slot, &Countdown::tick);
+    EXPECT_FALSE(ticker.hasExit(&*slot, &Countdown::tick));
+    clock.advance(1000);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(ticker.running());
 }

@@ -96,7 +96,7 @@ std::vector<SkinError> AssetLibrary::loadFolder(const std::filesystem::path& fol
         if (entry.is_regular_file(ec) && entry.path().extension() == ".xml") files.push_back(entry.path());
     }
     if (ec) {
-        const std::vector<SkinError> errors{{folder.string(), 0, "skin folder cannot be read: " + ec.message()}};
+        const std::vector<SkinError> errors{{folder.string(), 0, "skin folder cannot be read: " + ec.message(), true}};
         Trace::write(errors.front().describe());
         return errors;
     }
@@ -107,7 +107,7 @@ std::vector<SkinError> AssetLibrary::loadFolder(const std::filesystem::path& fol
         if (auto text = FileText::read(file)) {
             sources.push_back({file.filename().string(), std::move(*text)});
         } else {
-            unread.push_back({file.filename().string(), 0, "cannot be read"});
+            unread.push_back({file.filename().string(), 0, "cannot be read", true});
             Trace::write(unread.back().describe());
         }
     }

@@ -74,12 +74,13 @@ public:
         pugi::xml_document doc;
         const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
         if (!parsed) {
-            result_.errors.push_back({file_, lineAt(parsed.offset), std::string("not well-formed XML: ") + parsed.description()});
+            result_.errors.push_back(
+                {file_, lineAt(parsed.offset), std::string("not well-formed XML: ") + parsed.description(), true});
             return std::move(result_);
         }
         const pugi::xml_node root = doc.document_element();
         if (std::string_view(root.name()) != "skins") {
-            result_.errors.push_back({file_, lineOf(root), "the root element is <skins>"});
+            result_.errors.push_back({file_, lineOf(root), "the root element is <skins>", true});
             return std::move(result_);
         }
         for (const pugi::xml_node& child : root.children()) {

@@ -109,7 +109,7 @@ void SelectableList::selectByUser(std::vector<int> indices, bool always) {
 }
 
 void SelectableList::cellTapped(int index) {
-    if (selectable_) selectByUser({index}, allowMultiple_);
+    if (selectable_) selectByUser({index}, allowMultiple_ || repeatTaps_);
 }
 
 void SelectableList::onClick(MouseEvent& e) {

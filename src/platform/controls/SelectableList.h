@@ -16,8 +16,8 @@ class MouseEvent;
 
 // Base of the ready-made lists: items drawn by cells from a cell factory in a box that clips
 // them, over an optional background skin, and a selection. A tap on a cell selects its item
-// alone and raises Event::CHANGE only when the selection changed (with multiple selection:
-// always). Code selection raises nothing unless the list reports it (an option some lists
+// alone and raises Event::CHANGE only when the selection changed (with multiple selection, or
+// when the list reports repeated taps: always). Code selection raises nothing unless the list reports it (an option some lists
 // offer), and then only a change; new data deselects silently. Every change redraws at once.
 class SelectableList : public DataControl {
 public:
@@ -41,6 +41,9 @@ public:
     void setSelectable(bool on) { selectable_ = on; }
     [[nodiscard]] bool allowMultipleSelection() const { return allowMultiple_; }
     void setAllowMultipleSelection(bool on);
+    // Whether a tap on the item already selected raises CHANGE again (off by default).
+    [[nodiscard]] bool reportsRepeatedTaps() const { return repeatTaps_; }
+    void setReportsRepeatedTaps(bool on) { repeatTaps_ = on; }
 
     // -1 for none. Setting an index outside the items selects none.
     [[nodiscard]] int selectedIndex() const { return selected_.empty() ? -1 : selected_.front(); }
@@ -114,6 +117,7 @@ private:
     double boxHeight_ = 100;
     bool selectable_ = true;
     bool allowMultiple_ = false;
+    bool repeatTaps_ = false;
     bool reportCode_ = false;
     std::vector<int> selected_;
     std::vector<Shown> shown_;

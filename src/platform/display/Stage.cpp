@@ -1,11 +1,15 @@
 #include "platform/display/Stage.h"
 
 #include "platform/display/Sprite.h"
+#include "platform/input/TextEntryLayer.h"
 
 namespace platform {
 
 void Stage::pointerDown(const Point& at) {
     pointer_ = at;
+    // A native text-entry field lies above the stage and keeps the press from it; a press
+    // anywhere else ends the keyboard focus, which an input field pressed then takes.
+    if (TextEntryLayer::instance().pointerDown(at)) return;
     drag_.follow(at);
     router_.down(at);
 }

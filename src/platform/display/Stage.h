@@ -12,7 +12,8 @@ class Sprite;
 
 // The top of the display tree: the 960 x 640 design stage, which the window scales to fit.
 // Pointer input enters here, in stage coordinates, the same way from the window back end and
-// from tests: each call first moves a dragged sprite, then routes the pointer events.
+// from tests: each call first moves a dragged sprite, then routes the pointer events. A press
+// goes to the native text-entry fields over the stage first (TextEntryLayer).
 class Stage : public DisplayObjectContainer {
 public:
     static constexpr int DESIGN_WIDTH = 960;

@@ -2,7 +2,7 @@
 
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayChanges.h"
-#include "platform/input/TextEntryTarget.h"
+#include "platform/system/Clipboard.h"
 
 #include <algorithm>
 
@@ -24,7 +24,12 @@ bool TextEntryLayer::attached(const TextEntryTarget* target) const {
 
 void TextEntryLayer::prune() {
     std::erase_if(entries_, [](const Entry& e) { return e.alive.expired(); });
-    if (focused_ && !attached(focused_)) focused_ = nullptr;
+    if (!focused_) return;
+    const bool held = focusedOnStage_ ? !focusedAlive_.expired() : attached(focused_);
+    if (!held || !focused_->takesKeys()) {
+        focused_ = nullptr;
+        focusedOnStage_ = false;
+    }
 }
 
 void TextEntryLayer::attach(TextEntryTarget& target, std::weak_ptr<void> alive) {
@@ -36,7 +41,7 @@ void TextEntryLayer::attach(TextEntryTarget& target, std::weak_ptr<void> alive) 
 void TextEntryLayer::detach(const TextEntryTarget& target) {
     const auto before = entries_.size();
     std::erase_if(entries_, [&](const Entry& e) { return e.target == &target; });
-    if (focused_ == &target) focused_ = nullptr;
+    if (focused_ == &target && !focusedOnStage_) focused_ = nullptr;
     if (entries_.size() != before) changed();
 }
 
@@ -51,8 +56,19 @@ std::vector<TextEntryTarget*> TextEntryLayer::targets() {
 void TextEntryLayer::focus(TextEntryTarget* target) {
     prune();
     if (target && !attached(target)) target = nullptr;  // only an attached field takes the keyboard
-    if (target == focused_) return;
+    if (target == focused_ && !focusedOnStage_) return;
     focused_ = target;
+    focusedOnStage_ = false;
+    focusedAlive_.reset();
+    changed();
+}
+
+void TextEntryLayer::focusOnStage(TextEntryTarget& target, std::weak_ptr<void> alive) {
+    prune();
+    if (focused_ == &target && focusedOnStage_) return;
+    focused_ = &target;
+    focusedOnStage_ = true;
+    focusedAlive_ = std::move(alive);
     changed();
 }
 
@@ -93,5 +109,14 @@ void TextEntryLayer::pressReturn() {
         changed();
     }
 }
+
+void TextEntryLayer::moveCaret(CaretMove move) {
+    if (auto* t = focused()) {
+        t->moveCaret(move);
+        changed();
+    }
+}
+
+void TextEntryLayer::paste() { type(Clipboard::text()); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geom/Point.h"
+#include "platform/input/TextEntryTarget.h"
 
 #include <memory>
 #include <string_view>
@@ -8,14 +9,14 @@
 
 namespace platform {
 
-class TextEntryTarget;
-
 // The native text-entry fields attached over the stage, above every display object, the last
-// attached on top, and the one that takes the keyboard. A press inside a field's viewport
-// focuses it and goes no further; a press elsewhere takes the focus away and goes on to the
-// stage. A field is held by a liveness token and forgotten once that expires, so one destroyed
-// without detaching is never called. Keys forwarded count as display changes; a field
-// whose text or place code changes tells changed().
+// attached on top, and the one field that takes the keyboard: an attached one, or an input
+// field on the stage (focusOnStage), so two fields never both take keys. A press inside an
+// attached field's viewport focuses it and goes no further; a press elsewhere takes the focus
+// away and goes on to the stage, where an input field pressed takes it back. A field is held by
+// a liveness token and forgotten once that expires, so one destroyed without detaching is never
+// called; a focused field that stops taking keys (one off the stage) loses the focus. Keys
+// forwarded count as display changes; a field whose text or place code changes tells changed().
 class TextEntryLayer {
 public:
     static TextEntryLayer& instance();
@@ -25,7 +26,10 @@ public:
     // The attached fields, bottom first.
     [[nodiscard]] std::vector<TextEntryTarget*> targets();
 
+    // An attached field, or none.
     void focus(TextEntryTarget* target);
+    // A field on the stage, which draws itself and is never attached.
+    void focusOnStage(TextEntryTarget& target, std::weak_ptr<void> alive);
     [[nodiscard]] TextEntryTarget* focused();
 
     // A press at a stage point: whether a field took it.
@@ -35,6 +39,9 @@ public:
     void type(std::string_view utf8);
     void backspace();
     void pressReturn();
+    void moveCaret(CaretMove move);
+    // Types the clipboard's text.
+    void paste();
 
     static void changed();
 
@@ -50,6 +57,8 @@ private:
 
     std::vector<Entry> entries_;
     TextEntryTarget* focused_ = nullptr;
+    bool focusedOnStage_ = false;
+    std::weak_ptr<void> focusedAlive_;
 };
 
 }  // namespace platform

@@ -18,10 +18,14 @@ struct TextEntryLook {
     bool displayAsPassword = false;
 };
 
-// What the window needs of a native text-entry field laid over the stage: where it lies (stage
-// coordinates), what it shows, and the edits the keyboard makes. The field keeps its own rules
-// (maximum length, one line or several): the window only forwards to the focused field text
-// typed or composed by an input method, backspace and return. The caret stays at the end.
+// Where a cursor key moves the caret.
+enum class CaretMove { Left, Right, Home, End };
+
+// What the window needs of a field that takes the keyboard: a native text-entry field laid over
+// the stage, or an input field on it. Where it lies (stage coordinates), what it shows, and the
+// edits the keyboard makes. The field keeps its own rules (maximum length, allowed characters,
+// one line or several): the window only forwards to the focused field text typed, pasted or
+// composed by an input method, backspace, return and the cursor keys.
 class TextEntryTarget {
 public:
     virtual ~TextEntryTarget() = default;
@@ -36,6 +40,10 @@ public:
     virtual void deleteBackward() = 0;
     // A new line in a multiline field; the "done" key otherwise.
     virtual void pressReturn() = 0;
+    // A field whose caret stays at the end ignores the cursor keys.
+    virtual void moveCaret(CaretMove /*move*/) {}
+    // Whether it takes keys now: a field on the stage only while it is there.
+    [[nodiscard]] virtual bool takesKeys() const { return true; }
 
 protected:
     TextEntryTarget() = default;

@@ -12,4 +12,14 @@ std::optional<std::string> ApplicationDescriptor::versionNumber(const std::files
     return text;
 }
 
+std::optional<std::string> ApplicationDescriptor::fault(const std::filesystem::path& assetsRoot) {
+    const auto file = assetsRoot / FILE_NAME;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_file(file.c_str());
+    if (parsed) return std::nullopt;
+    return file.string() + ": " + parsed.description();
+}
+
 }  // namespace platform

@@ -16,6 +16,9 @@ public:
     // The text of versionNumber, or nothing when the file, the element or its text is missing
     // or the file is not well-formed.
     [[nodiscard]] static std::optional<std::string> versionNumber(const std::filesystem::path& assetsRoot);
+    // "<path>: <why>" when the file is there but cannot be read or is not well-formed; nothing
+    // when it reads or is missing.
+    [[nodiscard]] static std::optional<std::string> fault(const std::filesystem::path& assetsRoot);
 };
 
 }  // namespace platform

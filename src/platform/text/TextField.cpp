@@ -2,8 +2,10 @@
 
 #include "platform/core/Utf16.h"
 #include "platform/display/DisplayChanges.h"
+#include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TextEvent.h"
+#include "platform/input/TextEntryLayer.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/HtmlTextParser.h"
 #include "platform/text/HtmlTextWriter.h"
@@ -146,10 +148,93 @@ void TextField::typeText(std::string_view typed) {
         taken += utf16::fromCodePoint(c);
     }
     if (taken.empty()) return;
-    std::vector<TextRun> runs = runs_;
+    const auto caret = static_cast<std::size_t>(caretIndex_);
+    std::vector<TextRun> runs = runsBetween(0, caret);
+    const int after = caretIndex_ + static_cast<int>(utf16::length(taken));
     runs.push_back({std::move(taken), defaultTextFormat_});
+    for (auto& run : runsBetween(caret, static_cast<std::size_t>(length()))) runs.push_back(std::move(run));
+    edited(std::move(runs), after);
+}
+
+void TextField::deleteBackward() {
+    if (type_ != TextFieldType::Input || caretIndex_ == 0) return;
+    const auto caret = static_cast<std::size_t>(caretIndex_);
+    const std::size_t from = utf16::floorBoundary(utf16::fromUtf8(text()), caret - 1);
+    std::vector<TextRun> runs = runsBetween(0, from);
+    for (auto& run : runsBetween(caret, static_cast<std::size_t>(length()))) runs.push_back(std::move(run));
+    edited(std::move(runs), static_cast<int>(from));
+}
+
+void TextField::pressReturn() {
+    if (multiline_) typeText("\r");
+}
+
+void TextField::moveCaret(CaretMove move) {
+    if (type_ != TextFieldType::Input) return;
+    const std::u16string units = utf16::fromUtf8(text());
+    const auto caret = static_cast<std::size_t>(caretIndex_);
+    std::size_t to = caret;
+    switch (move) {
+    case CaretMove::Left: to = caret == 0 ? 0 : utf16::floorBoundary(units, caret - 1); break;
+    case CaretMove::Right: to = caret >= units.size() ? units.size() : utf16::ceilBoundary(units, caret + 1); break;
+    case CaretMove::Home: to = 0; break;
+    case CaretMove::End: to = units.size(); break;
+    }
+    if (to == caret) return;
+    caretIndex_ = static_cast<int>(to);
+    DisplayChanges::changed();
+}
+
+bool TextField::takesKeys() const { return type_ == TextFieldType::Input && stage() != nullptr; }
+
+bool TextField::focused() const { return TextEntryLayer::instance().focused() == this; }
+
+Rectangle TextField::viewPort() const {
+    const DisplayObject* top = stage();
+    return top ? getBounds(*top) : Rectangle{};
+}
+
+TextEntryLook TextField::look() const {
+    TextEntryLook look;
+    look.fontSize = defaultTextFormat_.size.value_or(look.fontSize);
+    look.color = defaultTextFormat_.color.value_or(look.color);
+    look.bold = defaultTextFormat_.bold.value_or(false);
+    const auto align = defaultTextFormat_.align.value_or(TextFormatAlign::Left);
+    look.align = align == TextFormatAlign::Center ? "center" : align == TextFormatAlign::Right ? "right" : "left";
+    look.multiline = multiline_;
+    look.displayAsPassword = displayAsPassword_;
+    return look;
+}
+
+std::vector<TextRun> TextField::runsBetween(std::size_t from, std::size_t to) const {
+    std::vector<TextRun> out;
+    std::size_t at = 0;
+    for (const auto& run : runs_) {
+        const std::u16string units = utf16::fromUtf8(run.text);
+        const std::size_t begin = std::max(from, at);
+        const std::size_t end = std::min(to, at + units.size());
+        if (begin < end) out.push_back({utf16::toUtf8(std::u16string_view(units).substr(begin - at, end - begin)), run.format});
+        at += units.size();
+    }
+    return out;
+}
+
+void TextField::edited(std::vector<TextRun> runs, int caret) {
     replaceRuns(std::move(runs));
+    caretIndex_ = std::clamp(caret, 0, length());
     dispatchEvent(Event(Event::CHANGE, true));
+}
+
+void TextField::takeFocus(const MouseEvent& press) {
+    int caret = getCharIndexAtPoint(press.localX(), press.localY());
+    if (caret < 0) {
+        caret = length();
+    } else if (const auto box = getCharBoundaries(caret); box && press.localX() > box->x + box->width / 2) {
+        ++caret;
+    }
+    caretIndex_ = std::clamp(caret, 0, length());
+    TextEntryLayer::instance().focusOnStage(*this, weak_from_this());
+    DisplayChanges::changed();
 }
 
 void TextField::setWidth(double v) {
@@ -164,6 +249,7 @@ void TextField::setHeight(double v) {
 
 void TextField::replaceRuns(std::vector<TextRun> runs) {
     runs_ = merged(std::move(runs));
+    caretIndex_ = length();
     relayout();
 }
 
@@ -173,7 +259,10 @@ void TextField::relayout() {
         layout_ = TextLayout(runs_, defaultTextFormat_, Fonts::measurer(), {boxWidth_, wordWrap_, displayAsPassword_});
     };
     lay();
-    if (autoSize_ == TextFieldAutoSize::None) return;
+    if (autoSize_ == TextFieldAutoSize::None) {
+        measureScroll();
+        return;
+    }
     const double width = wordWrap_ ? boxWidth_ : layout_.textWidth() + 2 * TextLayout::GUTTER;
     if (!wordWrap_) {
         const double shift = boxWidth_ - width;
@@ -185,23 +274,63 @@ void TextField::relayout() {
         boxWidth_ = width;
         lay();
     }
+    measureScroll();
+}
+
+void TextField::measureScroll() {
+    const auto& lines = layout_.lines();
+    maxScrollV_ = 1;
+    if (!lines.empty()) {
+        const auto& last = lines.back();
+        const double bottom = last.y + last.ascent + last.descent;
+        const double room = boxHeight_ - TextLayout::GUTTER;
+        std::size_t first = 0;
+        while (first + 1 < lines.size() && bottom - (lines[first].y - TextLayout::GUTTER) > room) ++first;
+        maxScrollV_ = static_cast<int>(first) + 1;
+    }
+    scrollV_ = std::clamp(scrollV_, 1, maxScrollV_);
+}
+
+void TextField::setScrollV(int line) {
+    const int kept = std::clamp(line, 1, maxScrollV_);
+    if (kept == scrollV_) return;
+    scrollV_ = kept;
+    DisplayChanges::changed();
+}
+
+double TextField::scrollOffset() const {
+    const auto& lines = layout_.lines();
+    const auto first = static_cast<std::size_t>(scrollV_ - 1);
+    return first < lines.size() ? lines[first].y - TextLayout::GUTTER : 0;
+}
+
+void TextField::scrollByWheel(int lines) {
+    if (mouseWheelEnabled_) setScrollV(scrollV_ - lines);
 }
 
 std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
     if (index < 0) return std::nullopt;
-    return layout_.charBoundaries(static_cast<std::size_t>(index));
+    auto box = layout_.charBoundaries(static_cast<std::size_t>(index));
+    if (box) box->y -= scrollOffset();
+    return box;
 }
 
 int TextField::getCharIndexAtPoint(double x, double y) const {
-    const auto unit = layout_.charIndexAt({x, y});
+    const auto unit = layout_.charIndexAt({x, y + scrollOffset()});
     return unit ? static_cast<int>(*unit) : -1;
 }
 
 bool TextField::dispatchEvent(Event& event) {
     const auto hold = holdOf(this);
     const bool result = DisplayObject::dispatchEvent(event);
-    if (event.type() == MouseEvent::CLICK && event.target() == this) {
-        if (const auto* click = dynamic_cast<const MouseEvent*>(&event)) followLinkAt({click->localX(), click->localY()});
+    if (event.type() == MouseEvent::MOUSE_DOWN && event.target() == this && type_ == TextFieldType::Input) {
+        if (const auto* press = dynamic_cast<const MouseEvent*>(&event)) takeFocus(*press);
+    }
+    if (event.target() == this) {
+        if (const auto* mouse = dynamic_cast<const MouseEvent*>(&event)) {
+            if (event.type() == MouseEvent::CLICK) followLinkAt({mouse->localX(), mouse->localY()});
+            if (event.type() == MouseEvent::MOUSE_WHEEL) scrollByWheel(mouse->delta());
+        }
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/InteractiveObject.h"
+#include "platform/input/TextEntryTarget.h"
 #include "platform/text/TextFieldAutoSize.h"
 #include "platform/text/TextFieldType.h"
 #include "platform/text/TextFormat.h"
@@ -15,16 +16,23 @@
 
 namespace platform {
 
+class MouseEvent;
+
 // A box of styled text on the display tree, laid out with the installed fonts. Its text is
 // runs of formats; `text` and `htmlText` replace them all in the default format, which applies
 // only to text set after it. Plain text keeps line breaks as "\r". The whole box takes the
 // pointer; a click on an "event:" link raises TextEvent::LINK after the click. `maxChars` and
-// `restrict` limit what the player types (typeText), never what code sets.
-class TextField : public InteractiveObject {
+// `restrict` limit what the player types (typeText), never what code sets. A text taller than
+// the box shows from line `scrollV` on; the wheel over the field scrolls it by the wheel's lines.
+//
+// An input field takes the keyboard from a press on it (TextEntryLayer::focusOnStage), its
+// caret at the character pressed, and keeps it until a press elsewhere or until it leaves the
+// stage. Typing goes in at the caret, which code that sets the text puts at the end.
+class TextField : public InteractiveObject, public TextEntryTarget {
 public:
     TextField();
 
-    [[nodiscard]] std::string text() const;
+    [[nodiscard]] std::string text() const override;
     void setText(std::string_view text);
     // Read back as markup written from the runs (HtmlTextWriter), not as it was given.
     [[nodiscard]] std::string htmlText() const;
@@ -64,10 +72,26 @@ public:
     [[nodiscard]] const std::optional<std::string>& restrict() const { return restrict_; }
     void setRestrict(std::optional<std::string> pattern);
 
-    // What the player types at the end of an input field, in the default format: characters
+    // What the player types at the caret of an input field, in the default format: characters
     // `restrict` refuses are dropped, and typing stops at `maxChars`. Raises Event::CHANGE when
     // the text changed; a dynamic field takes nothing.
     void typeText(std::string_view typed);
+    // The unit the caret stands before: 0 to length().
+    [[nodiscard]] int caretIndex() const { return caretIndex_; }
+    // Whether it has the keyboard.
+    [[nodiscard]] bool focused() const;
+
+    // The keyboard, from TextEntryLayer: in stage coordinates, what it shows, and the edits.
+    [[nodiscard]] Rectangle viewPort() const override;
+    [[nodiscard]] std::string displayedText() const override { return shownText(); }
+    [[nodiscard]] TextEntryLook look() const override;
+    void insertText(std::string_view utf8) override { typeText(utf8); }
+    // The character before the caret.
+    void deleteBackward() override;
+    // A line break in a multiline field; nothing in a one-line field.
+    void pressReturn() override;
+    void moveCaret(CaretMove move) override;
+    [[nodiscard]] bool takesKeys() const override;
 
     // The box, in the field's own coordinates (a new field is 100 x 100).
     void setWidth(double v) override;
@@ -76,11 +100,26 @@ public:
     [[nodiscard]] double textWidth() const { return layout_.textWidth(); }
     [[nodiscard]] double textHeight() const { return layout_.textHeight(); }
     [[nodiscard]] int numLines() const { return static_cast<int>(layout_.lines().size()); }
+
+    // The first line shown, from 1. Setting it keeps it within 1 to maxScrollV, and a text that
+    // gets shorter pulls it back there.
+    [[nodiscard]] int scrollV() const { return scrollV_; }
+    void setScrollV(int line);
+    // The highest first line from which the rest of the text still fills the box: 1 while the
+    // text fits, the last line when that line alone is taller than the box.
+    [[nodiscard]] int maxScrollV() const { return maxScrollV_; }
+    // Whether the wheel scrolls the field (it does by default).
+    [[nodiscard]] bool mouseWheelEnabled() const { return mouseWheelEnabled_; }
+    void setMouseWheelEnabled(bool on) { mouseWheelEnabled_ = on; }
+    // How far the text is drawn above its laid-out place: the top of line scrollV less the
+    // gutter's. Drawing and hit tests take it off the layout's y.
+    [[nodiscard]] double scrollOffset() const;
     // Its lines and characters as laid out in the box, for drawing.
     [[nodiscard]] const TextLayout& layout() const { return layout_; }
-    // The box of the unit's character in the field's coordinates, or nothing past the text.
+    // The box of the unit's character in the field's coordinates (where it is drawn, scrolled),
+    // or nothing past the text.
     [[nodiscard]] std::optional<Rectangle> getCharBoundaries(int index) const;
-    // The unit under a point of the field, or -1.
+    // The unit drawn under a point of the field, or -1.
     [[nodiscard]] int getCharIndexAtPoint(double x, double y) const;
 
     bool dispatchEvent(Event& event) override;
@@ -97,8 +136,14 @@ protected:
 private:
     [[nodiscard]] std::pair<std::size_t, std::size_t> range(int begin, int end) const;
     void replaceRuns(std::vector<TextRun> runs);
+    // The runs cut to the units [from, to).
+    [[nodiscard]] std::vector<TextRun> runsBetween(std::size_t from, std::size_t to) const;
+    void edited(std::vector<TextRun> runs, int caret);
+    void takeFocus(const MouseEvent& press);
     void relayout();
     void followLinkAt(const Point& local);
+    void scrollByWheel(int lines);
+    void measureScroll();
 
     std::vector<TextRun> runs_;
     TextFormat defaultTextFormat_ = TextFormat::fieldDefaults();
@@ -111,9 +156,13 @@ private:
     bool displayAsPassword_ = false;
     TextFieldType type_ = TextFieldType::Dynamic;
     int maxChars_ = 0;
+    int caretIndex_ = 0;
     std::optional<std::string> restrict_;
     std::optional<TextRestrict> restriction_;
     TextLayout layout_;
+    int scrollV_ = 1;
+    int maxScrollV_ = 1;
+    bool mouseWheelEnabled_ = true;
 };
 
 }  // namespace platform

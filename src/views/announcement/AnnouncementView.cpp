@@ -140,8 +140,7 @@ void AnnouncementView::openFuli() {
     if (!fuli_) fuli_ = std::make_shared<AnnouncementFuli>();
     fuli_->showData(proxy_);
     addChild(fuli_);
-    fuli_->setX((width() - fuli_->width()) / 2);
-    fuli_->setY((height() - fuli_->height()) / 2);
+    sethhCenter(*fuli_);
 }
 
 void AnnouncementView::onClick(platform::MouseEvent& event) {
@@ -153,7 +152,7 @@ void AnnouncementView::onClick(platform::MouseEvent& event) {
     } else if (is(benefit_)) {
         openFuli();
     } else if (is(closeBtn_)) {
-        ObjectUtils::removeSelf(this);
+        hide();
     }
 }
 

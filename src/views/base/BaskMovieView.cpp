@@ -9,6 +9,13 @@ namespace kestoria {
 
 using platform::MouseEvent;
 
+namespace {
+
+// Ahead of the scene's own tap listener.
+constexpr int BEFORE_TAPS = 1;
+
+}  // namespace
+
 void BaskMovieView::destroy() {
     listenForDrag(false);
     removeEventListener(MouseEvent::MOUSE_MOVE, this, &BaskMovieView::onMoveFun);
@@ -38,20 +45,32 @@ void BaskMovieView::listenForDrag(bool on) {
         addEventListener(MouseEvent::MOUSE_DOWN, this, &BaskMovieView::startDragFun);
         addEventListener(MouseEvent::MOUSE_UP, this, &BaskMovieView::stopDragFun);
         addEventListener(MouseEvent::MOUSE_OUT, this, &BaskMovieView::stopDragFun);
+        // On the way down to a part, and on the scene itself.
+        addEventListener(MouseEvent::CLICK, this, &BaskMovieView::dropClickAfterDrag, true);
+        addEventListener(MouseEvent::CLICK, this, &BaskMovieView::dropClickAfterDrag, false, BEFORE_TAPS);
     } else {
         removeEventListener(MouseEvent::MOUSE_DOWN, this, &BaskMovieView::startDragFun);
         removeEventListener(MouseEvent::MOUSE_UP, this, &BaskMovieView::stopDragFun);
         removeEventListener(MouseEvent::MOUSE_OUT, this, &BaskMovieView::stopDragFun);
+        removeEventListener(MouseEvent::CLICK, this, &BaskMovieView::dropClickAfterDrag, true);
+        removeEventListener(MouseEvent::CLICK, this, &BaskMovieView::dropClickAfterDrag);
     }
 }
 
 void BaskMovieView::startDragFun(MouseEvent& /*event*/) {
+    dragged_ = false;
     addEventListener(MouseEvent::MOUSE_MOVE, this, &BaskMovieView::onMoveFun);
 }
 
 void BaskMovieView::onMoveFun(MouseEvent& /*event*/) {
     removeEventListener(MouseEvent::MOUSE_MOVE, this, &BaskMovieView::onMoveFun);
-    if (stage()) startDrag(false, rect());
+    if (!stage()) return;
+    dragged_ = true;
+    startDrag(false, rect());
+}
+
+void BaskMovieView::dropClickAfterDrag(MouseEvent& event) {
+    if (dragged_) event.stopImmediatePropagation();
 }
 
 void BaskMovieView::stopDragFun(MouseEvent& /*event*/) {

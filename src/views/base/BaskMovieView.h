@@ -12,6 +12,7 @@ namespace kestoria {
 // pointer, within bounds taken from the scene's size on their first read and then kept; a
 // press without a move stays a tap. Release, or the pointer leaving any part, ends it:
 //   idle --down--> armed --move--> dragging --up | out--> idle   (armed --up | out--> idle)
+// The click that follows the release of a drag reaches neither the scene nor any of its parts.
 class BaskMovieView : public BaseView {
 public:
     void destroy() override;
@@ -31,9 +32,11 @@ protected:
 
 private:
     void listenForDrag(bool on);
+    void dropClickAfterDrag(platform::MouseEvent& event);
 
     std::optional<platform::Rectangle> rect_;
     bool listening_ = false;
+    bool dragged_ = false;  // since the last press
 };
 
 }  // namespace kestoria

@@ -2,6 +2,10 @@
 
 namespace kestoria {
 
-void LeaderControl::destroyMode() {}
+void LeaderControl::destroyMode() { IsRun = false; }
+
+void LeaderControl::start() {
+    if (IsRun) ++starts_;
+}
 
 }  // namespace kestoria

@@ -14,6 +14,7 @@
 #include "utils/Cookie.h"
 #include "utils/InterNet.h"
 #include "utils/Language.h"
+#include "utils/QueryValue.h"
 #include "utils/VersionNumber.h"
 #include "views/AlertController.h"
 #include "views/create/CreateStep1.h"
@@ -96,7 +97,7 @@ void LoginMainView::load(LoaderState state, const std::string& address) {
 void LoginMainView::loadVersion() { load(LoaderState::Version, Global::CommonAPI("GameVersion")); }
 
 void LoginMainView::loadServerList() {
-    load(LoaderState::ServerList, Global::CommonAPI("ServerListNew") + "&version=" + Global::Version);
+    load(LoaderState::ServerList, Global::CommonAPI("ServerListNew") + "&version=" + QueryValue::encode(Global::Version));
 }
 
 void LoginMainView::onComplete() {

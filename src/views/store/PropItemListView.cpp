@@ -21,7 +21,8 @@ PropItemListView::PropItemListView()
     carousel_->setName("carousel");
     carousel_->setX(5);
     carousel_->setY(30);
-    carousel_->setSize(580, 660);
+    // The box is one page: the pages beside it neither show, take taps nor widen the grid.
+    carousel_->setSize(StoreListView::CELL_SIZE * StoreListView::COLUMNS, StoreListView::CELL_SIZE * StoreListView::ROWS);
     carousel_->setCellRenderer([] { return std::make_shared<StoreGroupItemRender>(); });
     carousel_->setBackground(ObjectUtils::GetInstanceByClassName("GameMaskMc"));
     carousel_->setSelectable(false);
@@ -68,6 +69,14 @@ void PropItemListView::setSelectedIndex(int n) {
     if (!page || page->list()->selectedIndex() < 0 || n == selected_) return;
     selected_ = n;
     if (reportsCode_) dispatchEvent(ItemClickEvent(ItemClickEvent::ITEM_CLICK, page->list()->selectedItem(), n));
+}
+
+void PropItemListView::setPicksSelectedCell(bool on) {
+    picksSelected_ = on;
+    if (!carousel_) return;
+    for (int p = 0; p < carousel_->length(); ++p) {
+        if (const auto page = pageAt(p)) page->list()->setReportsRepeatedTaps(on);
+    }
 }
 
 void PropItemListView::destroy() {

@@ -46,6 +46,9 @@ public:
     [[nodiscard]] bool reportsCodeSelection() const { return reportsCode_; }
     // Off by default: screens that rely on a report after giving the remembered index back.
     void setReportsCodeSelection(bool on) { reportsCode_ = on; }
+    [[nodiscard]] bool picksSelectedCell() const { return picksSelected_; }
+    // Off by default: a tap on the cell already selected is a pick too, on every page.
+    void setPicksSelectedCell(bool on);
 
 private:
     void onItemClick(ItemClickEvent& e);
@@ -62,6 +65,7 @@ private:
     // The whole index last selected, by a tap or from code; -1 after a new list.
     int selected_ = -1;
     bool reportsCode_ = false;
+    bool picksSelected_ = false;
 };
 
 }  // namespace kestoria

@@ -22,7 +22,9 @@ void StoreGroupItemRender::setData(const platform::ListItem& item) {
     const auto page = item.record<Page>();
     list_->setDataProvider(std::make_shared<platform::DataProvider>(page ? *page : Page{}));
     const PropItemListView* owner = grid();
-    if (owner && listData().index == owner->currentPage()) list_->setSelectedIndex(static_cast<int>(owner->index()));
+    if (!owner) return;
+    list_->setReportsRepeatedTaps(owner->picksSelectedCell());
+    if (listData().index == owner->currentPage()) list_->setSelectedIndex(static_cast<int>(owner->index()));
 }
 
 void StoreGroupItemRender::onListChange() {

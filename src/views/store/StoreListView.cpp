@@ -161,6 +161,11 @@ void StoreListView::setReportsCodeSelection(bool on) {
     if (list_) list_->setReportsCodeSelection(on);
 }
 
+void StoreListView::setPicksSelectedCell(bool on) {
+    picksSelected_ = on;
+    if (list_) list_->setReportsRepeatedTaps(on);
+}
+
 void StoreListView::onSelect() {
     dispatchEvent(ItemClickEvent(ItemClickEvent::ITEM_CLICK, list_->selectedItem(), list_->selectedIndex()));
 }

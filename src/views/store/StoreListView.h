@@ -21,7 +21,7 @@ class StorePageStrip;
 
 // The paged item grid: a tile list of fixed cells (4 x 4 of 100 x 100 unless set) that turns a
 // page on a horizontal swipe, the page strip under it, and ItemClickEvent::ITEM_CLICK with the
-// record and its index when the player selects a cell. The tile list fills its rows across all
+// record and its index when the player selects a cell (or taps the selected one, when asked). The tile list fills its rows across all
 // its columns, so a page is a set of columns, not consecutive records. Pages count from 1; the
 // current page outlives a new list, brought back into range. Selection set from code raises
 // nothing unless reportsCodeSelection is on, and then only when it changes the selection.
@@ -58,6 +58,10 @@ public:
     [[nodiscard]] bool reportsCodeSelection() const { return reportsCode_; }
     // Off by default: screens that rely on a report after giving the remembered index back.
     void setReportsCodeSelection(bool on);
+    [[nodiscard]] bool picksSelectedCell() const { return picksSelected_; }
+    // Off by default: a tap on the cell already selected is a pick too, for the item tabs whose
+    // highlighted cell stands over an empty card after a list.
+    void setPicksSelectedCell(bool on);
 
     // The equipment order: stored before temporarily stored, rarer before commoner (rates as
     // text), then slot ascending (as text), then the level required ascending (a whole number,
@@ -81,6 +85,7 @@ private:
     int pageCount_ = 0;
     int currentPage_ = 1;
     bool reportsCode_ = false;
+    bool picksSelected_ = false;
 };
 
 }  // namespace kestoria

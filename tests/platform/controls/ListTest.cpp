@@ -37,25 +37,29 @@ protected:
 
 }  // namespace
 
-TEST_F(ListTest, ATapRaisesTheChangeOnlyWhenItChangesTheSelectionExceptWithMultipleSelection) {
+TEST_F(ListTest, ATapRaisesTheChangeOnlyWhenItChangesTheSelectionExceptWithMultipleSelectionOrRepeatedTaps) {
     struct Case {
         std::string name;
         bool multiple;
+        bool repeated;
         std::vector<int> before;  // set by code
         int tap;
         std::vector<int> after;
         bool change;
     };
     const std::vector<Case> cases = {
-        {"first tap", false, {}, 1, {1}, true},
-        {"tap on the selected row", false, {1}, 1, {1}, false},
-        {"tap on another row", false, {1}, 2, {2}, true},
-        {"multiple: tap on the selected row selects it again", true, {1}, 1, {1}, true},
-        {"multiple: a tap selects the row alone", true, {0, 2}, 2, {2}, true},
-        {"multiple: first tap", true, {}, 0, {0}, true},
+        {"first tap", false, false, {}, 1, {1}, true},
+        {"tap on the selected row", false, false, {1}, 1, {1}, false},
+        {"tap on another row", false, false, {1}, 2, {2}, true},
+        {"multiple: tap on the selected row selects it again", true, false, {1}, 1, {1}, true},
+        {"multiple: a tap selects the row alone", true, false, {0, 2}, 2, {2}, true},
+        {"multiple: first tap", true, false, {}, 0, {0}, true},
+        {"repeated taps: tap on the selected row reports it again", false, true, {1}, 1, {1}, true},
+        {"repeated taps: tap on another row", false, true, {1}, 2, {2}, true},
     };
     for (const Case& c : cases) {
         list->setAllowMultipleSelection(c.multiple);
+        list->setReportsRepeatedTaps(c.repeated);
         list->setSelectedIndices(c.before);
         EXPECT_EQ(list->selectedIndices(), c.before) << c.name;
         EXPECT_EQ(events.changes(), 0) << c.name << ": a selection by code raises nothing";

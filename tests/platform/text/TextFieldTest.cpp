@@ -1,6 +1,9 @@
 #include "platform/text/TextField.h"
 
 #include "platform/events/TextEvent.h"
+#include "platform/input/TextEntryLayer.h"
+#include "platform/system/Clipboard.h"
+#include "platform/text/NativeTextEntry.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -265,4 +268,187 @@ TEST_F(TextFieldLinks, AnEventLinkRaisesItsTextAndOtherLinksAreInert) {
     // A field that lets the pointer through cannot be followed.
     f->setMouseEnabled(false);
     EXPECT_THROW(ui.followLink("chatLine", "Bob"), std::runtime_error);
+}
+
+class TextFieldScrolling : public testsupport::StageTest {
+protected:
+    // Ten lines "L0" to "L9" (L4 a link) in a box three lines high.
+    TextFieldScrolling() {
+        f = stage->addChild(field("log"));
+        f->setMultiline(true);
+        f->setWidth(200);
+        std::string markup;
+        for (int i = 0; i < 10; ++i) {
+            const std::string text = "L" + std::to_string(i);
+            markup += "<p>" + (i == 4 ? "<a href='event:four'>" + text + "</a>" : text) + "</p>";
+        }
+        f->setHtmlText(markup);
+        lineHeight = f->textHeight() / f->numLines();
+        f->setHeight(2 * platform::TextLayout::GUTTER + 3 * lineHeight + 1);
+        stage->addEventListener(platform::TextEvent::LINK, &links, &Links::onLink);
+    }
+    [[nodiscard]] int lineAtTop() const {
+        const int unit = f->getCharIndexAtPoint(5, platform::TextLayout::GUTTER + 1);
+        return unit < 0 ? -1 : f->text()[static_cast<std::size_t>(unit) + 1] - '0';
+    }
+    std::shared_ptr<TextField> f;
+    double lineHeight = 0;
+    Links links;
+};
+
+TEST_F(TextFieldScrolling, ScrollVShowsTheTextFromItsLineWithinOneToMaxScrollV) {
+    ASSERT_EQ(f->numLines(), 10);
+    EXPECT_EQ(f->scrollV(), 1);
+    EXPECT_EQ(f->maxScrollV(), 8);  // lines 8 to 10 fill the box
+    EXPECT_EQ(lineAtTop(), 0);
+
+    for (const auto& [asked, kept] : std::vector<std::pair<int, int>>{{5, 5}, {100, 8}, {0, 1}, {-3, 1}, {8, 8}}) {
+        f->setScrollV(asked);
+        EXPECT_EQ(f->scrollV(), kept) << asked;
+    }
+    EXPECT_EQ(lineAtTop(), 7);
+
+    // Hit tests and the links follow what is drawn: line 5's link stands at the top at scrollV 5.
+    f->setScrollV(5);
+    EXPECT_EQ(lineAtTop(), 4);
+    const auto box = f->getCharBoundaries(static_cast<int>(f->text().find("L4")));
+    ASSERT_TRUE(box);
+    EXPECT_NEAR(box->y, platform::TextLayout::GUTTER, 0.01);
+    ui.followLink("log", "four");
+    EXPECT_EQ(links.texts, (std::vector<std::string>{"four"}));
+
+    // A shorter text pulls scrollV back; one that fits has nothing to scroll.
+    f->setText("one\rtwo\rthree\rfour");
+    EXPECT_EQ(f->maxScrollV(), 2);
+    EXPECT_EQ(f->scrollV(), 2);
+    f->setText("one");
+    EXPECT_EQ(f->maxScrollV(), 1);
+    EXPECT_EQ(f->scrollV(), 1);
+}
+
+TEST_F(TextFieldScrolling, TheWheelScrollsByItsLinesUnlessTurnedOff) {
+    const platform::Point over = f->localToGlobal({20, 20});
+    stage->pointerWheel(over, -3);  // towards the user: further down the text
+    EXPECT_EQ(f->scrollV(), 4);
+    stage->pointerWheel(over, -30);
+    EXPECT_EQ(f->scrollV(), 8);
+    stage->pointerWheel(over, 2);
+    EXPECT_EQ(f->scrollV(), 6);
+    stage->pointerWheel({600, 600}, -3);  // not over the field
+    EXPECT_EQ(f->scrollV(), 6);
+    f->setMouseWheelEnabled(false);
+    stage->pointerWheel(over, 3);
+    EXPECT_EQ(f->scrollV(), 6);
+}
+
+class TextFieldKeyboard : public testsupport::StageTest {
+protected:
+    TextFieldKeyboard() {
+        name = stage->addChild(field("name"));
+        name->setType(platform::TextFieldType::Input);
+        name->setWidth(200);
+        name->setHeight(24);
+        other = stage->addChild(field("other"));
+        other->setType(platform::TextFieldType::Input);
+        other->setY(100);
+        other->setWidth(200);
+        other->setHeight(24);
+    }
+    [[nodiscard]] platform::TextEntryTarget* focused() const { return platform::TextEntryLayer::instance().focused(); }
+
+    std::shared_ptr<TextField> name;
+    std::shared_ptr<TextField> other;
+};
+
+TEST_F(TextFieldKeyboard, APressFocusesAnInputFieldAndTheKeysEditItAtTheCaret) {
+    using Key = testsupport::UiDriver::Key;
+    ui.typeKeys("lost");  // nothing has the keyboard yet
+    EXPECT_EQ(name->text(), "");
+    ui.tap(*name);
+    EXPECT_EQ(focused(), name.get());
+    EXPECT_TRUE(name->focused());
+    ui.typeKeys("Alce");
+    ui.pressKey(Key::Left);
+    ui.pressKey(Key::Left);
+    ui.typeKeys("i");  // at the caret, not at the end
+    EXPECT_EQ(name->text(), "Alice");
+    ui.pressKey(Key::Right);
+    ui.pressKey(Key::Backspace);
+    EXPECT_EQ(name->text(), "Alie");
+    ui.pressKey(Key::Home);
+    ui.pressKey(Key::Backspace);  // nothing before the caret
+    ui.typeKeys("M");
+    ui.pressKey(Key::End);
+    ui.typeKeys("😀");
+    ui.pressKey(Key::Left);  // over the pair whole
+    ui.typeKeys("!");
+    EXPECT_EQ(name->text(), "MAlie!😀");
+    ui.pressKey(Key::Return);  // one line: no break
+    EXPECT_EQ(name->text(), "MAlie!😀");
+
+    // Pasting types the clipboard's text under the field's rules.
+    name->setText("");
+    name->setRestrict("a-z");
+    name->setMaxChars(4);
+    platform::Clipboard::setText("ab-cdef");
+    ui.pressKey(Key::Paste);
+    EXPECT_EQ(name->text(), "abcd");
+
+    // A multiline field takes a break from return.
+    other->setMultiline(true);
+    ui.tap(*other);
+    ui.typeKeys("a");
+    ui.pressKey(Key::Return);
+    ui.typeKeys("b");
+    EXPECT_EQ(other->text(), "a\rb");
+    EXPECT_EQ(name->text(), "abcd");
+}
+
+TEST_F(TextFieldKeyboard, OneFieldHoldsTheFocusAndAPressElsewhereEndsIt) {
+    ui.tap(*name);
+    ui.tap(*other);
+    ui.typeKeys("x");
+    EXPECT_EQ(name->text(), "");
+    EXPECT_EQ(other->text(), "x");
+    EXPECT_FALSE(name->focused());
+
+    ui.tapAt({600, 400});  // bare stage
+    EXPECT_EQ(focused(), nullptr);
+    ui.typeKeys("y");
+    EXPECT_EQ(other->text(), "x");
+
+    // A native entry over the stage and a stage field share the one focus.
+    platform::NativeTextEntry entry;
+    entry.setViewPort({500, 0, 200, 30});
+    entry.attach();
+    ui.tap(*name);
+    ui.tapAt({510, 10});
+    ui.typeKeys("n");
+    EXPECT_EQ(entry.text(), "n");
+    ui.tap(*name);
+    ui.typeKeys("s");
+    EXPECT_EQ(entry.text(), "n");
+    EXPECT_EQ(name->text(), "s");
+
+    // A dynamic field takes no focus; a field taken off the stage loses it.
+    other->setType(platform::TextFieldType::Dynamic);
+    ui.tap(*other);
+    EXPECT_EQ(focused(), nullptr);
+    ui.tap(*name);
+    stage->removeChild(name.get());
+    EXPECT_EQ(focused(), nullptr);
+    ui.typeKeys("t");
+    EXPECT_EQ(name->text(), "s");
+}
+
+TEST_F(TextFieldKeyboard, APressPutsTheCaretAtTheCharacterPressed) {
+    name->setText("abcdef");
+    const auto c = name->getCharBoundaries(2);
+    ASSERT_TRUE(c);
+    ui.tapAt(name->localToGlobal({c->x + 1, c->centre().y}));  // left half of "c"
+    EXPECT_EQ(name->caretIndex(), 2);
+    ui.tapAt(name->localToGlobal({c->right() - 1, c->centre().y}));  // right half
+    EXPECT_EQ(name->caretIndex(), 3);
+    ui.tapAt(name->localToGlobal({190, c->centre().y}));  // past the text
+    EXPECT_EQ(name->caretIndex(), 6);
 }

@@ -10,6 +10,7 @@
 #include "support/ScreenTest.h"
 #include "views/component/IconButton.h"
 #include "views/component/list/ExTabBar.h"
+#include "views/store/WhseView.h"
 
 #include <gtest/gtest.h>
 
@@ -139,8 +140,8 @@ TEST_F(BaseScreenViewTest, TheStoreWindowsTabsByTheUnlockedList) {
     unlock({"3002,0302"});
     const auto window = open(0, kestoria::ViewSubDataProtocol::Store_Sub_View_Data());
     EXPECT_EQ(tabsEnabled(*window), (std::vector<bool>{false, false, true, false, false}));
-    // Its page classes are not built here: the window shows its tabs and no page.
-    EXPECT_EQ(window->currentView(), nullptr);
+    // Tab 0 shows its page from code, though its feature is locked.
+    EXPECT_NE(std::dynamic_pointer_cast<kestoria::WhseView>(window->currentView()), nullptr);
     EXPECT_EQ(window->tabBar()->selectedIndex(), 0);
 }
 

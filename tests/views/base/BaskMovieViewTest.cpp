@@ -79,6 +79,25 @@ TEST_F(BaskMovieViewTest, APressWithoutAMoveStaysATap) {
     ui.moveTo({400, 400});  // a move without a press does nothing
     ui.moveTo({300, 300});
     EXPECT_EQ(at(*scene), (Position{0, 0}));
+
+    // The release after a drag is no tap, on the scene or on a part of it.
+    auto part = testsupport::box("part", 100, 100, 200, 200);
+    int partTaps = 0;
+    struct Counter : platform::Lifetime {
+        int* n;
+        void onClick() { ++*n; }
+    } counter;
+    counter.n = &partTaps;
+    std::dynamic_pointer_cast<platform::Sprite>(scene->dis())->addChild(part);
+    part->addEventListener(platform::MouseEvent::CLICK, &counter, &Counter::onClick);
+    drag({600, 500}, {580, 480});
+    ui.drag(*part, -40, -40, 2);
+    EXPECT_EQ(at(*scene), (Position{-40, -40}));
+    EXPECT_EQ(scene->taps, 1);
+    EXPECT_EQ(partTaps, 0);
+    ui.tap(*part);  // and the next press without a move is one again
+    EXPECT_EQ(scene->taps, 2);
+    EXPECT_EQ(partTaps, 1);
 }
 
 TEST_F(BaskMovieViewTest, TheBoundsAreTakenAtTheFirstDragAndKept) {

@@ -63,10 +63,11 @@ protected:
     }
     static kestoria::ViewController& views() { return kestoria::ViewController::Instance(); }
     static platform::TextField& field(const CreateStep1& p) { return *p.dis<platform::TextField>("text_nickname"); }
-    // Types into an emptied nickname field, as the player would.
-    static void type(const CreateStep1& p, const std::string& text) {
+    // Empties the nickname field, then taps it and types, as the player would.
+    void type(const CreateStep1& p, const std::string& text) {
         field(p).setText("");
-        field(p).typeText(text);
+        ui.tap(field(p));
+        ui.typeKeys(text);
     }
     void enter(const CreateStep1& p, const std::string& name) {
         type(p, name);
@@ -155,6 +156,7 @@ TEST_F(CreateStep1Test, ATakenNameShowsTheServersTextAndTheNextEnterAsksForAnoth
     EXPECT_EQ(box(), "That name is taken.");
     EXPECT_TRUE(sent(200, 4).empty());
     EXPECT_TRUE(dynamic_cast<kestoria::LoginMainView*>(views().levelFirstView().get()));
+    closeBox();
 
     enter(*p, "Birch");
     EXPECT_EQ(guestRequests(), 2u);
@@ -240,6 +242,7 @@ TEST_F(CreateStep1Test, InReLoginModeTheCharacterIsCreatedForTheAccountAlreadyLo
     const auto lines = requests();
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ((Lines(lines.begin(), lines.begin() + 4)), (Lines{"200/23", "200/3", "200/4", "200/24"}));
+    ASSERT_FALSE(sent(200, 23).empty());
     EXPECT_TRUE(Value::deepEquals(sent(200, 23).back(), Value::array({"fresh", DIGEST, server().code})));
     EXPECT_EQ(kestoria::Cookie::getInstance().userName(), "fresh");
     EXPECT_TRUE(dynamic_cast<kestoria::MainView*>(views().levelFirstView().get()));

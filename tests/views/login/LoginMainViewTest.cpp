@@ -196,6 +196,16 @@ TEST_F(LoginMainViewTest, TheOptionalUpdateOpensTheStoreOnOkAndGoesOnOnCancel) {
 
 // ---- the server list and the account check ----
 
+TEST_F(LoginMainViewTest, TheVersionGoesIntoTheServerListAddressPercentEncoded) {
+    startWith(withServers({"2"}), "1.1.1+b&x=1");
+    const auto requests = standins().web().requests();
+    const auto list = std::find_if(requests.begin(), requests.end(),
+                                   [](const auto& r) { return r.param("Command") == "ServerListNew"; });
+    ASSERT_NE(list, requests.end());
+    EXPECT_EQ(list->param("version"), "1.1.1+b&x=1");
+    EXPECT_EQ(list->param("x"), "");
+}
+
 TEST_F(LoginMainViewTest, AFreshStoreListsTheServersByCodeAsTextAndShowsThePanel) {
     startWith(withServers({"10", "9", "11"}));
     const auto requests = standins().web().requests();

@@ -73,15 +73,6 @@ protected:
     [[nodiscard]] std::string text(const kestoria::BaseView& view, std::string_view field) const {
         return ui.textOf(*view.dis(field));
     }
-    // The fields of each request of the command since the last clear(), as text.
-    [[nodiscard]] std::vector<std::string> sent(std::uint32_t c1, std::uint32_t c2) const {
-        std::vector<std::string> out;
-        const auto all = packets();
-        for (std::size_t i = all.size() - requests().size(); i < all.size(); ++i) {
-            if (all[i].is(c1, c2)) out.push_back(all[i].fields.toString());
-        }
-        return out;
-    }
 };
 
 }  // namespace mailtest

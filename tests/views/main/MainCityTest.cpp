@@ -12,6 +12,7 @@
 #include "views/announcement/AnnouncementView.h"
 #include "views/component/list/ExTabBar.h"
 #include "views/mail/MailBaseView.h"
+#include "views/main/CdListView.h"
 #include "views/main/UpgradeView.h"
 #include "views/store/StoreBaseView.h"
 
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -36,8 +38,6 @@ class MainCityTest : public testsupport::AppFixture {
 protected:
     void SetUp() override {
         auto s = testsupport::ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json");
-        s.game.on(203, 2).send(203, 2, {true, "", "00:10:00", 120, true, "next level"});
-        s.game.on(205, 8).send(205, 8, {true, "", 500, 20, 0, 3});
         start(std::move(s));
         app().login(server(), "demo", DIGEST);
         pump();
@@ -120,7 +120,23 @@ TEST_F(MainCityTest, TheCityIsDraggedWithinItsOverhangPastTheStage) {
     EXPECT_EQ(dragBy(100, 50), std::make_pair(-430.0, -62.0));
     EXPECT_EQ(dragBy(2000, 2000), std::make_pair(0.0, 0.0));
     EXPECT_EQ(dragBy(-3000, -3000), std::make_pair(-840.0, -360.0));  // 1800 x 1000 on 960 x 640
-    EXPECT_EQ(app().viewController().levelThirdView(), nullptr);       // no drag was taken for a tap
+}
+
+TEST_F(MainCityTest, ADragThatStartsOnABuildingOpensNoPopUpAndATapStillDoes) {
+    const auto building = spot("B6");
+    const platform::Point before = building->localToGlobal({0, 0});
+    ui.drag(*building, 60, 40);
+    pump();
+    const platform::Point after = building->localToGlobal({0, 0});
+    // The first of the four moves starts the drag; the scene follows the other three.
+    EXPECT_EQ(std::make_pair(after.x - before.x, after.y - before.y), std::make_pair(45.0, 30.0));
+    EXPECT_EQ(city()->currBuilding(), "");  // the release after the drag was no tap
+    EXPECT_TRUE(sent(203, 2).empty());
+
+    ui.tap(*building);
+    pump();
+    EXPECT_EQ(city()->currBuilding(), "B6");
+    EXPECT_EQ(city()->upgrade()->parent(), kestoria::PopWiewController::Instance().root().get());
 }
 
 TEST_F(MainCityTest, ALaterPushPlaysTheEffectOnlyForARiseFromAboveZeroAndHidesWhatItLacks) {
@@ -172,7 +188,8 @@ TEST_F(MainCityTest, TheBuildingPopUpIsRefilledOnEveryPushForTheLastBuildingTapp
     // The barracks also ask for the free-soldier state, on the tap and on each push.
     ui.tap(*spot("B13"));
     pushBuildings(Value::array({row("B6", "8001,0006", 5), row("B13", "8001,0013", 2)}));
-    EXPECT_EQ(requests(), (Lines{"203/2", "203/2", "203/2", "205/8", "203/2", "205/8"}));
+    // (The warehouse's list request, 207/7, reaches the server after the clear.)
+    EXPECT_EQ(requests(), (Lines{"207/7", "203/2", "203/2", "203/2", "205/8", "203/2", "205/8"}));
     EXPECT_EQ(city()->upgrade(), popup);  // one pop-up per city
     // A list without the last building tapped leaves the pop-up as it was.
     clear();
@@ -209,6 +226,29 @@ TEST_F(MainCityTest, TheNoticeBoardOpensAtLevelThree) {
     ui.tap(*spot("B27"));
     EXPECT_NE(dynamic_cast<kestoria::AnnouncementView*>(app().viewController().levelThirdView().get()), nullptr);
     EXPECT_EQ(city()->currBuilding(), "");
+}
+
+TEST_F(MainCityTest, TheCooldownQueueAndTheNoticeBoardCloseAndTheCityTakesTapsAgain) {
+    auto& views = app().viewController();
+    const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(views.levelFirstView());
+    ASSERT_NE(hud, nullptr);
+    const std::pair<std::shared_ptr<platform::DisplayObject>, std::type_index> openers[] = {
+        {hud->dis("cdBtn"), typeid(kestoria::CdListView)}, {spot("B27"), typeid(kestoria::AnnouncementView)}};
+    for (const auto& [opener, kind] : openers) {
+        ASSERT_NE(opener, nullptr);
+        ui.tap(*opener);
+        const auto window = std::dynamic_pointer_cast<kestoria::BaseView>(views.levelThirdView());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(std::type_index(typeid(*window)), kind);
+        const auto close = window->dis("closeBtn");
+        ASSERT_NE(close, nullptr) << kind.name();
+        ui.tap(*close);
+        EXPECT_EQ(window->parent(), nullptr) << kind.name();
+        ui.tap(*spot("B6"));
+        pump();
+        EXPECT_EQ(city()->currBuilding(), "B6") << kind.name();
+        ui.tap(*city()->upgrade()->dis("closeBtn"));
+    }
 }
 
 TEST_F(MainCityTest, ACityReplacedTakesItsPopUpAlongAndHearsNoMorePushes) {

@@ -1,5 +1,6 @@
 #include "views/main/MainView.h"
 
+#include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "platform/display/MovieClip.h"
@@ -7,6 +8,7 @@
 #include "views/component/IconButton.h"
 #include "views/component/TextButton.h"
 #include "views/feast/FeastBaseView.h"
+#include "views/feast/FeastPrepareView.h"
 #include "views/mail/MailBaseView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainViewTest.h"
@@ -116,4 +118,27 @@ TEST_F(MainViewTapTest, TheMailMarkerPlaysWhileNewMailWaits) {
     EXPECT_EQ(mail()->currentFrame(), 1);
     EXPECT_FALSE(hasNewMail());
     EXPECT_TRUE(dynamic_cast<kestoria::MailBaseView*>(window().get()));
+}
+
+TEST_F(MainViewTapTest, TheFeastEventsOpenTheirWindowsWhileTheDisplayIsUp) {
+    enter();
+    const struct {
+        std::string_view event;
+        std::type_index window;
+    } cases[] = {
+        {kestoria::GameDefine::EVENT_NEW_PREPARE_FEAST_VIEW, typeid(kestoria::FeastPrepareView)},
+        {kestoria::GameDefine::EVENT_FEAST_DISCOUNT_FEAST, typeid(kestoria::FeastBaseView)},
+    };
+    for (const auto& c : cases) {
+        app().viewController().setLevelThirdView(nullptr);
+        app().dispatchEvent(platform::Event(c.event));
+        ASSERT_NE(window(), nullptr) << c.event;
+        EXPECT_EQ(std::type_index(typeid(*window())), c.window) << c.event;
+    }
+    // Gone with the display: another level-one view hears neither.
+    app().viewController().showLoginView();
+    for (const auto& c : cases) {
+        app().dispatchEvent(platform::Event(c.event));
+        EXPECT_EQ(window(), nullptr) << c.event;
+    }
 }

@@ -39,4 +39,17 @@ TEST_F(MainViewTest, TheActivityListIsAskedForEvery61TicksAndTheTicketServiceEve
     EXPECT_EQ(check->param("server"), "2");
     EXPECT_EQ(check->param("player_id"), "demo");
     EXPECT_FALSE(check->param("ver").empty());
+
+    // Back to the start screen and in with another account: the poll asks about that one.
+    app().viewController().showLoginView(true);
+    app().login(server(), "second", DIGEST);
+    pump();
+    ASSERT_NE(hud(), nullptr);
+    const std::size_t before = standins().web().count("/ticket/feedback.php");
+    seconds(31);
+    const auto later = standins().web().requests();
+    const auto last = std::find_if(later.rbegin(), later.rend(),
+                                   [](const auto& r) { return r.path == "/ticket/feedback.php"; });
+    ASSERT_GT(standins().web().count("/ticket/feedback.php"), before);
+    EXPECT_EQ(last->param("player_id"), "second");
 }

@@ -100,6 +100,23 @@ TEST_F(PropItemListViewTest, ATapRaisesTheRecordAndItsIndexAcrossPages) {
     EXPECT_EQ(clicks.indices(), (Ids{37})) << "the cell already selected";
 }
 
+TEST_F(PropItemListViewTest, WithThePickOptionATapOnTheHighlightedCellIsAPickOnEveryPage) {
+    const auto records = rows(40);
+    grid->setData(records);
+    grid->setSelectedIndex(33);
+    settle();
+    grid->setPicksSelectedCell(true);
+    ui.tap(*page(2)->cellAt(1));
+    ui.tap(*page(2)->cellAt(1));
+    EXPECT_EQ(clicks.indices(), (Ids{33, 33})) << "the page already drawn";
+    grid->setData(records);
+    grid->setSelectedIndex(1);
+    settle();
+    ui.tap(*page(0)->cellAt(1));
+    EXPECT_EQ(clicks.indices(), (Ids{33, 33, 1})) << "the pages of a new list";
+    EXPECT_EQ(clicks.seen().back().record, records[1]);
+}
+
 TEST_F(PropItemListViewTest, SwipesTurnPagesAndStayAtTheEnds) {
     grid->setData(rows(40));
     const std::pair<int, int> swipes[] = {{1, 0}, {-1, 1}, {-1, 2}, {-1, 2}, {1, 1}};

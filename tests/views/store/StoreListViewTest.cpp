@@ -259,6 +259,18 @@ TEST_F(StoreListViewTest, ATapOnANewCellRaisesTheRecordAndItsIndex) {
     EXPECT_EQ(clicks.indices(), (Ids{6, 15}));
 }
 
+TEST_F(StoreListViewTest, WithThePickOptionATapOnTheHighlightedCellIsAPick) {
+    auto records = rows(20);
+    grid->setDp(records);
+    grid->setPicksSelectedCell(true);
+    grid->setSelectedIndex(6);
+    EXPECT_TRUE(clicks.seen().empty()) << "the highlight from code is still no pick";
+    ui.tap(*list()->cellAt(6));
+    ui.tap(*list()->cellAt(6));
+    ASSERT_EQ(clicks.indices(), (Ids{6, 6}));
+    EXPECT_EQ(clicks.seen()[1].record, records[6]);
+}
+
 TEST_F(StoreListViewTest, SelectionFromCodeIsBroughtIntoTheListAndReportedOnlyWhenAsked) {
     auto records = rows(5);
     std::vector<ListItem> none;

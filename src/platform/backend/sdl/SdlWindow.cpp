@@ -13,6 +13,7 @@
 #include <asio.hpp>
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -154,13 +155,27 @@ void SdlWindow::handle(const SDL_Event& e) {
         TextEntryLayer::instance().type(e.text.text);
         break;
     case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_BACKSPACE) TextEntryLayer::instance().backspace();
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) {
-            TextEntryLayer::instance().pressReturn();
-        }
+        key(e.key.keysym);
         break;
     default:
         break;
+    }
+}
+
+void SdlWindow::key(const SDL_Keysym& pressed) {
+    static const std::map<SDL_Keycode, CaretMove> moves = {
+        {SDLK_LEFT, CaretMove::Left}, {SDLK_RIGHT, CaretMove::Right}, {SDLK_HOME, CaretMove::Home},
+        {SDLK_END, CaretMove::End}};
+    auto& layer = TextEntryLayer::instance();
+    const bool command = (pressed.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+    if (pressed.sym == SDLK_BACKSPACE) {
+        layer.backspace();
+    } else if (pressed.sym == SDLK_RETURN || pressed.sym == SDLK_KP_ENTER) {
+        layer.pressReturn();
+    } else if ((command && pressed.sym == SDLK_v) || ((pressed.mod & KMOD_SHIFT) != 0 && pressed.sym == SDLK_INSERT)) {
+        layer.paste();
+    } else if (const auto move = moves.find(pressed.sym); move != moves.end()) {
+        layer.moveCaret(move->second);
     }
 }
 
@@ -181,8 +196,6 @@ void SdlWindow::pointer(const SDL_Event& e) {
     if (e.button.button != SDL_BUTTON_LEFT) return;
     const Point at = box.toStage({static_cast<double>(e.button.x), static_cast<double>(e.button.y)});
     if (e.type == SDL_MOUSEBUTTONDOWN) {
-        // A text-entry field lies above the stage and keeps the press from it.
-        if (TextEntryLayer::instance().pointerDown(at)) return;
         s.pointerDown(at);
     } else {
         s.pointerUp(at);

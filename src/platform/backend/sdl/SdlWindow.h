@@ -19,7 +19,8 @@ class TextEntryTarget;
 
 // The desktop window: the design stage scaled to fit with letterboxing, drawn in software into
 // a frame of the window's size and copied to the window's surface, fed by the mouse (pointer, touch through SDL's mouse emulation, wheel),
-// the keyboard and input-method text (to the focused text-entry field) and the clipboard.
+// the keyboard and input-method text (to the focused field: a native text-entry field or an input
+// field on the stage, TextEntryLayer) and the clipboard.
 //
 // It runs on the scheduler's one thread and sleeps when nothing happens. On X11 it waits on the
 // display connection's socket (from SDL_GetWindowWMInfo) with asio; when it becomes readable,
@@ -44,6 +45,8 @@ private:
     void poll();
     void handleEvents();
     void handle(const SDL_Event& e);
+    // Backspace, return, paste (Ctrl+V, Shift+Insert) and the cursor keys, to the focused field.
+    void key(const SDL_Keysym& pressed);
     void pointer(const SDL_Event& e);
     void updateCursor(const Point& at);
     void syncTextInput();

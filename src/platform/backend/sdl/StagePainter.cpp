@@ -122,6 +122,7 @@ void StagePainter::paintContent(const DisplayObject& object, const DisplayObject
         paintBitmap(*bitmap, ctx);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         text_.paintField(*canvas_, *field, ctx.matrix, pixelsPerUnit(ctx.matrix), *ctx.colors, ctx.alpha, ctx.blend);
+        if (field->focused()) paintCaret(*field, ctx);
     } else if (const auto* picture = dynamic_cast<const Picture*>(&object)) {
         paintPicture(*picture, ctx);
     }
@@ -148,6 +149,20 @@ void StagePainter::paintPicture(const Picture& picture, const Context& ctx) {
     }
     Rgba multiply = Rgba::fromRgb(tint, ctx.alpha);
     canvas_->pixels(raster->pixels, raster->width, raster->height, x, y, multiply, *ctx.colors, ctx.blend);
+}
+
+void StagePainter::paintCaret(const TextField& field, const Context& ctx) {
+    // After the character before the caret, else before the first, else at the empty box's start.
+    const double size = field.defaultTextFormat().size.value_or(12);
+    Rectangle at{TextLayout::GUTTER, TextLayout::GUTTER, 0, size * 1.2};
+    const int caret = field.caretIndex();
+    if (const auto before = field.getCharBoundaries(caret - 1)) {
+        at = {before->right(), before->y, 0, before->height};
+    } else if (const auto first = field.getCharBoundaries(caret)) {
+        at = {first->x, first->y, 0, first->height};
+    }
+    linePoints_ = {ctx.matrix.transformPoint({at.x, at.y}), ctx.matrix.transformPoint({at.x, at.bottom()})};
+    canvas_->lines(linePoints_, colorOf(field.defaultTextFormat().color.value_or(0x000000), 1, ctx), ctx.blend);
 }
 
 void StagePainter::paintClassName(const DisplayObject& object, const Context& ctx) {

@@ -20,6 +20,7 @@ class DisplayObjectContainer;
 class Graphics;
 class Picture;
 class Stage;
+class TextField;
 
 // Draws the stage as the window shows it into a canvas through a stage-to-pixels transform:
 // the display tree back to front, then the text-entry fields over it. In the tree,
@@ -49,6 +50,8 @@ private:
     void paintBitmap(const Bitmap& bitmap, const Context& ctx);
     void paintPicture(const Picture& picture, const Context& ctx);
     void paintClassName(const DisplayObject& object, const Context& ctx);
+    // The caret of the input field that has the keyboard.
+    void paintCaret(const TextField& field, const Context& ctx);
     void paintGlows(const DisplayObject& object, const Context& ctx, bool inner);
     void fillRings(const std::vector<Ring>& rings, FillRule rule, const Rgba& color, const Context& ctx,
                    bool pixelRings = false);

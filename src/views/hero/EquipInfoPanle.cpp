@@ -1,0 +1,116 @@
+#include "views/hero/EquipInfoPanle.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/ModelLocator.h"
+#include "models/protocol/CodeMatchIconUtils.h"
+#include "models/protocol/ColorProtocol.h"
+#include "models/train/HeroInfo.h"
+#include "models/train/TrainDataProxy.h"
+#include "platform/core/Value.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "utils/MarkupText.h"
+#include "views/component/TextButton.h"
+#include "views/hero/EquipDetailsQueue.h"
+
+#include <array>
+#include <string>
+
+namespace kestoria {
+
+namespace {
+
+constexpr std::uint32_t EQUIP_FAMILY = 207;
+constexpr std::uint32_t DETAILS = 19;
+constexpr std::uint32_t EQUIP = 13;
+constexpr std::uint32_t UNEQUIP = 14;
+
+// Enchant class captions by class 0, 1 and 2.
+constexpr std::array<std::string_view, 3> ENCHANT_CAPTIONS{"2012,08022", "2012,08023", "2012,08024"};
+
+std::string attributeLine(std::string_view value, std::string_view code) {
+    return "+" + std::string(value) + "   " + CodeMatchIconUtils::getIconNameByPorpAttribute(code);
+}
+
+std::string enchantLine(const Equipment& item) {
+    if (!item.isEnchant) return {};
+    const bool known = item.enchantClass >= 0 && item.enchantClass < static_cast<int>(ENCHANT_CAPTIONS.size());
+    const std::string caption = known ? Language::getLanguage(ENCHANT_CAPTIONS[static_cast<std::size_t>(item.enchantClass)]) : "";
+    const std::string line = caption + " +" + std::to_string(item.enchantValue);
+    const auto color = ColorProtocol::getEnchantTypeColor(item.enchantClass);
+    return color ? ColorProtocol::getColorHtml(line, *color) : line;
+}
+
+}  // namespace
+
+EquipInfoPanle::EquipInfoPanle(Kind kind) : kind_(kind) {
+    setView(SKIN);
+    if (auto skin = dis<platform::Sprite>("equipBtn")) {
+        equipBtn_ = std::make_unique<TextButton>(std::move(skin));
+        equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
+    }
+    Language::setTxtByLanID(dis<platform::TextField>("SrequireLvTxt").get(), "2012,07007");
+    Language::setTxtByLanID(dis<platform::TextField>("ScommandLvTxt").get(), "2012,07008");
+}
+
+EquipInfoPanle::~EquipInfoPanle() = default;
+
+void EquipInfoPanle::showData(std::string_view itemId, std::shared_ptr<HeroInfo> hero) {
+    if (destroyed_ || itemId.empty()) return;
+    hero_ = std::move(hero);
+    itemId_ = itemId;
+    waiting_ = true;
+    EquipDetailsQueue::instance().asked(std::dynamic_pointer_cast<EquipInfoPanle>(shared_from_this()));
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(EQUIP_FAMILY, DETAILS, platform::Value::array({itemId_}));
+    }
+}
+
+void EquipInfoPanle::detailsArrived(bool mine) {
+    if (mine) {
+        draw();
+        waiting_ = false;
+    } else if (!waiting_) {
+        hide();
+    }
+}
+
+void EquipInfoPanle::draw() {
+    auto* app = GameApp::Instance();
+    const auto item = app ? app->modelLocator().trainProxy().equipment : nullptr;
+    if (!item) return;
+    setText(dis<platform::TextField>("nameTxt").get(),
+            ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
+    setText(dis<platform::TextField>("desTxt").get(), item->desc);
+    setText(dis<platform::TextField>("requireLvTxt").get(), std::to_string(item->RequireLv));
+    setText(dis<platform::TextField>("enhanceLvTxt").get(), item->StrengLv);
+    setText(dis<platform::TextField>("mainAtrriTxt").get(), attributeLine(item->MainProp, item->MainCode));
+    const bool noSub = platform::Value(item->SubProp).toInt() == 0;
+    setText(dis<platform::TextField>("subAtrriTxt").get(),
+            noSub ? "" : attributeLine(item->SubProp, item->SubCode));
+    setText(dis<platform::TextField>("enchantValue").get(), enchantLine(*item));
+    if (equipBtn_) equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
+}
+
+void EquipInfoPanle::onClick(platform::MouseEvent& event) {
+    if (destroyed_ || !equipBtn_ || event.targetAs<platform::DisplayObject>() != equipBtn_->skin().get()) return;
+    if (!equipBtn_->enabled() || !hero_) return;
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(EQUIP_FAMILY, kind_ == Kind::Equip ? EQUIP : UNEQUIP,
+                                             platform::Value::array({hero_->Id, itemId_}));
+    }
+}
+
+void EquipInfoPanle::destroy() {
+    if (!destroyed_) {
+        destroyed_ = true;
+        EquipDetailsQueue::instance().leave(this);
+    }
+    if (equipBtn_) equipBtn_->destroy();
+    equipBtn_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,122 @@
+#include "views/hero/HeroInfoView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/train/HeroInfo.h"
+#include "models/train/TrainDataProxy.h"
+#include "platform/core/Value.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "views/AlertController.h"
+#include "views/component/TextButton.h"
+#include "views/hero/DeployTacticIntro.h"
+#include "views/hero/HeroListView.h"
+
+#include <string>
+
+namespace kestoria {
+
+namespace {
+
+constexpr std::uint32_t HERO_FAMILY = 204;
+constexpr std::uint32_t DETAILS = 2;
+constexpr std::uint32_t BUY_SEAT = 25;
+
+}  // namespace
+
+HeroInfoView::HeroInfoView() {
+    setView(SKIN);
+    // The carousel went on first: it stays above the skin.
+    if (holdsCarousel()) addChild(carousel());
+    if (auto form = dis<platform::Sprite>("formMc")) preview_ = std::make_unique<DeployTacticIntro>(std::move(form));
+    if (auto skin = dis<platform::Sprite>("getMoreBtn")) {
+        getMoreBtn_ = std::make_unique<TextButton>(std::move(skin));
+        getMoreBtn_->setLabel(Language::getLanguage("2012,07006"));
+    }
+    drawSeats();
+    Language::setTxtByLanID(dis<platform::TextField>("SunitsTxt").get(), "2012,08018");
+    Language::setTxtByLanID(dis<platform::TextField>("StacticTxt").get(), "2012,08019");
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_GET_HERO_INFO, this, &HeroInfoView::onHeroInfo);
+        app->addEventListener(GameDefine::EVENT_BUG_HERP_SEAT_SUCCESS, this, &HeroInfoView::drawSeats);
+        app->addEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &HeroInfoView::drawSeats);
+        listening_ = true;
+    }
+}
+
+HeroInfoView::~HeroInfoView() = default;
+
+void HeroInfoView::callData() {
+    if (!carousel()) return;
+    const auto hero = carousel()->currentHeroInfo();
+    if (!hero) return;
+    takeCarousel();
+    heroId_ = hero->Id;
+    sendForHero(HERO_FAMILY, DETAILS, *hero);
+}
+
+void HeroInfoView::onHeroInfo() {
+    auto* app = GameApp::Instance();
+    if (!app || heroId_.empty()) return;
+    const auto hero = TrainDataProxy::findHero(app->modelLocator().trainProxy().heros, heroId_);
+    if (!hero) return;
+    const auto show = [this](std::string_view field, std::string_view text) {
+        setText(dis<platform::TextField>(field).get(), text);
+    };
+    show("nameTxt", hero->Name);
+    show("desTxt", hero->Introduction);
+    show("levelTxt", "Lv. " + std::to_string(hero->SoldierLv));
+    show("soldieNameTxt", hero->SoldierName);
+    show("soldierFeatureTxt", hero->SoldierFeature);
+    show("tacticTxt", hero->TacticsName);
+    show("TxtIntroduction", hero->TacticsFeature);
+    if (preview_) preview_->setType(hero->attType);
+}
+
+void HeroInfoView::drawSeats() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    const TrainDataProxy& train = app->modelLocator().trainProxy();
+    const std::string seats = std::to_string(train.CurrDeployNum) + "/" + std::to_string(train.CanDeployNum);
+    Language::setTxtByLanID(dis<platform::TextField>("heroNumTxt").get(), "2012,08041", {platform::Value(seats)});
+    if (getMoreBtn_) getMoreBtn_->skin()->setVisible(train.buyEable);
+}
+
+void HeroInfoView::onClick(platform::MouseEvent& event) {
+    if (!getMoreBtn_ || event.targetAs<platform::DisplayObject>() != getMoreBtn_->skin().get()) return;
+    if (getMoreBtn_->enabled()) askBuySeat();
+}
+
+void HeroInfoView::askBuySeat() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    const std::int32_t price = app->modelLocator().trainProxy().buyDeployNumSpace;
+    AlertController::show(Language::getLanguage("2012,08042", {platform::Value(price)}), "",
+                          AlertController::YES | AlertController::NO, [] {
+                              if (auto* game = GameApp::Instance()) {
+                                  game->commandController().SendCommand(HERO_FAMILY, BUY_SEAT, platform::Value::array());
+                              }
+                          });
+}
+
+void HeroInfoView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_GET_HERO_INFO, this, &HeroInfoView::onHeroInfo);
+            app->removeEventListener(GameDefine::EVENT_BUG_HERP_SEAT_SUCCESS, this, &HeroInfoView::drawSeats);
+            app->removeEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &HeroInfoView::drawSeats);
+        }
+        listening_ = false;
+    }
+    if (preview_) preview_->destroy();
+    preview_.reset();
+    if (getMoreBtn_) getMoreBtn_->destroy();
+    getMoreBtn_.reset();
+    heroId_.clear();
+    HeroCarouselTab::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,413 @@
+#include "views/store/WhseView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "events/ItemClickEvent.h"
+#include "models/CollectionProxy.h"
+#include "models/protocol/ColorProtocol.h"
+#include "models/protocol/IconProtocol.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/BitmapUtils.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "utils/MarkupText.h"
+#include "utils/ObjectUtils.h"
+#include "utils/RecordList.h"
+#include "utils/TimeChange.h"
+#include "utils/TimerController.h"
+#include "views/AlertController.h"
+#include "views/component/IconSeat.h"
+#include "views/component/TextButton.h"
+#include "views/store/DegradeRequest.h"
+#include "views/store/EquipCardText.h"
+#include "views/store/PropItemListView.h"
+#include "views/store/info/StorageGoodInfo.h"
+#include "views/store/storeItemRenderer.h"
+#include "views/tip/SimpleAlertTip.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace kestoria {
+
+namespace {
+
+using platform::ListItem;
+using platform::Value;
+
+constexpr std::uint32_t ITEMS = 207;
+constexpr std::uint32_t LIST_OP = 7;
+constexpr std::uint32_t BIND_OP = 4;
+constexpr std::uint32_t UNBIND_OP = 5;
+constexpr std::uint32_t BUY_SLOT_OP = 8;
+constexpr std::uint32_t SELL_OP = 9;
+constexpr std::uint32_t CLAIM_OP = 10;
+
+constexpr double GRID_X = 20;
+constexpr double GRID_Y = 30;
+
+constexpr std::string_view REQUIRE_CAPTION = "2012,07007";
+constexpr std::string_view COMMAND_CAPTION = "2012,07008";
+constexpr std::string_view NOTHING_PICKED = "2012,07010";
+constexpr std::string_view SELL_QUESTION = "2012,07015";
+constexpr std::string_view PRICE = "2012,07030";
+constexpr std::string_view SLOT_QUESTION = "2012,07031";
+constexpr std::string_view SHARDS = "2012,07032";
+constexpr std::string_view DONE = "2012,06022";
+
+// The enchant classes' names, by class.
+constexpr std::array<std::string_view, 3> ENCHANT_CLASSES{"2012,08022", "2012,08023", "2012,08024"};
+
+// The four buttons, by WhseView::Button: skin child and first label.
+struct ButtonRow {
+    std::string_view name;
+    std::string_view labelId;
+};
+constexpr std::array<ButtonRow, WhseView::BUTTON_COUNT> BUTTONS{{
+    {"bindBtn", "2012,07011"},
+    {"degradBtn", "2012,07012"},
+    {"sellBtn", "2012,07013"},
+    {"claimBtn", "2012,07014"},
+}};
+
+// The card's texts, all emptied when it is cleared.
+constexpr std::array<std::string_view, 12> CARD_TEXTS{
+    "SrequireLvTxt", "ScommandLvTxt", "shardTxt",     "buyPriceTxt", "desTxt",   "nameTxt",
+    "requireLvTxt",  "commandLvTxt",  "mainAtrriTxt", "subAtrriTxt", "timerTxt", "enchantValue"};
+
+void send(std::uint32_t operation, Value fields = Value::array()) {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(ITEMS, operation, fields);
+}
+
+std::unique_ptr<IconSeat> seat(const BaseView& view, std::string_view name) {
+    auto skin = view.dis<platform::Sprite>(name);
+    return skin ? std::make_unique<IconSeat>(std::move(skin)) : nullptr;
+}
+
+void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
+    if (seat) seat->addDis(art);
+}
+
+// The placeholders behind n items in a storage of S slots, so that the list fills whole pages:
+// free slots up to S, then locked slots to the end of the page; a whole page of locked slots
+// when the items fill their pages exactly.
+void appendPlaceholders(std::vector<ListItem>& records, std::int32_t storage) {
+    const auto append = [&records](std::int64_t count, std::string_view marker) {
+        for (std::int64_t i = 0; i < count; ++i) records.emplace_back(StorageGoodInfo::placeholder(marker));
+    };
+    const auto pageEnd = [](std::int64_t n) { return (n + WhseView::PAGE - 1) / WhseView::PAGE * WhseView::PAGE; };
+    const auto n = static_cast<std::int64_t>(records.size());
+    const std::int64_t S = storage;
+    if (n < S) {
+        append(S - n, StorageGoodInfo::FREE_SLOT);
+        append(pageEnd(S) - S, StorageGoodInfo::LOCKED_SLOT);
+        return;
+    }
+    const std::int64_t last = n == S ? S : n;
+    const std::int64_t locked = pageEnd(last) - last;
+    append(locked > 0 ? locked : WhseView::PAGE, StorageGoodInfo::LOCKED_SLOT);
+}
+
+std::string enchantLine(const StorageGoodInfo& item) {
+    if (!item.isEnchant) return {};
+    const bool known = item.enchantClass >= 0 && item.enchantClass < static_cast<std::int32_t>(ENCHANT_CLASSES.size());
+    const std::string line =
+        (known ? Language::getLanguage(ENCHANT_CLASSES[static_cast<std::size_t>(item.enchantClass)]) : std::string()) +
+        " +" + std::to_string(item.enchantValue);
+    const auto colour = ColorProtocol::getEnchantTypeColor(item.enchantClass);
+    return colour ? ColorProtocol::getColorHtml(line, *colour) : line;
+}
+
+}  // namespace
+
+// The replies of the actions: the stored reply, the button it enables again, how a refusal shows,
+// and what a success does before the list is asked for again.
+struct WhseView::Reply {
+    std::string_view event;
+    Value CollectionProxy::*stored;
+    std::size_t button;  // BUTTON_COUNT: none
+    bool refusalAlert;   // a modal alert, else the box
+    bool toHead;         // the go-to-head flag a success leaves
+    std::string_view successBox;
+};
+
+const std::array<WhseView::Reply, 6> WhseView::REPLIES{{
+    {GameDefine::EVENT_STRENG_BIND, &CollectionProxy::equipStengthBindBack, BIND, false, false, ""},
+    {GameDefine::EVENT_STRENG_UNBIND, &CollectionProxy::equipStrengthUpbindBack, BIND, false, false, ""},
+    {GameDefine::EVENT_STORAGE_EQUIP_DEGRABACK, &CollectionProxy::equipDegraBack, DEGRADE, false, false, ""},
+    {GameDefine::EVENT_STORAGE_SELLEQUIPBACK, &CollectionProxy::sellequipback, SELL, true, true, ""},
+    {GameDefine::EVENT_STORAGE_CLAIM_TEMP_EQUIP, &CollectionProxy::claimTempEquipBack, CLAIM, false, false, DONE},
+    {GameDefine::EVENT_STORAGE_BUYPLACEBACK, &CollectionProxy::buyplacereturn, BUTTON_COUNT, false, false, DONE},
+}};
+
+WhseView::WhseView() {
+    setView(SKIN);
+    for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
+        auto skin = dis<platform::Sprite>(BUTTONS[b].name);
+        if (!skin) continue;
+        _buttons[b] = std::make_unique<TextButton>(std::move(skin));
+        _buttons[b]->setLabel(Language::getLanguage(BUTTONS[b].labelId));
+    }
+    _goodIcon = seat(*this, "goodIcon");
+    _goldIcon = seat(*this, "goldIcon");
+    _timerIcon = seat(*this, "timerIcon");
+    emptyCard();
+    showCaptions(true);
+
+    _list = std::make_shared<PropItemListView>();
+    _list->setName("list");
+    _list->setX(GRID_X);
+    _list->setY(GRID_Y);
+    _list->setPicksSelectedCell(true);
+    addChild(_list);
+    _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick, false, 0, true);
+
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_STORAGE_GOODSLIST, this, &WhseView::onListBack);
+        for (const Reply& r : REPLIES) app->addEventListener(r.event, this, &WhseView::onReply);
+        _listening = true;
+    }
+}
+
+WhseView::~WhseView() = default;
+
+void WhseView::callData() { send(LIST_OP); }
+
+void WhseView::onListBack() {
+    const Value& reply = ModelLocator::Instance().collectionProxy().storageupdatelist;
+    if (!FieldReader::succeeded(reply)) {
+        ViewController::showAlert1(FieldReader::toText(reply[1]));
+        return;
+    }
+    _storageSize = std::clamp(FieldReader::toWhole(reply[3]), 0, STORAGE_LIMIT);
+    _placePrice = FieldReader::toWhole(reply[4]);
+    std::vector<ListItem> records;
+    for (auto& item : RecordList::of(reply[5], &StorageGoodInfo::fromWarehouseRow)) records.emplace_back(item);
+    appendPlaceholders(records, _storageSize);
+    if (_list) {
+        _list->setData(std::move(records));
+        if (_goToHead) SELECTEDINDEX = 0;
+        _list->setSelectedIndex(SELECTEDINDEX);
+    }
+    clearCard();
+}
+
+void WhseView::onReply(platform::Event& event) {
+    const auto row = std::find_if(REPLIES.begin(), REPLIES.end(), [&](const Reply& r) { return r.event == event.type(); });
+    if (row != REPLIES.end()) replied(*row);
+}
+
+void WhseView::replied(const Reply& reply) {
+    if (reply.button < BUTTON_COUNT && _buttons[reply.button]) _buttons[reply.button]->setEnabled(true);
+    const Value& fields = ModelLocator::Instance().collectionProxy().*reply.stored;
+    if (!FieldReader::succeeded(fields)) {
+        const std::string text = FieldReader::toText(fields[1]);
+        if (reply.refusalAlert) {
+            ViewController::showAlert1(text);
+        } else {
+            SimpleAlertTip::showMsg(text);
+        }
+        return;
+    }
+    if (!reply.successBox.empty()) SimpleAlertTip::showMsg(Language::getLanguage(reply.successBox));
+    _goToHead = reply.toHead;
+    send(LIST_OP);
+}
+
+void WhseView::onPick(ItemClickEvent& event) {
+    auto picked = event.geListInfo().record<StorageGoodInfo>();
+    if (!picked) return;
+    _current = picked;
+    enableButtons(true);
+    showCaptions(true);
+    if (picked->equipNmuber == StorageGoodInfo::LOCKED_SLOT) {
+        askToBuySlot();
+        if (_list) _list->setSelectedIndex(SELECTEDINDEX);
+        return;
+    }
+    if (picked->equipNmuber == StorageGoodInfo::FREE_SLOT) {
+        if (_list) _list->setSelectedIndex(SELECTEDINDEX);
+        clearCard();
+        return;
+    }
+    drawCard(*picked);
+    SELECTEDINDEX = event.getIndex();
+}
+
+void WhseView::drawCard(const StorageGoodInfo& item) {
+    write("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
+    show(_goodIcon, BitmapUtils::getEquipmentBySprite(item.equipNmuber));
+    show(_goldIcon, ObjectUtils::GetInstanceByClassName(IconProtocol::ICON_S018.iconClassName()));
+    write("buyPriceTxt", Language::getLanguage(PRICE, {item.equipBuyPrice}));
+    write("desTxt", item.equipInterduce);
+    write("requireLvTxt", item.equipLevelDemand);
+    write("commandLvTxt", std::to_string(item.equipStrengthLevel));
+    write("mainAtrriTxt", EquipCardText::attribute(item.equipMajorAttribute, item.equipMajorAttributeValue));
+    write("subAtrriTxt", EquipCardText::subAttribute(item.equipSubAttribute, item.equipSubAttributeValue));
+    write("shardTxt", item.isPiece ? Language::getLanguage(SHARDS, {std::to_string(item.currentPiecesCount) + "/" +
+                                                                    std::to_string(item.piecesTotalCount)})
+                                   : std::string());
+    show(_timerIcon, item.isTempSave ? ObjectUtils::GetInstanceByClassName(storeItemRenderer::TEMP_SAVE_CLASS) : nullptr);
+    write("enchantValue", enchantLine(item));
+
+    const std::int32_t level = item.equipStrengthLevel;
+    const bool shown[BUTTON_COUNT] = {!item.isTempSave, level > 1 && !item.isTempSave, level == 1,
+                                      level == 1 && item.isTempSave};
+    for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
+        if (_buttons[b]) _buttons[b]->skin()->setVisible(shown[b]);
+    }
+    if (_buttons[BIND]) _buttons[BIND]->setLabel(item.bindLabel());
+    startCountdown(item.overTime);
+}
+
+void WhseView::clearCard() {
+    stopCountdown();
+    emptyCard();
+    enableButtons(false);
+}
+
+void WhseView::emptyCard() {
+    for (std::string_view name : CARD_TEXTS) write(name, "");
+    for (const auto* seat : {&_goodIcon, &_goldIcon, &_timerIcon}) show(*seat, nullptr);
+}
+
+void WhseView::showCaptions(bool on) {
+    write("SrequireLvTxt", on ? Language::getLanguage(REQUIRE_CAPTION) : std::string());
+    write("ScommandLvTxt", on ? Language::getLanguage(COMMAND_CAPTION) : std::string());
+}
+
+void WhseView::enableButtons(bool on) {
+    for (const auto& b : _buttons) {
+        if (b) b->setEnabled(on);
+    }
+}
+
+void WhseView::startCountdown(double overTime) {
+    _seconds = (overTime - GameApp::ServerTime()) / 1000;
+    if (_seconds > 0) TimerController::getInstance().addTimerHandler(this, &WhseView::onTimer);
+}
+
+void WhseView::onTimer() {
+    if (_seconds > 0) {
+        write("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(_seconds)));
+        _seconds -= 1;
+    }
+    if (_seconds <= 0) {
+        _seconds = 0;
+        write("timerTxt", "");
+        TimerController::getInstance().removeTimerHander(this, &WhseView::onTimer);
+    }
+}
+
+void WhseView::stopCountdown() {
+    _seconds = 0;
+    TimerController::getInstance().removeTimerHander(this, &WhseView::onTimer);
+}
+
+void WhseView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (!target) return;
+    using Action = void (WhseView::*)();
+    constexpr Action ACTIONS[BUTTON_COUNT] = {&WhseView::bind, &WhseView::degrade, &WhseView::sell, &WhseView::claim};
+    for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
+        if (_buttons[b] && target == _buttons[b]->skin().get()) {
+            (this->*ACTIONS[b])();
+            return;
+        }
+    }
+}
+
+std::shared_ptr<StorageGoodInfo> WhseView::currentItem() const {
+    if (!_current || _current->equipNmuber == StorageGoodInfo::FREE_SLOT ||
+        _current->equipNmuber == StorageGoodInfo::LOCKED_SLOT) {
+        return nullptr;
+    }
+    return _current;
+}
+
+void WhseView::sell() {
+    const auto item = currentItem();
+    if (!item) {
+        ViewController::showAlert1(Language::getLanguage(NOTHING_PICKED));
+        return;
+    }
+    const std::weak_ptr<WhseView> weak = platform::holdOf(this);
+    const std::string id = item->equipID;
+    AlertController::show(Language::getLanguage(SELL_QUESTION, {MarkupText::escape(item->equipName)}), "",
+                          AlertController::YES | AlertController::NO, [weak, id] {
+                              const auto self = weak.lock();
+                              if (!self) return;
+                              if (self->_buttons[SELL]) self->_buttons[SELL]->setEnabled(false);
+                              send(SELL_OP, Value::array({id}));
+                          });
+}
+
+void WhseView::degrade() {
+    const auto item = currentItem();
+    if (!item) return;
+    if (_buttons[DEGRADE]) _buttons[DEGRADE]->setEnabled(false);
+    DegradeRequest::send(item->equipID);
+}
+
+void WhseView::bind() {
+    const auto item = currentItem();
+    if (!item) return;
+    if (item->bindState == 0) send(BIND_OP, Value::array({item->equipID}));
+    if (item->bindState == 1) send(UNBIND_OP, Value::array({item->equipID}));
+    if (_buttons[BIND]) _buttons[BIND]->setEnabled(false);
+}
+
+void WhseView::claim() {
+    const auto item = currentItem();
+    if (!item) return;
+    if (_buttons[CLAIM]) _buttons[CLAIM]->setEnabled(false);
+    send(CLAIM_OP, Value::array({item->equipID}));
+}
+
+void WhseView::askToBuySlot() {
+    const std::weak_ptr<WhseView> weak = platform::holdOf(this);
+    AlertController::show(
+        Language::getLanguage(SLOT_QUESTION, {_placePrice}), "", AlertController::YES | AlertController::NO,
+        [] { send(BUY_SLOT_OP); }, "",
+        [weak] {
+            if (const auto self = weak.lock()) self->clearCard();
+        });
+}
+
+platform::TextField* WhseView::field(std::string_view name) const { return dis<platform::TextField>(name).get(); }
+
+void WhseView::write(std::string_view name, std::string_view markup) const { setText(field(name), markup); }
+
+void WhseView::destroy() {
+    if (_listening) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_STORAGE_GOODSLIST, this, &WhseView::onListBack);
+            for (const Reply& r : REPLIES) app->removeEventListener(r.event, this, &WhseView::onReply);
+        }
+        _listening = false;
+    }
+    stopCountdown();
+    if (_list) {
+        _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick);
+        _list->destroy();
+    }
+    _list.reset();
+    for (auto& b : _buttons) {
+        if (b) b->destroy();
+        b.reset();
+    }
+    for (auto* seat : {&_goodIcon, &_goldIcon, &_timerIcon}) {
+        if (*seat) (*seat)->destroy();
+        seat->reset();
+    }
+    _current.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/geom/Point.h"
+
+#include <cstdint>
+#include <string>
+
+namespace testsupport {
+
+// A window of a program under test on the virtual display (XvfbServer), driven with real X
+// input events (xdotool, through the XTest extension) and read back pixel by pixel (xwd), the
+// way a player's mouse and keyboard reach it. Points are in the window's own pixels.
+// scripts/install-deps installs both tools.
+class XWindowDriver {
+public:
+    // The first window with this title, waited for up to `waitMs`; throws when none shows.
+    static XWindowDriver find(const std::string& title, int waitMs);
+
+    void click(const platform::Point& at) const;
+    void press(const platform::Point& at) const;
+    void moveTo(const platform::Point& at) const;
+    void release() const;
+    // Keys typed into the window that has the keyboard (the one under the pointer).
+    void type(const std::string& text) const;
+    // 0xRRGGBB at a point of the window; -1 when it cannot be read.
+    [[nodiscard]] std::int64_t pixel(const platform::Point& at) const;
+
+private:
+    explicit XWindowDriver(std::string id) : id_(std::move(id)) {}
+    void pointer(const platform::Point& at, const std::string& button, const std::string& action) const;
+
+    std::string id_;
+};
+
+}  // namespace testsupport

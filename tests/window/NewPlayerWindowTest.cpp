@@ -1,0 +1,168 @@
+// The client as a new player meets it: the real executable in a window on a virtual display,
+// driven with real X input, from an empty data folder against the stand-ins on free ports.
+#include "classes/GameApp.h"
+#include "classes/ViewController.h"
+#include "platform/backend/StageImage.h"
+#include "support/AppFixture.h"
+#include "support/BackgroundProgram.h"
+#include "support/FreePort.h"
+#include "support/PackagedAssets.h"
+#include "support/TempFolder.h"
+#include "support/XWindowDriver.h"
+#include "support/XvfbServer.h"
+#include "views/create/CreateStep1.h"
+#include "views/login/LoginMainView.h"
+#include "views/main/CdListView.h"
+#include "views/main/MainCity.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+using platform::Point;
+using testsupport::BackgroundProgram;
+using testsupport::FreePort;
+using testsupport::XWindowDriver;
+
+namespace {
+
+// How long a real program may take to show what it was asked for, generous for a loaded
+// machine and a sanitizer build; a run that works waits far less.
+constexpr int WAIT_MS = 60000;
+const std::string NAME = "Alder";
+
+bool waitUntil(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Where the controls of the road lie on the stage, taken from the same road walked in the
+// headless app first (the window shows the stage at its design size, so stage points are
+// window points).
+struct Road {
+    Point portrait, nameField, enter;
+    std::uint32_t nameFieldColour = 0;  // where nothing is typed yet
+    Point dragFrom, dragTo;
+    Point cooldownButton, cooldownClose;
+    Point buildingAfterDrag;
+    static constexpr int DRAG_STEPS = 6;
+    [[nodiscard]] Point dragStep(int i) const {
+        return {dragFrom.x + (dragTo.x - dragFrom.x) * i / DRAG_STEPS, dragFrom.y + (dragTo.y - dragFrom.y) * i / DRAG_STEPS};
+    }
+};
+
+class NewPlayerWindowTest : public testsupport::AppFixture {
+protected:
+    // Before the fixture takes the browser off the search path, which Xvfb is found on.
+    static void SetUpTestSuite() { (void)testsupport::XvfbServer::shared(); }
+
+    // Walks the road headless and notes each point; fails the test where the road breaks.
+    Road walkHeadless() {
+        Road road;
+        start();
+        auto* screen = dynamic_cast<kestoria::LoginMainView*>(app().viewController().levelFirstView().get());
+        if (!screen) throw std::runtime_error("no start screen");
+        const auto panel = screen->createView();
+        road.portrait = ui.centreOf(*panel->dis("hero2"));
+        road.nameField = ui.centreOf(*panel->dis("text_nickname"));
+        road.enter = ui.centreOf(*panel->dis("okBtn"));
+        road.nameFieldColour = platform::StageImage(*stage).pixel(static_cast<int>(road.nameField.x),
+                                                                  static_cast<int>(road.nameField.y));
+        ui.tap(*panel->dis("hero2"));
+        ui.tap(*panel->dis("text_nickname"));
+        ui.typeKeys(NAME);
+        ui.tap(*panel->dis("okBtn"));
+        pump();
+        auto city = std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView());
+        if (!city) throw std::runtime_error("the headless road did not reach the city");
+
+        road.dragFrom = ui.centreOf(*city->dis("B6"));
+        road.dragTo = {road.dragFrom.x + 60, road.dragFrom.y + 36};
+        ui.pressAt(road.dragFrom);
+        for (int i = 1; i <= Road::DRAG_STEPS; ++i) ui.moveTo(road.dragStep(i));
+        ui.release();
+        road.buildingAfterDrag = ui.centreOf(*city->dis("B1"));
+
+        const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(app().viewController().levelFirstView());
+        road.cooldownButton = ui.centreOf(*hud->dis("cdBtn"));
+        ui.tap(*hud->dis("cdBtn"));
+        const auto queue = std::dynamic_pointer_cast<kestoria::CdListView>(app().viewController().levelThirdView());
+        if (!queue || !queue->dis("closeBtn")) throw std::runtime_error("no cooldown window with a close button");
+        road.cooldownClose = ui.centreOf(*queue->dis("closeBtn"));
+        return road;
+    }
+
+    // The fields of each request of one command in the stand-ins' log, whose lines read
+    // "#1 <- C1/C2 id=0 [fields]".
+    [[nodiscard]] std::vector<std::string> received(const std::string& command) const {
+        std::vector<std::string> found;
+        const std::string log = run.read("standin.out");
+        const std::string mark = "<- " + command + " id=";
+        for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
+            const std::size_t end = log.find('\n', at);
+            const std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+            const std::size_t fields = line.find(' ', mark.size());
+            found.push_back(fields == std::string::npos ? "" : line.substr(fields + 1));
+        }
+        return found;
+    }
+
+    testsupport::TempFolder run;
+};
+
+}  // namespace
+
+TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTheCooldownQueue) {
+    const auto& display = testsupport::XvfbServer::shared();
+    // The real run's assets, copied before the headless road points the packaged folder elsewhere.
+    const int game = FreePort::pick(), api = FreePort::pick(), pay = FreePort::pick();
+    testsupport::PackagedAssets::copyTo(run.path() / "assets", api, pay);
+    const Road road = walkHeadless();
+
+    BackgroundProgram standins(KESTORIA_STANDIN_EXECUTABLE,
+                               {"--scenario", KESTORIA_STANDIN_SCENARIOS "/demo.json", "--game-port",
+                                std::to_string(game), "--web-port", std::to_string(api), "--pay-port",
+                                std::to_string(pay)},
+                               run.path() / "standin.out", run.path() / "standin.err");
+    ASSERT_TRUE(waitUntil([&] { return run.read("standin.out").find("pre-validation:") != std::string::npos; }))
+        << run.read("standin.err");
+    BackgroundProgram client(KESTORIA_EXECUTABLE,
+                             {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
+                             run.path() / "client.out", run.path() / "client.err");
+    const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
+
+    // The start screen puts the quick-start panel up for a new player, its name box empty.
+    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == road.nameFieldColour; }))
+        << display.display() << ": " << run.read("client.err");
+    window.click(road.portrait);
+    window.click(road.nameField);
+    window.type(NAME);
+    window.click(road.enter);
+    // The name typed reached the server, the character was made and the game entered: the
+    // city has asked for its buildings and the entry ends with the clock request.
+    ASSERT_TRUE(waitUntil([&] { return !received("100/1").empty(); })) << run.read("standin.out");
+    EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
+    EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
+    EXPECT_EQ(received("203/4").size(), 1u);
+
+    // A drag that starts on a building moves the city and opens no pop-up; the cooldown queue
+    // opens and closes; a tap on a building then opens its pop-up, which asks for its data.
+    window.press(road.dragFrom);
+    for (int i = 1; i <= Road::DRAG_STEPS; ++i) window.moveTo(road.dragStep(i));
+    window.release();
+    window.click(road.cooldownButton);
+    window.click(road.cooldownClose);
+    window.click(road.buildingAfterDrag);
+    ASSERT_TRUE(waitUntil([&] { return !received("203/2").empty(); })) << run.read("standin.out");
+    EXPECT_EQ(received("203/2"), (std::vector<std::string>{"[\"B1\"]"}));  // none for the dragged one
+    EXPECT_TRUE(client.running()) << run.read("client.err");
+}
