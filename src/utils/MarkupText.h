@@ -11,8 +11,8 @@ namespace kestoria {
 // and system mail) are composed as they are and never pass through here.
 class MarkupText {
 public:
-    // "&", "<", ">" and '"' become their character references, so the text stands as text or
-    // inside a double-quoted attribute value.
+    // "&", "<", ">", '"' and "'" become their character references, so the text stands as text
+    // or inside an attribute value quoted either way (a chat name link's href).
     [[nodiscard]] static std::string escape(std::string_view typed);
 };
 

@@ -118,3 +118,26 @@ TEST_F(DemoScenarioTest, KnowsTheDemoAccountHasACharacter) {
     ask(200, 23, Value::array({"demo", "0123456789abcdef0123456789abcdef", "2"}));
     EXPECT_EQ(field(0, 2), Value(true));
 }
+
+TEST_F(DemoScenarioTest, AnswersAChatLineWithACannedLineOnItsChannel) {
+    engine.Connect(standins.game().host(), standins.game().port());
+    ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
+    ask(201, 5, Value::array());
+    const Value history = field(0, 2);
+    ASSERT_TRUE(history.isArray());
+    std::vector<int> channels;
+    for (std::size_t i = 0; i < history.size(); ++i) channels.push_back(history[i][0].toInt());
+    EXPECT_EQ(channels, (std::vector<int>{3, 1, 2, 0}));
+
+    for (int channel : {0, 1, 2}) {
+        ask(201, 6, Value::array({channel, channel == 0 ? "Mira" : "", "hello"}), 2);
+        EXPECT_EQ(listener.packages[listener.packages.size() - 2].Command2, 6u) << channel;
+        const auto& line = listener.packages.back();
+        EXPECT_EQ(line.Command1, 201u);
+        EXPECT_EQ(line.Command2, 7u);
+        EXPECT_EQ(line.Fields[0].toInt(), channel);
+        if (channel == 0) {
+            EXPECT_EQ(line.Fields[2], Value("Alder")) << "a whisper back to the player";
+        }
+    }
+}

@@ -13,7 +13,8 @@ TEST(MarkupText, TypedTextCannotOpenATagOrALink) {
         {"hello", "hello"},
         {"", ""},
         {"<font color=\"#FF0000\">gold</font>", "&lt;font color=&quot;#FF0000&quot;&gt;gold&lt;/font&gt;"},
-        {"<a href='event:x'>", "&lt;a href='event:x'&gt;"},
+        {"<a href='event:x'>", "&lt;a href=&#39;event:x&#39;&gt;"},
+        {"O'Neil", "O&#39;Neil"},
         {"Tom & Jerry &amp;", "Tom &amp; Jerry &amp;amp;"},
         {"酒馆 <b>", "酒馆 &lt;b&gt;"},
     };

@@ -2,6 +2,7 @@
 
 #include "Global.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "utils/Language.h"
 #include "utils/ObjectUtils.h"
 #include "utils/Stroker.h"
 #include "views/component/IconButton.h"
@@ -35,6 +36,13 @@ std::unique_ptr<TextButton> TextButton::getInstance(const UIShowProtocol& row) {
     auto button = std::make_unique<TextButton>(std::move(skin));
     button->setLabel(row.label());
     button->skin()->setName(std::string(row.iconName()));
+    return button;
+}
+
+std::unique_ptr<TextButton> TextButton::labelled(std::shared_ptr<platform::Sprite> skin, std::string_view labelId) {
+    if (!skin) return nullptr;
+    auto button = std::make_unique<TextButton>(std::move(skin));
+    if (!labelId.empty()) button->setLabel(Language::getLanguage(labelId));
     return button;
 }
 

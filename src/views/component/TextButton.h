@@ -33,6 +33,10 @@ public:
     // A button on a new generic action skin, labelled with the row's label and its skin named
     // after the row's icon, which click handlers tell the buttons apart by.
     [[nodiscard]] static std::unique_ptr<TextButton> getInstance(const UIShowProtocol& row);
+    // A button on a skin child, labelled with the language text of `labelId` unless that is
+    // empty; null for a missing skin.
+    [[nodiscard]] static std::unique_ptr<TextButton> labelled(std::shared_ptr<platform::Sprite> skin,
+                                                              std::string_view labelId = {});
 
     [[nodiscard]] std::string label() const;
     void setLabel(std::string_view text);

@@ -116,7 +116,8 @@ TEST_F(QuestTest, AMainActionSendsItsRequestThenTheListAndAClaimShowsOneMessage)
     answer(208, 1, {true, "", Value::array({quest("a", 1, 2), quest("b", 2, 2), quest("d", 1, 0)})});
     page<kestoria::MainTaskView>()->callData();
     pump();
-    const auto panel = openRow(0);
+    // Row 1: the head-up display's marquee lies over the first row's buttons.
+    const auto panel = openRow(1);
     clear();
     ui.tap(*ui.get(*panel, "operateBtn"));
     pump();
