@@ -41,6 +41,9 @@
 #include "views/main/UpgradeView.h"
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
+#include "views/mission/ActivityView.h"
+#include "views/mission/DailyTaskView.h"
+#include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
 #include "views/store/ShopView.h"
@@ -59,6 +62,7 @@ namespace kestoria {
 
 void ViewClasses::registerAll() {
     using platform::ClassRegistry;
+    ClassRegistry::registerClass<ActivityView>("ActivityView");
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
@@ -69,6 +73,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
+    ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnlistView>("EnlistView");
@@ -92,6 +97,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MailLookView>("MailLookView");
     ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
+    ClassRegistry::registerClass<MainTaskView>("MainTaskView");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
