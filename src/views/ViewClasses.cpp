@@ -17,6 +17,7 @@
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
@@ -71,6 +72,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GrainView>("GrainView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");

@@ -37,6 +37,7 @@ protected:
         Scenario s;
         s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
         s.web.ticketFeedback = "0";
+        s.web.gameVersion = "1.0.0;1.1.1";
         s.game.on(200, 23).send(200, 23, {true, "", true});
         Value features = Value::array();
         for (const std::string& id : unlocked) features.push(Value::array({id}));
