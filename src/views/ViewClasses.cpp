@@ -21,6 +21,8 @@
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/govern/GrainView.h"
+#include "views/govern/LevyView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
@@ -84,10 +86,12 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GrainView>("GrainView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
