@@ -39,6 +39,7 @@
 #include "views/menu/MenuView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
+#include "views/store/EnhanceView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
@@ -64,6 +65,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnhanceView>("EnhanceView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
     ClassRegistry::registerClass<FightNormal>("FightNormal");
