@@ -11,6 +11,8 @@
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
+#include "views/enchant/EnchantView.h"
+#include "views/enchant/ReverseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
@@ -65,6 +67,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnchantView>("EnchantView");
     ClassRegistry::registerClass<EnhanceView>("EnhanceView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
@@ -90,6 +93,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
