@@ -41,6 +41,7 @@
 #include "views/menu/MenuView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
+#include "views/store/DispatchView.h"
 #include "views/store/EnhanceView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
@@ -66,6 +67,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnchantView>("EnchantView");
     ClassRegistry::registerClass<EnhanceView>("EnhanceView");
