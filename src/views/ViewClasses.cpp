@@ -6,6 +6,10 @@
 #include "views/area/AreaCityView.h"
 #include "views/area/AreaFoodView.h"
 #include "views/army/ArmyBaseView.h"
+#include "views/army/EnlistView.h"
+#include "views/army/FormationView.h"
+#include "views/army/SlaveView.h"
+#include "views/army/TechView.h"
 #include "views/chat/ChatView.h"
 #include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
@@ -39,6 +43,9 @@
 #include "views/main/UpgradeView.h"
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
+#include "views/mission/ActivityView.h"
+#include "views/mission/DailyTaskView.h"
+#include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
 #include "views/store/DispatchView.h"
@@ -46,6 +53,9 @@
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
+#include "views/system/AccountView.h"
+#include "views/system/ForumView.h"
+#include "views/system/SupportView.h"
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
@@ -56,6 +66,7 @@ namespace kestoria {
 
 void ViewClasses::registerAll() {
     using platform::ClassRegistry;
+    ClassRegistry::registerClass<ActivityView>("ActivityView");
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
@@ -66,13 +77,19 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
+    ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+<<<<<<< HEAD
     ClassRegistry::registerClass<EnchantView>("EnchantView");
     ClassRegistry::registerClass<EnhanceView>("EnhanceView");
+=======
+    ClassRegistry::registerClass<EnlistView>("EnlistView");
+>>>>>>> main
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
+    ClassRegistry::registerClass<FormationView>("FormationView");
     ClassRegistry::registerClass<FightNormal>("FightNormal");
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
@@ -90,6 +107,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MailLookView>("MailLookView");
     ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
+    ClassRegistry::registerClass<MainTaskView>("MainTaskView");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
@@ -99,8 +117,13 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
+    ClassRegistry::registerClass<SlaveView>("SlaveView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<AccountView>("AccountView");
+    ClassRegistry::registerClass<SupportView>("SupportView");
+    ClassRegistry::registerClass<ForumView>("ForumView");
+    ClassRegistry::registerClass<TechView>("TechView");
     ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
     ClassRegistry::registerClass<WhseView>("WhseView");
