@@ -81,12 +81,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
-<<<<<<< HEAD
     ClassRegistry::registerClass<EnchantView>("EnchantView");
     ClassRegistry::registerClass<EnhanceView>("EnhanceView");
-=======
     ClassRegistry::registerClass<EnlistView>("EnlistView");
->>>>>>> main
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
     ClassRegistry::registerClass<FormationView>("FormationView");
