@@ -15,6 +15,8 @@
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
+#include "views/enchant/EnchantView.h"
+#include "views/enchant/ReverseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
@@ -48,6 +50,8 @@
 #include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
+#include "views/store/DispatchView.h"
+#include "views/store/EnhanceView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
@@ -77,7 +81,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnchantView>("EnchantView");
+    ClassRegistry::registerClass<EnhanceView>("EnhanceView");
     ClassRegistry::registerClass<EnlistView>("EnlistView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
@@ -107,6 +114,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
