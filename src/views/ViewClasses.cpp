@@ -6,6 +6,10 @@
 #include "views/area/AreaCityView.h"
 #include "views/area/AreaFoodView.h"
 #include "views/army/ArmyBaseView.h"
+#include "views/army/EnlistView.h"
+#include "views/army/FormationView.h"
+#include "views/army/SlaveView.h"
+#include "views/army/TechView.h"
 #include "views/chat/ChatView.h"
 #include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
@@ -64,8 +68,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnlistView>("EnlistView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
+    ClassRegistry::registerClass<FormationView>("FormationView");
     ClassRegistry::registerClass<FightNormal>("FightNormal");
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
@@ -91,8 +97,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
+    ClassRegistry::registerClass<SlaveView>("SlaveView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<TechView>("TechView");
     ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
     ClassRegistry::registerClass<WhseView>("WhseView");

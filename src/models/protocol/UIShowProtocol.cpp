@@ -199,6 +199,14 @@ const BuildingButton* buttonOf(std::string_view iconName) {
 
 }  // namespace
 
+const UIShowProtocol* UIShowProtocol::byId(std::string_view featureId) {
+    if (featureId.empty()) return nullptr;
+    for (const UIShowProtocol* row : items) {
+        if (row->id() == featureId) return row;
+    }
+    return nullptr;
+}
+
 void UIShowProtocol::onClickBtnFun(std::string_view iconName) {
     const BuildingButton* button = buttonOf(iconName);
     if (button && button->opener) (ViewController::Instance().*(button->opener))(button->tab);

@@ -107,6 +107,9 @@ public:
     // without a hint leaves the pop-up as it is.
     static void onOverBtnFun(std::string_view iconName, const BaseView& popup);
 
+    // The first row with that feature id, or null (also for an empty id).
+    [[nodiscard]] static const UIShowProtocol* byId(std::string_view featureId);
+
     static constexpr std::size_t ROW_COUNT = 72;
     // Every row, in declaration order.
     static const std::array<const UIShowProtocol*, ROW_COUNT> items;

@@ -8,4 +8,6 @@ void LeaderControl::start() {
     if (IsRun) ++starts_;
 }
 
+void LeaderControl::nextStep() {}
+
 }  // namespace kestoria

@@ -18,6 +18,8 @@ public:
 
     // Ends the running tutorial mode, if any; the app's re-start calls it before entering the game.
     void destroyMode();
+    // Tells the running tutorial mode that its current step is done; nothing while none runs.
+    void nextStep();
     // Shows the waiting step of the running mode, if IsRun.
     void start();
     // How often start() was asked while a mode ran.

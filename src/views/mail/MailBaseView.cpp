@@ -66,7 +66,9 @@ void MailBaseView::setUpTabs() {
     _tabList->init(nullptr, nullptr, IRender::classOf<StorgeBtnItemRender>(), {}, static_cast<int>(FOLDERS.size()), 1);
     _tabList->getItems(1, static_cast<int>(FOLDERS.size()), "item", *skin);
     platform::Value rows = platform::Value::array();
-    for (const auto& f : FOLDERS) rows.push(platform::Value::object({{"label", std::string(f.label)}, {"folder", f.folder}}));
+    for (const auto& f : FOLDERS) {
+        rows.push(platform::Value::object({{"label", std::string(f.label)}, {"folder", f.folder}}));
+    }
     _tabList->setData(rows);
     _tabList->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MailBaseView::onTabChange);
 }
@@ -101,7 +103,8 @@ void MailBaseView::showView(int mode) {
 }
 
 void MailBaseView::onClick(platform::MouseEvent& event) {
-    if (_closeBtn && event.targetAs<platform::DisplayObject>() == _closeBtn->skin().get()) ObjectUtils::removeSelf(this);
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (_closeBtn && target == _closeBtn->skin().get()) ObjectUtils::removeSelf(this);
 }
 
 void MailBaseView::destroy() {

@@ -1,18 +1,96 @@
 #include "views/mail/MailLookView.h"
 
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "utils/MarkupText.h"
+#include "views/component/TextButton.h"
+#include "views/mail/MailBaseView.h"
 #include "views/mail/MailInfo.h"
+#include "views/mail/MailSendView.h"
 
 namespace kestoria {
 
-MailLookView::MailLookView() { setView(SKIN); }
+namespace {
+
+constexpr std::uint32_t MAIL_FAMILY = 300;
+constexpr std::uint32_t SAVE_MAIL = 4;
+constexpr std::uint32_t DELETE_MAIL = 5;
+
+}  // namespace
+
+const std::array<MailLookView::BusListener, 2> MailLookView::BUS_LISTENERS{{
+    {GameDefine::EVENT_SAVEMAILBACK, &MailLookView::onDone},
+    {GameDefine::EVENT_DELETEMAILBACK, &MailLookView::onDone},
+}};
+
+MailLookView::MailLookView() {
+    setView(SKIN);
+    Language::setTxtByLanID(dis<platform::TextField>("StitelTxt").get(), "2012,14010");
+    Language::setTxtByLanID(dis<platform::TextField>("SsubjectTxt").get(), "2012,14011");
+    _replayBtn = TextButton::labelled(dis<platform::Sprite>("replayBtn"), "2012,14007");
+    _saveBtn = TextButton::labelled(dis<platform::Sprite>("saveBtn"), "2012,14008");
+    _delateBtn = TextButton::labelled(dis<platform::Sprite>("delateBtn"), "2012,14009");
+    if (auto* app = GameApp::Instance()) {
+        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
+        _listening = true;
+    }
+}
 
 MailLookView::~MailLookView() = default;
 
 void MailLookView::parseData(std::shared_ptr<MailInfo> mail) {
-    if (mail) _mail = std::move(mail);
+    if (!mail) return;
+    _mail = std::move(mail);
+    setText(dis<platform::TextField>("sendMainPlayerNameTxt").get(), _mail->senderLine("   "));
+    setText(dis<platform::TextField>("mailTitleTxt").get(), MarkupText::escape(_mail->mailTitle));
+    Language::setTextWithSelect(dis<platform::TextField>("contantTxt").get(), _mail->contentMarkup());
+    const bool deleted = _mail->mailType == MailBaseView::DELATE_MAIL;
+    if (_replayBtn) _replayBtn->setEnabled(!_mail->isSystemSender());
+    if (_delateBtn) _delateBtn->setEnabled(!deleted);
+    if (_saveBtn) _saveBtn->setEnabled(!deleted && _mail->mailType != MailBaseView::SAVED_MAIL);
+}
+
+void MailLookView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (!target || !_mail) return;
+    const auto pressed = [target](const std::unique_ptr<TextButton>& button) {
+        return button && target == button->skin().get() && button->enabled();
+    };
+    if (pressed(_replayBtn)) {
+        reply();
+    } else if (pressed(_saveBtn) || pressed(_delateBtn)) {
+        const std::uint32_t command = pressed(_saveBtn) ? SAVE_MAIL : DELETE_MAIL;
+        if (auto* app = GameApp::Instance()) {
+            app->commandController().SendCommand(MAIL_FAMILY, command, platform::Value::array({_mail->mailNumber}));
+        }
+    }
+}
+
+void MailLookView::reply() {
+    if (!_screen) return;
+    _screen->showView(MailBaseView::SEND_VIEW);
+    _screen->mailSendView()->setPlayer(_mail->sendPlayer);
+}
+
+void MailLookView::onDone() {
+    if (_screen) _screen->showView(MailBaseView::LIST_VIEW);
 }
 
 void MailLookView::destroy() {
+    if (_listening) {
+        if (auto* app = GameApp::Instance()) {
+            for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
+        }
+        _listening = false;
+    }
+    for (auto* button : {&_replayBtn, &_saveBtn, &_delateBtn}) {
+        if (*button) (*button)->destroy();
+        button->reset();
+    }
     _screen = nullptr;
     _mail.reset();
     BaseView::destroy();

@@ -21,14 +21,6 @@ namespace {
 constexpr std::uint32_t MAIL_FAMILY = 300;
 constexpr std::uint32_t SEND_MAIL = 6;
 
-std::unique_ptr<TextButton> button(const MailSendView& view, std::string_view name, std::string_view labelId) {
-    auto skin = view.dis<platform::Sprite>(name);
-    if (!skin) return nullptr;
-    auto made = std::make_unique<TextButton>(std::move(skin));
-    made->setLabel(Language::getLanguage(labelId));
-    return made;
-}
-
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : std::string(); }
 
 void setField(const std::shared_ptr<platform::TextField>& field, std::string_view text) {
@@ -55,10 +47,13 @@ MailSendView::MailSendView() {
     _mailContaintTxt = inputField(*this, "mailContaintTxt");
     if (_mailContaintTxt) _mailContaintTxt->setMaxChars(BODY_LIMIT);
     for (const auto* field : {&_toPlayer, &_subjectTxt}) {
-        if (*field) (*field)->addEventListener(platform::Event::CHANGE, this, &MailSendView::onNameChange, false, 0, true);
+        // The fields are this view's own: a strong listener would keep the view alive.
+        if (*field) {
+            (*field)->addEventListener(platform::Event::CHANGE, this, &MailSendView::onNameChange, false, 0, true);
+        }
     }
-    _okBtn = button(*this, "okBtn", "2012,03004");
-    _cancelBtn = button(*this, "cancelBtn", "2012,14004");
+    _okBtn = TextButton::labelled(dis<platform::Sprite>("okBtn"), "2012,03004");
+    _cancelBtn = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,14004");
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
         _listening = true;
@@ -79,7 +74,11 @@ void MailSendView::onNameChange(platform::Event& event) {
     auto* field = event.targetAs<platform::TextField>();
     if (!field || (field != _toPlayer.get() && field != _subjectTxt.get())) return;
     const std::string text = field->text();
-    if (StringUtils::getStringLength(text) > NAME_LIMIT) field->setText(StringUtils::cutStringToLength(text, NAME_LIMIT));
+    // Over the limit of 12, the text is cut back to a width of 24 (a wide character counts 2), to
+    // its shortest beginning that reaches 24: StringUtils' cut at twice the limit.
+    if (StringUtils::getStringLength(text) > NAME_LIMIT) {
+        field->setText(StringUtils::cutStringToLength(text, 2 * NAME_LIMIT));
+    }
 }
 
 void MailSendView::onClick(platform::MouseEvent& event) {
@@ -136,7 +135,9 @@ void MailSendView::backToList() {
 
 void MailSendView::destroy() {
     if (_listening) {
-        if (auto* app = GameApp::Instance()) app->removeEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
+        }
         _listening = false;
     }
     for (const auto* field : {&_toPlayer, &_subjectTxt}) {

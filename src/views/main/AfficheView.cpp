@@ -1,16 +1,28 @@
 #include "views/main/AfficheView.h"
 
+#include "models/protocol/ColorProtocol.h"
 #include "platform/core/SingletonSlot.h"
+#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
+#include "utils/TimerController.h"
 
 namespace kestoria {
+
+using platform::MouseEvent;
 
 AfficheView::AfficheView() {
     setView("main.gameNotice");
     dis()->setVisible(false);
-    if (auto label = dis<platform::TextField>("labelTxt")) label->setText("");
+    label_ = dis<platform::TextField>("labelTxt");
+    if (label_) label_->setText("");
+    startX_ = width();
+    addEventListener(MouseEvent::ROLL_OVER, this, &AfficheView::onOver);
+    addEventListener(MouseEvent::ROLL_OUT, this, &AfficheView::onOut);
+    listening_ = true;
 }
+
+AfficheView::~AfficheView() = default;
 
 const std::shared_ptr<AfficheView>& AfficheView::instance() {
     static platform::SingletonSlot<std::shared_ptr<AfficheView>> slot;
@@ -19,8 +31,91 @@ const std::shared_ptr<AfficheView>& AfficheView::instance() {
 
 void AfficheView::refreshData(const platform::Value& notice) {
     std::string text = FieldReader::toText(notice);
-    if (text.empty() || text == notice_) return;
-    notice_ = std::move(text);
+    if (text.empty() || text == this->notice()) return;
+    held_ = {std::move(text)};
+    if (moving_) return;
+    queue_ = held_;
+    nextPass();
+}
+
+void AfficheView::nextPass() {
+    if (!dis()) return;
+    if (!queue_.empty()) {
+        const std::string text = queue_.back();
+        queue_.pop_back();
+        if (label_) {
+            label_->setHtmlText(ColorProtocol::getColorHtml(text, ColorProtocol::WHITE));
+            label_->setX(startX_);
+        }
+        paused_ = false;
+        move(true);
+        dis()->setVisible(true);
+        return;
+    }
+    move(false);
+    dis()->setVisible(false);
+    if (held_.empty()) return;
+    count_ = TimeMax;
+    wait(true);
+}
+
+void AfficheView::move(bool on) {
+    if (on == moving_) return;
+    moving_ = on;
+    if (on) {
+        addEventListener(platform::Event::ENTER_FRAME, this, &AfficheView::onFrame);
+    } else {
+        removeEventListener(platform::Event::ENTER_FRAME, this, &AfficheView::onFrame);
+    }
+}
+
+void AfficheView::wait(bool on) {
+    waiting_ = on;
+    if (on) {
+        TimerController::getInstance().addTimerHandler(this, &AfficheView::onTick);
+    } else {
+        TimerController::getInstance().removeTimerHander(this, &AfficheView::onTick);
+    }
+}
+
+void AfficheView::onFrame() {
+    if (!label_ || label_->x() + label_->width() < 0) {
+        nextPass();
+        return;
+    }
+    label_->setX(label_->x() - SPEED);
+}
+
+void AfficheView::onTick() {
+    if (--count_ >= 0) return;
+    if (--repeats_ < 0) held_.clear();
+    count_ = TimeMax;
+    queue_ = held_;
+    nextPass();
+    wait(false);
+}
+
+void AfficheView::onOver() {
+    if (!moving_) return;
+    paused_ = true;
+    move(false);
+}
+
+void AfficheView::onOut() {
+    if (!paused_) return;
+    paused_ = false;
+    move(true);
+}
+
+void AfficheView::destroy() {
+    if (listening_) {
+        removeEventListener(MouseEvent::ROLL_OVER, this, &AfficheView::onOver);
+        removeEventListener(MouseEvent::ROLL_OUT, this, &AfficheView::onOut);
+        listening_ = false;
+    }
+    move(false);
+    wait(false);
+    BaseView::destroy();
 }
 
 }  // namespace kestoria

@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/BuidingProtocol.h"
@@ -10,8 +11,12 @@
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
+#include "utils/ObjectUtils.h"
+#include "utils/TimeChange.h"
+#include "utils/TimerController.h"
 #include "views/component/IconButton.h"
 #include "views/component/IconGroup.h"
+#include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
 
 #include <string>
@@ -22,6 +27,21 @@ namespace {
 
 constexpr double BUTTON_GAP = 5;
 constexpr std::string_view BARRACKS = "B13";
+constexpr std::string_view PICTURE_PREFIX = "mainItem.Building_";
+// The fields that the pop-up empties when it is made.
+constexpr std::string_view EMPTIED[] = {"city_txt", "info_txt", "gold_txt", "time_txt"};
+
+std::string withUnderscores(std::string code) {
+    for (char& c : code) {
+        if (c == ',') c = '_';
+    }
+    return code;
+}
+
+SystermProxy& systerm() { return ModelLocator::Instance().systerProxy(); }
+
+// Seconds until the next free soldiers, NaN before the state is known.
+double soldiersLeft() { return (systerm().CDSoldiers - GameApp::ServerTime()) / 1000; }
 
 void send(std::uint32_t command1, std::uint32_t command2, platform::Value fields) {
     if (auto* app = GameApp::Instance()) app->commandController().SendCommand(command1, command2, fields);
@@ -35,8 +55,19 @@ UpgradeView::UpgradeView() {
     setView(SKIN_CLASS);
     if (auto row = dis<platform::Sprite>("icon_group_mc")) group_ = std::make_unique<IconGroup>(std::move(row));
     if (auto close = dis<platform::Sprite>("closeBtn")) closeBtn_ = std::make_unique<IconButton>(std::move(close));
+    if (auto button = dis<platform::Sprite>("upgradeLevelBtn")) {
+        upgradeBtn_ = std::make_unique<TextButton>(std::move(button));
+        upgradeBtn_->setLabel(Language::getLanguage("2012,07017"));
+    }
+    if (auto seat = dis<platform::Sprite>("icon_mc")) picture_ = std::make_unique<IconSeat>(std::move(seat));
+    for (const std::string_view name : EMPTIED) {
+        if (auto field = dis<platform::TextField>(name)) field->setText("");
+    }
     addEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
     addEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this, &UpgradeView::showUpgradeData);
+    }
     listening_ = true;
 }
 
@@ -45,15 +76,70 @@ UpgradeView::~UpgradeView() = default;
 void UpgradeView::updata(const platform::Value& row) {
     row_ = row;
     const std::string id = FieldReader::toText(row_[0]);
+    if (picture_) {
+        picture_->addDis(ObjectUtils::GetInstanceByClassName(std::string(PICTURE_PREFIX) +
+                                                             withUnderscores(FieldReader::toText(row_[1]))));
+    }
     if (group_) {
         group_->removeAllItem();
         for (const UIShowProtocol* feature : ModelLocator::Instance().systerProxy().unlockedFeatures(id)) {
             group_->addItem(TextButton::getInstance(*feature), BUTTON_GAP);
         }
     }
+    setText(dis<platform::TextField>("level_txt").get(), Language::getLanguage("2012,10007", {row_[2]}));
     showDescription();
+    const BuidingProtocol* building = BuidingProtocol::getByBuildingId(id);
+    Language::setTxtByLanID(dis<platform::TextField>("city_txt").get(), building ? building->nameId() : "");
+    showUpgradeData();
     send(203, 2, platform::Value::array({id}));
-    if (id == BARRACKS) send(205, 8, platform::Value::array());
+    if (id != BARRACKS) return;
+    if (!soldierListening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->addEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
+            soldierListening_ = true;
+        }
+    }
+    send(205, 8, platform::Value::array());
+}
+
+void UpgradeView::showUpgradeData() {
+    const platform::Value& data = systerm().currBuidingData;
+    if (!data.isArray()) return;
+    setText(dis<platform::TextField>("gold_txt").get(), Language::getLanguage("2012,15027", {data[1]}));
+    setText(dis<platform::TextField>("time_txt").get(), Language::getLanguage("2012,15028", {data[0]}));
+    if (upgradeBtn_) upgradeBtn_->setEnabled(FieldReader::isTrue(data[2]));
+    setText(dis<platform::TextField>("updateInfoTxt").get(), FieldReader::toText(data[3]));
+}
+
+void UpgradeView::onSoldierData() {
+    if (auto* app = GameApp::Instance()) {
+        app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
+    }
+    soldierListening_ = false;
+    if (soldiersLeft() <= 1) return;
+    if (TextButton* button = mobilizeButton()) button->setEnabled(false);
+}
+
+TextButton* UpgradeView::mobilizeButton() const {
+    if (!group_) return nullptr;
+    for (const auto& item : group_->items()) {
+        if (item.object->name() == UIShowProtocol::MOBILIZE.iconName()) {
+            return dynamic_cast<TextButton*>(item.widget.get());
+        }
+    }
+    return nullptr;
+}
+
+void UpgradeView::showSoldierWait() {
+    setText(dis<platform::TextField>("info_txt").get(),
+            Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(soldiersLeft()));
+}
+
+void UpgradeView::onSoldierTick() {
+    showSoldierWait();
+    if (soldiersLeft() < 0) {
+        if (TextButton* button = mobilizeButton()) button->setEnabled(true);
+    }
 }
 
 void UpgradeView::showDescription() {
@@ -74,6 +160,10 @@ void UpgradeView::onClick(MouseEvent& event) {
         hide();
         return;
     }
+    if (upgradeBtn_ && event.target() == upgradeBtn_->skin().get()) {
+        upgrade();
+        return;
+    }
     const TextButton* button = buttonAt(event);
     if (!button) return;
     const std::string name = button->skin()->name();
@@ -85,29 +175,65 @@ void UpgradeView::onClick(MouseEvent& event) {
     UIShowProtocol::onClickBtnFun(name);
 }
 
+void UpgradeView::upgrade() {
+    if (!upgradeBtn_->enabled()) return;
+    send(203, 3, platform::Value::array({FieldReader::toText(row_[0])}));
+}
+
 void UpgradeView::mobilize() {
-    // Seconds until the next free soldiers: one second or less left counts as over, and so does
-    // a state not known yet (the server's reply decides).
-    const double left = (ModelLocator::Instance().systerProxy().CDSoldiers - GameApp::ServerTime()) / 1000;
-    if (left > 1) return;
+    const TextButton* button = mobilizeButton();
+    if (button && !button->enabled()) return;
     send(205, 4, platform::Value::array());
     hide();
 }
 
 void UpgradeView::onOver(MouseEvent& event) {
-    if (const TextButton* button = buttonAt(event)) UIShowProtocol::onOverBtnFun(button->skin()->name(), *this);
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (!target) return;
+    const TextButton* mobilize = mobilizeButton();
+    if (mobilize && target == mobilize->skin().get()) {
+        if (mobilize->enabled()) {
+            setText(dis<platform::TextField>("info_txt").get(),
+                    Language::getLanguage("2012,15074", {systerm().count_soldiers}));
+        } else {
+            showSoldierWait();
+            TimerController::getInstance().addTimerHandler(this, &UpgradeView::onSoldierTick);
+        }
+        return;
+    }
+    UIShowProtocol::onOverBtnFun(target->name(), *this);
 }
 
 void UpgradeView::onOut(MouseEvent& event) {
-    if (buttonAt(event)) showDescription();
+    const TextButton* mobilize = mobilizeButton();
+    if (mobilize && event.target() == mobilize->skin().get()) {
+        TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);
+    }
+    showDescription();
+}
+
+void UpgradeView::hide() {
+    TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);
+    BaseView::hide();
 }
 
 void UpgradeView::destroy() {
     if (listening_) {
         removeEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
         removeEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this,
+                                     &UpgradeView::showUpgradeData);
+            app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
+        }
+        soldierListening_ = false;
         listening_ = false;
     }
+    TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);
+    if (upgradeBtn_) upgradeBtn_->destroy();
+    upgradeBtn_.reset();
+    if (picture_) picture_->destroy();
+    picture_.reset();
     if (group_) group_->destroy();
     group_.reset();
     if (closeBtn_) closeBtn_->destroy();

@@ -9,15 +9,22 @@
 namespace kestoria {
 
 class IconButton;
+class IconSeat;
 class IconGroup;
 class TextButton;
 
-// The pop-up of a city building, one per city and refilled for each building: a row of buttons,
-// one per feature of the building that the server has unlocked, and the building's description
-// in "info_txt". A button tapped takes the pop-up off the screen and opens its window; the
-// pointer on a button shows its hint, leaving it brings the description back. "Mobilize" opens
-// no window: it collects the free soldiers (205/4), and only once their cooldown is over.
-// "closeBtn" takes it off the screen; the next building tap shows it again.
+// The pop-up of a city building, one per city and refilled for each building: its picture, name,
+// level and description, the price, time and note of its next level with the upgrade button,
+// and a row of buttons, one per feature of the building that the server has unlocked. The
+// upgrade data shown is the last the server sent (203/2), redrawn on every new one while the
+// pop-up exists, so it is another building's until this one's arrives. The upgrade button, while
+// the server allows it, asks for the upgrade (203/3) and the pop-up stays. A feature button
+// tapped takes the pop-up off the screen and opens its window; the pointer on one shows its
+// hint, leaving any part brings the description back. "Mobilize" opens no window: it collects
+// the free soldiers (205/4) and is disabled while more than a second of their cooldown is left;
+// the pointer on it shows the free soldiers left, or, while it is disabled, the time left, each
+// second, until it is enabled. "closeBtn" takes the pop-up off the screen; the next building tap
+// shows it again.
 class UpgradeView : public BaseView {
 public:
     static constexpr std::string_view SKIN_CLASS = "itemScreen.BuildUpgradeMC";
@@ -31,6 +38,8 @@ public:
     // The row shown, null before the first fill.
     [[nodiscard]] const platform::Value& row() const { return row_; }
 
+    // Off the screen; a countdown shown for Mobilize stops.
+    void hide() override;
     void destroy() override;
 
 protected:
@@ -41,13 +50,22 @@ private:
     void onOut(platform::MouseEvent& event);
     // The row's button tapped or pointed at, or null.
     [[nodiscard]] const TextButton* buttonAt(const platform::MouseEvent& event) const;
+    [[nodiscard]] TextButton* mobilizeButton() const;
     void showDescription();
+    void showUpgradeData();
+    void onSoldierData();
+    void showSoldierWait();
+    void onSoldierTick();
     void mobilize();
+    void upgrade();
 
     std::unique_ptr<IconGroup> group_;
     std::unique_ptr<IconButton> closeBtn_;
+    std::unique_ptr<TextButton> upgradeBtn_;
+    std::unique_ptr<IconSeat> picture_;
     platform::Value row_;
     bool listening_ = false;
+    bool soldierListening_ = false;
 };
 
 }  // namespace kestoria

@@ -314,12 +314,14 @@ void WhseView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     using Action = void (WhseView::*)();
-    constexpr Action ACTIONS[BUTTON_COUNT] = {&WhseView::bind, &WhseView::degrade, &WhseView::sell, &WhseView::claim};
-    for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
+    static constexpr Action ACTIONS[BUTTON_COUNT] = {&WhseView::bind, &WhseView::degrade, &WhseView::sell, &WhseView::claim};
+    std::size_t b = 0;
+    for (const Action action : ACTIONS) {
         if (_buttons[b] && target == _buttons[b]->skin().get()) {
-            (this->*ACTIONS[b])();
+            (this->*action)();
             return;
         }
+        ++b;
     }
 }
 

@@ -12,6 +12,7 @@
 #include "views/announcement/AnnouncementView.h"
 #include "views/component/list/ExTabBar.h"
 #include "views/mail/MailBaseView.h"
+#include "views/main/AfficheView.h"
 #include "views/main/CdListView.h"
 #include "views/main/UpgradeView.h"
 #include "views/store/StoreBaseView.h"
@@ -230,6 +231,9 @@ TEST_F(MainCityTest, TheNoticeBoardOpensAtLevelThree) {
 
 TEST_F(MainCityTest, TheCooldownQueueAndTheNoticeBoardCloseAndTheCityTakesTapsAgain) {
     auto& views = app().viewController();
+    // The demo's notice passes over every layer, the notice board's close button among them:
+    // the pass ends first.
+    for (int i = 0; i < 600 && kestoria::AfficheView::instance()->moving(); ++i) advance(100);
     const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(views.levelFirstView());
     ASSERT_NE(hud, nullptr);
     const std::pair<std::shared_ptr<platform::DisplayObject>, std::type_index> openers[] = {

@@ -80,6 +80,13 @@ protected:
     void seconds(int n) {
         for (int i = 0; i < n; ++i) advance(1000);
     }
+    // The push of the unlocked features: exactly these.
+    void unlock(const std::vector<const char*>& ids) {
+        Value table = Value::array();
+        for (const char* id : ids) table.push(Value::array({id}));
+        game().push(ScriptPacket(200, 7, {table}));
+        pump();
+    }
     [[nodiscard]] int count(const std::string& request) const {
         int n = 0;
         for (const auto& r : requests()) n += r == request ? 1 : 0;

@@ -112,7 +112,7 @@ TEST_F(UpgradeViewTest, TheHintShowsWhileThePointerRestsOnAButtonAndTheDescripti
     EXPECT_EQ(info(), "Send zeppelins to trade with distant partners.");
 }
 
-TEST_F(UpgradeViewTest, AFeatureButtonClosesThePopUpAndMobilizeCollectsOnlyOnceTheCooldownIsOver) {
+TEST_F(UpgradeViewTest, AFeatureButtonClosesThePopUpAndMobilizeCollectsOnlyOnceTheServerSaysTheCooldownIsOver) {
     unlock({"3002,0301", "3002,0403"});
     fill("B6");
     ui.tap(*button("Whse"));
@@ -123,12 +123,11 @@ TEST_F(UpgradeViewTest, AFeatureButtonClosesThePopUpAndMobilizeCollectsOnlyOnceT
     EXPECT_EQ(view->parent(), nullptr);
     EXPECT_EQ(requests(), Names{});
 
-    fill("B13");
-    server.clearSent();
-    auto& proxy = models().systerProxy();
+    // Mobilize is disabled by a free-soldier reply with more than a second left.
     const auto tapMobilize = [&](double secondsLeft) {
-        proxy.CDSoldiers = kestoria::GameApp::ServerTime() + secondsLeft * 1000;
-        root->addChild(view);
+        fill("B13");
+        deliver(205, 8, Value::array({true, "", 0, 0, kestoria::GameApp::ServerTime() + secondsLeft * 1000, 3}));
+        server.clearSent();
         ui.tap(*button("Mobilize"));
         return std::make_pair(requests(), view->parent() != nullptr);
     };
@@ -137,11 +136,9 @@ TEST_F(UpgradeViewTest, AFeatureButtonClosesThePopUpAndMobilizeCollectsOnlyOnceT
     EXPECT_EQ(tapMobilize(60), waiting);
     EXPECT_EQ(tapMobilize(1.5), waiting);
     EXPECT_EQ(tapMobilize(1), collected);
-    server.clearSent();
     EXPECT_EQ(tapMobilize(-5), collected);
+    fill("B13");  // no free-soldier reply yet
     server.clearSent();
-    proxy.CDSoldiers = std::numeric_limits<double>::quiet_NaN();  // no free-soldier state yet
-    root->addChild(view);
     ui.tap(*button("Mobilize"));
     EXPECT_EQ(requests(), (Names{"205/4 "}));
 }

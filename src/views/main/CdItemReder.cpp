@@ -1,0 +1,110 @@
+#include "views/main/CdItemReder.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "models/protocol/ColorProtocol.h"
+#include "utils/Language.h"
+#include "utils/TimeChange.h"
+#include "utils/TimerController.h"
+#include "views/component/IconSeat.h"
+#include "views/component/TextButton.h"
+
+namespace kestoria {
+
+CdItemReder::CdItemReder(std::shared_ptr<platform::Sprite> skin) : ItemRender(std::move(skin)) { CdItemReder::init(); }
+
+CdItemReder::~CdItemReder() = default;
+
+void CdItemReder::init() {
+    // The row hands taps on to its parts: the list tells the speed-up button from the rest.
+    if (skin()) skin()->setMouseChildren(true);
+    if (auto seat = childOf<platform::Sprite>("icon_mc")) icon_ = std::make_unique<IconSeat>(std::move(seat));
+    if (auto button = childOf<platform::Sprite>("processBtn")) {
+        button_ = std::make_unique<TextButton>(std::move(button));
+        button_->setLabel(Language::getLanguage("2012,23070"));
+    }
+    showButton(false);
+}
+
+void CdItemReder::setData(platform::ListItem record) {
+    clear();
+    ItemRender::setData(std::move(record));
+    record_ = _data.record<CDBarParas>();
+}
+
+void CdItemReder::showData() {
+    if (!record_ || !skin()) {
+        clear();
+        return;
+    }
+    skin()->setVisible(true);
+    if (icon_) icon_->addChild(record_->icon);
+    timer_ = record_->timer;
+    if (timer_ <= 0) {
+        draw(record_->label, false);
+        showButton(false);
+        return;
+    }
+    draw(record_->label, true);
+    showButton(record_->isShowBtn);
+    tick(false);
+    tick(true);
+}
+
+void CdItemReder::draw(const std::string& text, bool counting) {
+    std::string markup = ColorProtocol::getColorHtml(text, counting ? COUNTING_COLOR : IDLE_COLOR);
+    if (record_ && record_->islink) markup = "<u>" + markup + "</u>";
+    if (counting) {
+        markup += ColorProtocol::getColorHtml(TimeChange::instance().changTimerToShowHour(timer_),
+                                              record_->isAdd ? COUNTING_COLOR : BUSY_COLOR);
+    }
+    setLabel(markup);
+}
+
+void CdItemReder::showButton(bool on) {
+    if (button_ && button_->skin()) button_->skin()->setVisible(on);
+}
+
+void CdItemReder::tick(bool on) {
+    if (on) {
+        TimerController::getInstance().addTimerHandler(this, &CdItemReder::onTick);
+    } else {
+        TimerController::getInstance().removeTimerHander(this, &CdItemReder::onTick);
+    }
+}
+
+void CdItemReder::onTick() {
+    if (!record_) return;
+    timer_ -= 1;
+    if (timer_ > 0) {
+        draw(record_->label, true);
+        return;
+    }
+    auto* app = GameApp::Instance();
+    if (app) app->dispatchEvent(platform::Event(GameDefine::CD_TIMER_END));
+    draw(record_->labelBack, false);
+    showButton(false);
+    tick(false);
+    if (app) app->commandController().SendCommand(200, 6, platform::Value::array());
+}
+
+void CdItemReder::clear() {
+    tick(false);
+    timer_ = 0;
+    if (icon_) icon_->addChild(nullptr);
+    showButton(false);
+    ItemRender::clear();
+}
+
+void CdItemReder::destroy() {
+    tick(false);
+    record_.reset();
+    if (icon_) icon_->destroy();
+    icon_.reset();
+    if (button_) button_->destroy();
+    button_.reset();
+    ItemRender::destroy();
+}
+
+}  // namespace kestoria
