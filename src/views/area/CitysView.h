@@ -2,14 +2,11 @@
 
 #include "views/area/AreaView.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
 namespace kestoria {
 
-class HPXItem;
-class IconSeat;
 class ItemCityScreen;
 
 // The 16 seats of a region page, each the city of the row for it; a tap on a city opens the
@@ -18,14 +15,12 @@ class CitysView : public AreaView {
 public:
     static constexpr std::string_view SKIN = "area.city.Citys";
     static constexpr std::string_view CITY_PREFIX = "area_city.city_";
-    static constexpr std::string_view CARD_SKIN = "itemScreen.ItemCityMC";
 
     CitysView();
     ~CitysView() override;
 
     // Draws a page of city rows; a seat without its row empties.
     void updateCitys(const platform::Value& rows);
-    [[nodiscard]] IconSeat* seat(int n) const;
     // The city card, made and centred on first use.
     const std::shared_ptr<ItemCityScreen>& pannel();
 
@@ -37,8 +32,6 @@ protected:
 private:
     void onSeatClick(int n);
 
-    std::array<std::unique_ptr<IconSeat>, totalNum> seats_;
-    std::array<std::unique_ptr<HPXItem>, totalNum> items_;
     std::shared_ptr<ItemCityScreen> card_;
 };
 
