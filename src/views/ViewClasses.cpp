@@ -21,6 +21,8 @@
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/govern/GrainView.h"
+#include "views/govern/LevyView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
@@ -41,11 +43,17 @@
 #include "views/main/UpgradeView.h"
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
+#include "views/mission/ActivityView.h"
+#include "views/mission/DailyTaskView.h"
+#include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
+#include "views/system/AccountView.h"
+#include "views/system/ForumView.h"
+#include "views/system/SupportView.h"
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
@@ -56,6 +64,7 @@ namespace kestoria {
 
 void ViewClasses::registerAll() {
     using platform::ClassRegistry;
+    ClassRegistry::registerClass<ActivityView>("ActivityView");
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
@@ -66,6 +75,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
+    ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnlistView>("EnlistView");
@@ -76,10 +86,12 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GrainView>("GrainView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
@@ -89,6 +101,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MailLookView>("MailLookView");
     ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
+    ClassRegistry::registerClass<MainTaskView>("MainTaskView");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
@@ -100,6 +113,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<SlaveView>("SlaveView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<AccountView>("AccountView");
+    ClassRegistry::registerClass<SupportView>("SupportView");
+    ClassRegistry::registerClass<ForumView>("ForumView");
     ClassRegistry::registerClass<TechView>("TechView");
     ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");
