@@ -17,7 +17,9 @@
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/group/GroupMemberView.h"
 #include "views/group/GuildBaseView.h"
+#include "views/group/JoinGroupView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
@@ -70,7 +72,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GroupMemberView>("GroupMemberView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
+    ClassRegistry::registerClass<JoinGroupView>("JoinGroupView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
