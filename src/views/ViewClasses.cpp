@@ -17,6 +17,7 @@
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/group/ApplyGroupView.h"
 #include "views/group/GroupMemberView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/group/JoinGroupView.h"
@@ -56,6 +57,7 @@ void ViewClasses::registerAll() {
     using platform::ClassRegistry;
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
+    ClassRegistry::registerClass<ApplyGroupView>("ApplyGroupView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
     ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
     ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");

@@ -3,6 +3,7 @@
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
+#include "views/group/ApplyPlayerInfo.h"
 #include "views/group/MemberInfo.h"
 
 namespace kestoria {
@@ -19,10 +20,16 @@ GroupItenRenderer::GroupItenRenderer() {
 
 void GroupItenRenderer::setData(const platform::ListItem& item) {
     ListCell::setData(item);
-    const auto record = item.record<MemberInfo>();
-    if (!record) return;
+    std::string name;
+    if (const auto member = item.record<MemberInfo>()) {
+        name = member->memberName;
+    } else if (const auto applicant = item.record<ApplyPlayerInfo>()) {
+        name = applicant->applyName;
+    } else {
+        return;
+    }
     // A player's name is shown as typed.
-    Language::setTxtByValue(labelTxt_.get(), MarkupText::escape(record->get_list_label()));
+    Language::setTxtByValue(labelTxt_.get(), MarkupText::escape(name));
 }
 
 void GroupItenRenderer::setSelected(bool on) {

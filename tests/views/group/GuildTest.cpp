@@ -12,6 +12,8 @@
 #include "views/component/TextButton.h"
 #include "views/component/list/PageTileList.h"
 #include "views/component/list/ExTabBar.h"
+#include "views/group/ApplyGroupView.h"
+#include "views/group/ApplyPlayerInfo.h"
 #include "views/group/CropsInfo.h"
 #include "views/group/GroupMemberView.h"
 #include "views/group/GuildBaseView.h"
@@ -82,6 +84,9 @@ protected:
     }
     [[nodiscard]] std::shared_ptr<kestoria::JoinGroupView> list() const {
         return std::dynamic_pointer_cast<kestoria::JoinGroupView>(window()->currentView());
+    }
+    [[nodiscard]] std::shared_ptr<kestoria::ApplyGroupView> applicants() const {
+        return std::dynamic_pointer_cast<kestoria::ApplyGroupView>(window()->currentView());
     }
     [[nodiscard]] std::shared_ptr<kestoria::GroupMemberView> members() const {
         return std::dynamic_pointer_cast<kestoria::GroupMemberView>(window()->currentView());
@@ -321,6 +326,45 @@ TEST_F(GuildTest, ApplicationSendsTheWordsAndTheDialogKeepsThem) {
     EXPECT_NE(sent(301, 3).front().find("let me in"), std::string::npos);
     tap(list()->applyBtn());
     EXPECT_EQ(ui.textOf(*panel()->dis("contentTxt")), "let me in");
+}
+
+// Applicants: without the right to accept, only refusing is possible; an answered applicant
+// stays on the panel after the list reloads; a failed list blanks the panel.
+TEST_F(GuildTest, ApplicantsFollowTheMayAcceptFlagAndAFailedListBlanks) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    s.game.on(301, 8).send(301, 8, {true, "", false,
+                                    Value::array({Value::array({501, "Wren", "", 9, "Squire", "", 0, 0, "<b>hi</b>"}),
+                                                  Value::array({502, "Brann", "", 14, "Knight", "", 0, 0, ""})})});
+    s.game.on(301, 17).send(301, 17, {true, ""});
+    enter(std::move(s));
+    showTab(3);
+    ASSERT_TRUE(applicants());
+    EXPECT_FALSE(applicants()->acceptBtn()->enabled());
+    for (const int cell : {0, 1, 0}) {
+        tapCell(*applicants()->grid(), cell);
+        EXPECT_FALSE(applicants()->acceptBtn()->enabled()) << cell;
+        EXPECT_TRUE(applicants()->refuseBtn()->enabled()) << cell;
+    }
+    EXPECT_EQ(text(*applicants(), "infoTxt"), "<b>hi</b>");  // the words as typed
+    EXPECT_EQ(text(*applicants(), "memberLeverTxt"), "Lv:9");
+    clear();
+    tap(applicants()->acceptBtn());
+    EXPECT_TRUE(sent(301, 4).empty());
+    tap(applicants()->refuseBtn());
+    ASSERT_EQ(sent(301, 17).size(), 1u);
+    EXPECT_NE(sent(301, 17).front().find("501"), std::string::npos);
+    EXPECT_EQ(sent(301, 8).size(), 1u);
+    EXPECT_EQ(applicants()->currentApplicant()->applyPlayerNumber, 501);
+
+    game().push(ScriptPacket(301, 8, {false, "closed"}));
+    pump();
+    EXPECT_EQ(alert(), "closed");
+    EXPECT_EQ(applicants()->currentApplicant(), nullptr);
+    EXPECT_EQ(text(*applicants(), "memberNameTxt"), "");
+    EXPECT_EQ(text(*applicants(), "memberLeverTxt"), "Lv:");
+    EXPECT_FALSE(applicants()->refuseBtn()->enabled());
+    EXPECT_EQ(applicants()->applicants().size(), 2u);
 }
 
 }  // namespace
