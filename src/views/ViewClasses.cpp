@@ -19,6 +19,7 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/GroupMemberView.h"
+#include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/group/JoinGroupView.h"
 #include "views/hero/HeroBaseView.h"
@@ -75,6 +76,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GroupMemberView>("GroupMemberView");
+    ClassRegistry::registerClass<GroupTechView>("GroupTechView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<JoinGroupView>("JoinGroupView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");

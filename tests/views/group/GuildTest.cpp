@@ -9,6 +9,7 @@
 #include "support/ScriptPacket.h"
 #include "views/AlertController.h"
 #include "views/base/BaseView.h"
+#include "views/component/SliderButton.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/PageTileList.h"
 #include "views/component/list/ExTabBar.h"
@@ -16,6 +17,8 @@
 #include "views/group/ApplyPlayerInfo.h"
 #include "views/group/CropsInfo.h"
 #include "views/group/GroupMemberView.h"
+#include "views/group/GroupTechContributeView.h"
+#include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/group/JoinGroupView.h"
 #include "views/group/MemberInfo.h"
@@ -88,6 +91,9 @@ protected:
     [[nodiscard]] std::shared_ptr<kestoria::ApplyGroupView> applicants() const {
         return std::dynamic_pointer_cast<kestoria::ApplyGroupView>(window()->currentView());
     }
+    [[nodiscard]] std::shared_ptr<kestoria::GroupTechView> techs() const {
+        return std::dynamic_pointer_cast<kestoria::GroupTechView>(window()->currentView());
+    }
     [[nodiscard]] std::shared_ptr<kestoria::GroupMemberView> members() const {
         return std::dynamic_pointer_cast<kestoria::GroupMemberView>(window()->currentView());
     }
@@ -122,6 +128,67 @@ TEST(CropsInfoTest, FlagGroundFollowsTheFlagLevelCappedAtTen) {
         EXPECT_EQ(kestoria::CropsInfo::fromRow(guildRow("1", "x", false, false, level))->geturl(), url) << level;
     }
     EXPECT_EQ(kestoria::CropsInfo::fromRow(guildRow("1", "x"))->cropsPlaceNum, "emblem_8004_0002");
+}
+
+TEST(GroupTechContributeViewTest, AmountIsTheFlooredShareOfTheRemainder) {
+    using V = kestoria::GroupTechContributeView;
+    const std::vector<std::pair<int, std::int64_t>> cases{{50, 350}, {33, 231}, {1, 7}, {0, 0}, {100, 700}};
+    for (const auto& [position, amount] : cases) EXPECT_EQ(V::amountAt(300, 1000, position), amount) << position;
+    // No overflow on the widest remainder; none left gives nothing.
+    EXPECT_EQ(V::amountAt(-2147483647 - 1, 2147483647, 100), 4294967295LL);
+    EXPECT_EQ(V::amountAt(1000, 1000, 100), 0);
+}
+
+// A technology tapped: details, the set-default button by the default flag, contribute by the
+// remainder of the latest list; the dialog sends nothing at 0 and the slider's amount otherwise.
+TEST_F(GuildTest, TechnologiesContributeTheSlidersShare) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    s.game.on(301, 6).send(301, 6, {true, "", 300, 1000,
+                                    Value::array({Value::array({"3001,0001", "Masonry", 2, "lv2", 120, 400, "walls", true}),
+                                                  Value::array({"3001,0002", "Roads", 1, "lv1", 40, 200, "march", false})})});
+    s.game.on(301, 12).send(301, 12, {true, ""});
+    enter(std::move(s));
+    showTab(2);
+    ASSERT_TRUE(techs());
+    tapCell(*techs()->grid(), 0);
+    EXPECT_EQ(text(*techs(), "techLevelTxt"), "Lv.2");
+    EXPECT_EQ(text(*techs(), "planTxt"), "Progress: 120 / 400");
+    EXPECT_FALSE(techs()->setDefaultBtn()->skin()->visible());
+    tapCell(*techs()->grid(), 1);
+    EXPECT_TRUE(techs()->setDefaultBtn()->skin()->visible());
+    ASSERT_TRUE(techs()->contributeBtn()->enabled());
+
+    tap(techs()->contributeBtn());
+    auto dialog = techs()->contributeView();
+    ASSERT_TRUE(dialog && dialog->parent());
+    EXPECT_EQ(text(*dialog, "sliderTxt"), "0 / 700");
+    clear();
+    ui.tap(*dialog->dis("okBtn"));
+    pump();
+    EXPECT_TRUE(sent(301, 12).empty());
+
+    tap(techs()->contributeBtn());
+    ui.tap(*ui.get(*dialog->slider()->skin(), "bgMc"));
+    pump();
+    const int position = dialog->slider()->value();
+    ASSERT_GT(position, 0);
+    const auto amount = kestoria::GroupTechContributeView::amountAt(300, 1000, position);
+    EXPECT_EQ(text(*dialog, "sliderTxt"), std::to_string(amount) + " / 700");
+    clear();
+    ui.tap(*dialog->dis("okBtn"));
+    pump();
+    ASSERT_EQ(sent(301, 12).size(), 1u);
+    EXPECT_NE(sent(301, 12).front().find(std::to_string(amount)), std::string::npos);
+    EXPECT_NE(sent(301, 12).front().find("3001,0002"), std::string::npos);
+    EXPECT_EQ(sent(301, 6).size(), 1u);
+
+    // Nothing left today: the contribute button is off at the next tap.
+    game().push(ScriptPacket(301, 6, {true, "", 1000, 1000,
+                                      Value::array({Value::array({"3001,0001", "Masonry", 2, "lv2", 120, 400, "walls", true})})}));
+    pump();
+    tapCell(*techs()->grid(), 0);
+    EXPECT_FALSE(techs()->contributeBtn()->enabled());
 }
 
 // The two buttons follow the own guild and the pending application, by the guild tapped.
