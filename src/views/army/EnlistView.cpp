@@ -1,0 +1,201 @@
+#include "views/army/EnlistView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "events/SliderEvent.h"
+#include "models/CollectionProxy.h"
+#include "models/PlayerProxy.h"
+#include "models/SystermProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "utils/TimeChange.h"
+#include "utils/TimerController.h"
+#include "views/component/SliderButton.h"
+#include "views/component/TextButton.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace kestoria {
+
+namespace {
+
+using platform::Value;
+
+constexpr std::uint32_t SOLDIER_FAMILY = 205;
+constexpr std::uint32_t COLLECT = 4;
+constexpr std::uint32_t ENLIST = 5;
+constexpr std::uint32_t SOLDIER_DATA = 8;
+constexpr int SLIDER_TOP = 100;
+constexpr double GRAIN_PER_LEVEL = 0.0025;
+constexpr double GRAIN_BASE = 0.0625;
+constexpr std::string_view COOLDOWN_TEXT = "2012,10034";
+constexpr std::string_view AVAILABLE_TEXT = "2012,10033";
+
+// The static captions.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> CAPTIONS{{
+    {"SbuySoldierTxt", "2012,10035"},
+    {"SenlistTxt", "2012,10036"},
+    {"SunitAmountTxt", "2012,10037"},
+    {"SconsumedGrainTxt", "2012,10038"},
+    {"SdailyTxt", "2012,10039"},
+    {"StiemReadTxt", "2012,10040"},
+}};
+
+void send(std::uint32_t c2, Value fields) {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(SOLDIER_FAMILY, c2, fields);
+}
+
+}  // namespace
+
+EnlistView::EnlistView() {
+    setView(SKIN);
+    if (auto skin = dis<platform::Sprite>("siderMc")) {
+        slider_ = std::make_unique<SliderButton>(std::move(skin));
+        slider_->addEventListener(SliderEvent::SLIDER_CHANGE, this, &EnlistView::onSlider);
+    }
+    const auto button = [this](std::string_view name, std::string_view text) {
+        std::unique_ptr<TextButton> made;
+        if (auto skin = dis<platform::Sprite>(name)) {
+            made = std::make_unique<TextButton>(std::move(skin));
+            made->setLabel(Language::getLanguage(text));
+        }
+        return made;
+    };
+    maxBtn_ = button("maxBtn", "2012,10030");
+    okBtn_ = button("okBtn", "2012,03006");
+    getBtn_ = button("getBtn", "2012,10032");
+    for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
+    if (maxBtn_) maxBtn_->setEnabled(false);
+    if (getBtn_) getBtn_->setEnabled(false);
+    if (auto* app = GameApp::Instance()) {
+        _playerLvl = app->modelLocator().playerProxy().Level;
+        app->addEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &EnlistView::onGetSoldierData);
+        app->addEventListener(GameDefine::EVENT_COLLECTION_SOLIDERS, this, &EnlistView::onCollectionSoldiers);
+        app->addEventListener(GameDefine::EVENT_GET_SOLDIER_CHANGE, this, &EnlistView::onGetSoldierChange);
+        listening_ = true;
+    }
+    refreshText();
+}
+
+EnlistView::~EnlistView() = default;
+
+void EnlistView::callData() { send(SOLDIER_DATA, Value::array()); }
+
+std::int64_t EnlistView::grainFor(std::int32_t level, std::int32_t count) {
+    return static_cast<std::int64_t>(std::ceil((level * GRAIN_PER_LEVEL + GRAIN_BASE) * count));
+}
+
+double EnlistView::secondsLeft() const {
+    // No cooldown end yet (or an unreadable one) counts as none.
+    if (!std::isfinite(_cdTime)) return 0;
+    return (_cdTime - GameApp::ServerTime()) / 1000;
+}
+
+void EnlistView::onGetSoldierData() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    const SystermProxy& soldiers = app->modelLocator().systerProxy();
+    _currNum = 0;
+    _maxNum = soldiers.maxSoldiers;
+    _currTimes = soldiers.count_soldiers;
+    _cdTime = soldiers.CDSoldiers;
+    if (maxBtn_) maxBtn_->setEnabled(_maxNum > 0);
+    setText(dis<platform::TextField>("getTxt").get(), std::to_string(_currTimes));
+    const double s = secondsLeft();
+    if (s > 0) {
+        if (getBtn_) getBtn_->setEnabled(false);
+        setText(dis<platform::TextField>("getInfo").get(),
+                Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(s));
+        TimerController::getInstance().addTimerHandler(this, &EnlistView::onTimer);
+    } else {
+        showAvailability();
+    }
+    refreshText();
+    if (slider_) slider_->setValue(0);
+}
+
+void EnlistView::showAvailability() {
+    setText(dis<platform::TextField>("getInfo").get(), _currTimes > 0 ? Language::getLanguage(AVAILABLE_TEXT) : "");
+    if (getBtn_) getBtn_->setEnabled(_currTimes > 0);
+}
+
+void EnlistView::onTimer() {
+    const double s = secondsLeft();
+    setText(dis<platform::TextField>("getInfo").get(),
+            Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(std::max(s, 0.0)));
+    if (s >= 0) return;
+    TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);
+    showAvailability();
+}
+
+void EnlistView::onSlider(SliderEvent& event) {
+    _currNum = static_cast<std::int32_t>(std::floor(static_cast<double>(_maxNum) * event.getValue() / SLIDER_TOP));
+    refreshText();
+}
+
+void EnlistView::refreshText() {
+    setText(dis<platform::TextField>("foodText").get(), std::to_string(grainFor(_playerLvl, _currNum)));
+    setText(dis<platform::TextField>("currText").get(), std::to_string(_currNum) + "/" + std::to_string(_maxNum));
+}
+
+void EnlistView::onCollectionSoldiers() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    const Value& reply = app->modelLocator().collectionProxy().collectionSoliders;
+    if (FieldReader::succeeded(reply)) {
+        send(SOLDIER_DATA, Value::array());
+    } else {
+        ViewController::showAlert1(FieldReader::toText(reply[1]));
+    }
+}
+
+void EnlistView::onGetSoldierChange() { send(SOLDIER_DATA, Value::array()); }
+
+void EnlistView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (!target) return;
+    if (maxBtn_ && target == maxBtn_->skin().get()) {
+        if (!maxBtn_->enabled()) return;
+        _currNum = _maxNum;
+        if (slider_) slider_->setValue(SLIDER_TOP);
+        refreshText();
+    } else if (okBtn_ && target == okBtn_->skin().get()) {
+        if (_currNum > 0) send(ENLIST, Value::array({_currNum}));
+    } else if (getBtn_ && target == getBtn_->skin().get()) {
+        if (getBtn_->enabled()) send(COLLECT, Value::array());
+    }
+}
+
+void EnlistView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &EnlistView::onGetSoldierData);
+            app->removeEventListener(GameDefine::EVENT_COLLECTION_SOLIDERS, this, &EnlistView::onCollectionSoldiers);
+            app->removeEventListener(GameDefine::EVENT_GET_SOLDIER_CHANGE, this, &EnlistView::onGetSoldierChange);
+        }
+        listening_ = false;
+    }
+    TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);
+    if (slider_) {
+        slider_->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &EnlistView::onSlider);
+        slider_->destroy();
+    }
+    slider_.reset();
+    for (auto* button : {maxBtn_.get(), okBtn_.get(), getBtn_.get()}) {
+        if (button) button->destroy();
+    }
+    maxBtn_.reset();
+    okBtn_.reset();
+    getBtn_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria
