@@ -25,7 +25,11 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/group/ApplyGroupView.h"
+#include "views/group/GroupMemberView.h"
+#include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
+#include "views/group/JoinGroupView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
@@ -71,6 +75,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ActivityView>("ActivityView");
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
+    ClassRegistry::registerClass<ApplyGroupView>("ApplyGroupView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
     ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
     ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");
@@ -94,7 +99,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GrainView>("GrainView");
+    ClassRegistry::registerClass<GroupMemberView>("GroupMemberView");
+    ClassRegistry::registerClass<GroupTechView>("GroupTechView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
+    ClassRegistry::registerClass<JoinGroupView>("JoinGroupView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
