@@ -25,6 +25,7 @@
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
+#include "views/hero/HeroTrainView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -80,6 +81,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");

@@ -18,6 +18,9 @@ class HeroListView;
 class HeroCarouselTab : public BaseView {
 public:
     void destroy() override;
+    // A request about one hero, named by its echo (HeroIdEcho) as request id; nothing for a hero
+    // whose id has no echo.
+    static void sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero);
 
 protected:
     HeroCarouselTab();
@@ -28,9 +31,6 @@ protected:
     void takeCarousel();
     // Whether this tab is the one the hero window shows now.
     [[nodiscard]] bool isShownTab() const;
-    // A request about one hero, named by its echo (HeroIdEcho) as request id; nothing for a hero
-    // whose id has no echo.
-    static void sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero);
 
 private:
     void onHeroSelected();
