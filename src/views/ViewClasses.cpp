@@ -25,6 +25,7 @@
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
+#include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTrainView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
@@ -81,6 +82,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
