@@ -25,6 +25,7 @@
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
+#include "views/hero/HeroPowerUpView.h"
 #include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTrainView.h"
 #include "views/loader/DataLoadView.h"
@@ -82,6 +83,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
     ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Value.h"
 #include "views/base/BaseView.h"
 
 #include <cstdint>
@@ -19,8 +20,9 @@ class HeroCarouselTab : public BaseView {
 public:
     void destroy() override;
     // A request about one hero, named by its echo (HeroIdEcho) as request id; nothing for a hero
-    // whose id has no echo.
-    static void sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero);
+    // whose id has no echo. The fields are [hero id] unless given.
+    static void sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero,
+                            const platform::Value& fields = platform::Value());
 
 protected:
     HeroCarouselTab();
