@@ -87,7 +87,7 @@ void BM_CutTableReply(benchmark::State& state) {
     const CRC32 crc;
     const PackageCutter cutter(crc, {});
     for (auto _ : state) {
-        auto cut = cutter.cut(packet, MAGIC);
+        auto cut = cutter.cut(packet);
         if (cut.outcome != PackageCutter::Outcome::Deliver) state.SkipWithError("the reply did not pass");
         benchmark::DoNotOptimize(cut.package.Fields);
     }

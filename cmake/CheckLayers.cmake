@@ -15,7 +15,8 @@
 set(allowed_platform platform)
 set(allowed_net platform net)
 set(allowed_utils platform net utils root
-    models/ServerInfo.h models/protocol/ColorProtocol.h classes/GameApp.h)
+    models/ServerInfo.h models/protocol/ColorProtocol.h classes/GameApp.h classes/ViewController.h
+    views/AlertController.h)
 set(allowed_events platform events models)
 set(allowed_models platform net utils events models root
     views/store/info/ classes/ViewController.h classes/ModelLocator.h views/base/BaseView.h)

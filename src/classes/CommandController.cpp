@@ -135,15 +135,16 @@ void CommandController::sendConnectionLogin() {
 }
 
 void CommandController::Login() {
+    closed_ = false;
     _socket.Connect(GameApp::ServerHost, FieldReader::toWhole(platform::Value(GameApp::ServerPort)));
     if (_isLinkRun) showOverlay(true);
 }
 
 void CommandController::startAutoLink() {
-    if (_isLinkRun) return;
+    if (_isLinkRun || closed_) return;
     _isLinkRun = true;
     if (++_tempLinkCount > _linkCount) {
-        _tempLinkCount = 0;
+        _tempLinkCount = seriesAtConnect_ = 0;
         _isLinkRun = false;
         goToSleep();
     } else if (_socket.Connected()) {
@@ -171,9 +172,27 @@ void CommandController::onSleepTap() {
     startAutoLink();
 }
 
+void CommandController::close() {
+    closed_ = true;
+    _socket.Disconnect();
+    stopWatchdog();
+    _isLinkRun = false;
+    _tempLinkCount = 0;
+    showOverlay(false);
+    if (sleeping_ && GameApp::RootCon) {
+        GameApp::RootCon->removeEventListener(platform::MouseEvent::CLICK, this, &CommandController::onSleepTap);
+    }
+    sleeping_ = false;
+}
+
 void CommandController::onConnect() {
+    if (closed_) {
+        _socket.Disconnect();
+        return;
+    }
     if (_isLinkRun) {
         _isLinkRun = false;
+        seriesAtConnect_ = _tempLinkCount;
         _tempLinkCount = 0;
     }
     showOverlay(false);
@@ -182,8 +201,13 @@ void CommandController::onConnect() {
 }
 
 void CommandController::onDisconnect() {
-    _tempLinkCount = 0;
-    // The attempt in flight is over too, so the close always starts a fresh series.
+    // A close by the server starts a fresh series. The engine's own close after a failed check
+    // is a failed attempt of the series its connection was made in (the attempts before that
+    // connect and those made on it since), so a server whose answers always fail their checks
+    // gets three attempts and then the sleep, not a reconnection storm.
+    _tempLinkCount = _socket.closedOnFailedCheck() ? seriesAtConnect_ + _tempLinkCount : 0;
+    seriesAtConnect_ = 0;
+    // The attempt in flight is over too.
     _isLinkRun = false;
     startAutoLink();
 }
@@ -212,7 +236,7 @@ void CommandController::onReceivePackage(SocketEnginePackageEvent& event) {
     // count, so a series still ends in sleep.
     if (package.Command1 == LOGIN_FAMILY && package.Command2 == CONNECTION_LOGIN) {
         _isLinkRun = false;
-        if (FieldReader::succeeded(package.Fields)) _tempLinkCount = 0;
+        if (FieldReader::succeeded(package.Fields)) _tempLinkCount = seriesAtConnect_ = 0;
     }
     auto entry = std::find_if(_commands.begin(), _commands.end(),
                               [&](const Entry& e) { return e.command1 == package.Command1; });
@@ -230,6 +254,12 @@ void CommandController::onTick() {
     }
     if (_isCheckRun && ++_tempCheckCount > _checkCount) {
         stopWatchdog();
+        // Bytes still waiting for the rest of their packet mean the stream is out of step: a
+        // login re-sent on it would never be read. The link goes as after a failed check.
+        if (_socket.partReceived()) {
+            _socket.dropLink("no reply while a packet is part-received");
+            return;
+        }
         _isLinkRun = false;
         startAutoLink();
     }

@@ -21,10 +21,12 @@ class SocketEnginePackageEvent;
 // A second-long tick sends the keep-alive 100/1 every 31st tick and runs the reply watchdog,
 // armed by watched requests and stopped by any packet of a family other than 100:
 //   idle --watched send--> running --any packet but 100--> idle
-//                          running --11th tick--> idle, startAutoLink()
+//                          running --11th tick--> idle, startAutoLink(), or with a packet
+//                                                 part-received the link dropped as after a failed check
 // A lost or silent link gets a series of at most three reconnection attempts, then sleep:
 //   CONNECT: attempt over (count 0), overlay hidden, 200/23 sent
 //   DISCONNECT: count 0, attempt over, startAutoLink()   IO_ERROR: overlay hidden, attempt over, startAutoLink()
+//   DISCONNECT of a failed check: the count its connection's series had reached, attempt over, startAutoLink()
 //   any 200/23 reply: attempt over (count 0 on success)
 //   startAutoLink(): attempt n+1 = 200/23 again on a live link, else a new connect with "loading......";
 //                    the 4th call of a series sleeps until one tap on the root container.
@@ -56,6 +58,10 @@ public:
     void Login();
     // One reconnection attempt (nothing while one runs); the fourth of a series goes to sleep.
     void startAutoLink();
+    // Closes the link for a logout: no reconnection, no sleep and no watchdog follow, and a
+    // connect still under way is dropped when it arrives, until the next Login().
+    void close();
+    [[nodiscard]] bool isClosed() const { return closed_; }
 
     // The loading overlay's text while the controller shows it, else empty. The screens'
     // controller shows it through `setOverlayHook`.
@@ -103,6 +109,8 @@ private:
     int _tempLinkCount = 0;  // attempts since the count was last reset
     bool _isLinkRun = false; // an attempt is running
     bool sleeping_ = false;  // the one-time tap listener on the root container is registered
+    int seriesAtConnect_ = 0; // the count of the series that the last connect ended, until its login succeeds
+    bool closed_ = false;    // closed by close(), until the next Login()
     std::string overlayText_;
 };
 

@@ -206,6 +206,9 @@ void GameApp::onLinkLoginFailed() {
 }
 
 void GameApp::onRefusalClosed(platform::Event& event) {
+    // Taken down with the app at exit, the alert was never read: nothing starts, and the screens'
+    // controller may already be gone.
+    if (platform::SingletonReset::resetting()) return;
     const auto& alert = AlertController::Instance();
     if (event.target() != alert.get()) return;  // a part of the alert, not the alert
     alert->removeEventListener(platform::Event::REMOVED, this, &GameApp::onRefusalClosed);

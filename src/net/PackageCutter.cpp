@@ -1,6 +1,5 @@
 #include "net/PackageCutter.h"
 
-#include "net/ByteArrayUtils.h"
 #include "net/ByteReader.h"
 #include "net/FieldDecoder.h"
 #include "net/PackageError.h"
@@ -21,10 +20,9 @@ PackageCutter::Cut failed(std::string trace) {
 
 }  // namespace
 
-PackageCutter::Cut PackageCutter::cut(std::span<const std::uint8_t> buffer, std::uint32_t magic) const {
+PackageCutter::Cut PackageCutter::cut(std::span<const std::uint8_t> buffer) const {
     Cut result;
     if (buffer.size() < PackageLayout::HEADER_THRESHOLD) return result;
-    if (ByteArrayUtils::IndexOf(buffer, platform::Value(magic)) < 0) return result;
 
     SocketEnginePackage& p = result.package;
     ByteReader head(buffer);
@@ -42,13 +40,15 @@ PackageCutter::Cut PackageCutter::cut(std::span<const std::uint8_t> buffer, std:
     p.HeadCRC32 = head.readUInt32();
     p.BodyType = head.readInt8();
 
+    // The header's CRC covers Length: a header is judged as soon as it is there, so that a
+    // corrupt Length never makes the link wait for bytes that will not come.
+    if (crc_.GetCRC32(buffer, 0, PackageLayout::HEAD_CRC) != p.HeadCRC32) return failed("crc error 1");
     const std::size_t least = p.BodyType == 0 ? PackageLayout::TYPE_CODES : PackageLayout::BODY_TYPE + 1;
     if (p.Length < least || p.Length > limits_.maxLength) {
         return failed(PackageError("length " + std::to_string(p.Length) + " out of bounds").what());
     }
     if (buffer.size() < p.Length) return result;
     const auto packet = buffer.first(p.Length);
-    if (crc_.GetCRC32(packet, 0, PackageLayout::HEAD_CRC) != p.HeadCRC32) return failed("crc error 1");
 
     result.length = p.Length;
     if (p.BodyType != 0) {

@@ -12,10 +12,11 @@
 namespace kestoria {
 
 // Cuts the packet at the front of a receive buffer and checks it. Nothing is read until the
-// buffer holds 66 bytes or more and the magic occurs somewhere in it; the header is then read
-// from the first byte, wherever the magic was. Checks, in this order: Length within bounds
-// (at least 77 for typed fields, 65 otherwise, at most the limit) at once; then wait for
-// Length bytes; the header CRC; for typed fields Length = 77 + N + BodyLength, the body-head
+// buffer holds 66 bytes or more; the header is then read from the first byte. The caller frames
+// the stream: it cuts only a buffer in which the magic occurs (ReceiveBuffer::findMagic), and
+// the magic's position and value are not compared. Checks, in this order: the header CRC and
+// Length within bounds (at least 77 for typed fields, 65 otherwise, at most the limit) at once;
+// then wait for Length bytes; for typed fields Length = 77 + N + BodyLength, the body-head
 // and values CRCs (only with fields), and values that stay within the body. A packet of
 // another body type is skipped after its header CRC. A cut always spans exactly Length bytes.
 class PackageCutter {
@@ -36,7 +37,7 @@ public:
     PackageCutter(const CRC32& crc, const PackageLimits& limits) : crc_(crc), limits_(limits) {}
     PackageCutter(CRC32&&, const PackageLimits&) = delete;
 
-    [[nodiscard]] Cut cut(std::span<const std::uint8_t> buffer, std::uint32_t magic) const;
+    [[nodiscard]] Cut cut(std::span<const std::uint8_t> buffer) const;
 
 private:
     // Decodes the values by their codes; throws PackageError on a value past the body.

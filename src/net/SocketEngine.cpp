@@ -87,11 +87,14 @@ void SocketEngine::onSocketError(platform::IOErrorEvent& event) {
 }
 
 void SocketEngine::onSocketData(platform::SocketDataEvent& event) {
-    buffer_.insert(buffer_.end(), event.bytes.begin(), event.bytes.end());
+    buffer_.append(event.bytes);
     // Bytes that arrive while a listener of the cutting loop runs wait for that loop.
     if (cutting_) return;
-    if (hasEventListener(RECEIVEBINARY)) dispatchEvent(SocketEngineBinaryEvent(RECEIVEBINARY, buffer_));
+    if (hasEventListener(RECEIVEBINARY)) dispatchEvent(SocketEngineBinaryEvent(RECEIVEBINARY, buffer_.bytes()));
     if (hasEventListener(RECEIVEPACKAGE) && buffer_.size() > 4) cutPackages();
+    // What is left after cutting is at most the start of one packet; more than the largest one
+    // can never be cut.
+    if (buffer_.size() > limits_.maxLength) dropLink("receive buffer past the largest packet");
 }
 
 void SocketEngine::cutPackages() {
@@ -104,22 +107,21 @@ void SocketEngine::cutPackages() {
     // Packets are consumed by moving an offset; the buffer is shortened once, at the end.
     const std::uint64_t generation = bufferGeneration_;
     const PackageCutter cutter(CRC, limits_);
-    std::size_t consumed = 0;
-    while (true) {
-        auto cut = cutter.cut(std::span<const std::uint8_t>(buffer_).subspan(consumed), PackageCode);
+    while (buffer_.findMagic(PackageCode)) {
+        auto cut = cutter.cut(buffer_.unconsumed());
         if (cut.outcome == PackageCutter::Outcome::Wait) break;
         if (cut.outcome == PackageCutter::Outcome::Fail) {
             dropLink(cut.trace);
             return;
         }
-        consumed += cut.length;
+        buffer_.consume(cut.length);
         if (cut.outcome == PackageCutter::Outcome::Deliver) {
             deliver(std::move(cut.package));
             // A listener that closed or reconnected emptied the buffer: nothing is left to cut.
             if (bufferGeneration_ != generation) return;
         }
     }
-    buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(consumed));
+    buffer_.compact();
 }
 
 void SocketEngine::deliver(SocketEnginePackage package) {
@@ -136,7 +138,13 @@ void SocketEngine::dropLink(const std::string& trace) {
     platform::Trace::write(trace);
     const bool wasConnected = socket_->connected();
     Disconnect();
-    if (wasConnected) dispatchEvent(Event(DISCONNECT));
+    if (!wasConnected) return;
+    closingOnFailedCheck_ = true;
+    struct Cleared {
+        bool& flag;
+        ~Cleared() { flag = false; }
+    } cleared{closingOnFailedCheck_};
+    dispatchEvent(Event(DISCONNECT));
 }
 
 void SocketEngine::clearBuffer() {

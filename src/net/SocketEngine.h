@@ -2,6 +2,7 @@
 
 #include "net/CRC32.h"
 #include "net/PackageLimits.h"
+#include "net/ReceiveBuffer.h"
 #include "net/SocketEnginePackage.h"
 #include "platform/core/Lifetime.h"
 #include "platform/events/EventDispatcher.h"
@@ -25,10 +26,12 @@ namespace kestoria {
 // before the next packet is cut. It takes listeners only for its five event types.
 // The receive buffer starts empty on every connect and is emptied on every close, whoever
 // closes. A packet that fails a check is traced, the link closed and the buffer emptied, and the
-// loss is raised as DISCONNECT, as a close by the server would be. A listener that throws loses
+// loss is raised as DISCONNECT, as a close by the server would be. The buffer stays bounded:
+// while no magic is in it only the last three bytes of each search are kept, and a buffer past
+// the largest packet the limits allow fails the check. A listener that throws loses
 // its packet (traced); the packets behind it are still cut.
 //   unconnected -> connecting -> connected -> unconnected (server: DISCONNECT | error: IO_ERROR
-//   | a failed check: DISCONNECT | Disconnect(): no event)
+//   | a failed check: DISCONNECT, with closedOnFailedCheck() | Disconnect(): no event)
 class SocketEngine : public platform::EventDispatcher, public platform::Lifetime {
 public:
     static constexpr std::string_view CONNECT = "socketEngineConnect";
@@ -64,6 +67,15 @@ public:
     void setLimits(const PackageLimits& limits) { limits_ = limits; }
     [[nodiscard]] const PackageLimits& limits() const { return limits_; }
 
+    // Whether received bytes wait for the rest of their packet.
+    [[nodiscard]] bool partReceived() const { return !buffer_.empty(); }
+    // Ends the link as a failed check does: traces `trace`, closes, empties the buffer and, if
+    // the socket was connected, raises DISCONNECT.
+    void dropLink(const std::string& trace);
+    // True while the DISCONNECT of the engine's own close after a failed check is raised; false
+    // for a close by the server.
+    [[nodiscard]] bool closedOnFailedCheck() const { return closingOnFailedCheck_; }
+
     // Registers only for the engine's five types, ignoring the capture, priority and
     // weak-reference arguments; any other type is ignored without error.
     template <class Owner, class Fn>
@@ -86,14 +98,13 @@ private:
 
     void cutPackages();
     void deliver(SocketEnginePackage package);
-    // After a failed check: trace, close, empty the buffer, report the loss.
-    void dropLink(const std::string& trace);
     void clearBuffer();
 
     std::unique_ptr<platform::Socket> socket_;
-    std::vector<std::uint8_t> buffer_;
+    ReceiveBuffer buffer_;
     std::uint64_t bufferGeneration_ = 0;  // moves on whenever the buffer is emptied
     bool cutting_ = false;
+    bool closingOnFailedCheck_ = false;
     PackageLimits limits_;
 };
 

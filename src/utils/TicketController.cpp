@@ -1,10 +1,11 @@
 #include "utils/TicketController.h"
 
-#include "Global.h"
-#include "classes/GameApp.h"
+#include "classes/ViewController.h"
 #include "platform/core/SingletonSlot.h"
-#include "utils/ConfigUtils.h"
-#include "utils/QueryValue.h"
+#include "utils/Language.h"
+#include "platform/core/Value.h"
+#include "utils/TicketFactory.h"
+#include "views/AlertController.h"
 
 #include <memory>
 
@@ -15,16 +16,28 @@ TicketController& TicketController::Instance() {
     return slot.get([] { return std::unique_ptr<TicketController>(new TicketController()); });
 }
 
+TicketController::TicketController() {
+    loader_.completeFun = [this](const std::string& body) { onReply(body); };
+}
+
 std::string TicketController::checkUrl() {
-    return ConfigUtils::getText("TicketHost") + std::string(TICKET_CHECK_PATH) +
-           "?product_id=" + QueryValue::encode(Global::Ticket_Product_ID) +
-           "&server=" + QueryValue::encode(GameApp::SeverCode) + "&player_id=" + QueryValue::encode(Global::USER_NAME) +
-           "&ver=" + QueryValue::encode(Global::Version);
+    const TicketFactory& pages = TicketFactory::instance();
+    return pages.getFullURL(pages.TICKET_CHECK_URL);
 }
 
 void TicketController::requestData() {
     if (isRun_) return;
     loader_.urlLoader().load(checkUrl());
+}
+
+void TicketController::stop() { loader_.urlLoader().close(); }
+
+void TicketController::onReply(const std::string& body) {
+    if (platform::stringToNumber(body) != ANSWER_WAITS) return;
+    if (callBack) callBack(ANSWER_WAITS);
+    AlertController::show(Language::getLanguage("2012,23012"), "", AlertController::YES | AlertController::NO, [] {
+        ViewController::Instance().showSystemView(SUPPORT_TAB, TicketFactory::instance().TICKET_GET_URL);
+    });
 }
 
 }  // namespace kestoria

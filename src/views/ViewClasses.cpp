@@ -15,12 +15,16 @@
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
+#include "views/enchant/EnchantView.h"
+#include "views/enchant/ReverseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/govern/GrainView.h"
+#include "views/govern/LevyView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
@@ -44,11 +48,19 @@
 #include "views/main/UpgradeView.h"
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
+#include "views/mission/ActivityView.h"
+#include "views/mission/DailyTaskView.h"
+#include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
+#include "views/store/DispatchView.h"
+#include "views/store/EnhanceView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
+#include "views/system/AccountView.h"
+#include "views/system/ForumView.h"
+#include "views/system/SupportView.h"
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
@@ -59,6 +71,7 @@ namespace kestoria {
 
 void ViewClasses::registerAll() {
     using platform::ClassRegistry;
+    ClassRegistry::registerClass<ActivityView>("ActivityView");
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
@@ -69,8 +82,12 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ChatView>("ChatView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
+    ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnchantView>("EnchantView");
+    ClassRegistry::registerClass<EnhanceView>("EnhanceView");
     ClassRegistry::registerClass<EnlistView>("EnlistView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
@@ -79,6 +96,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GrainView>("GrainView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
@@ -86,6 +104,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
     ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
+    ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
@@ -95,17 +114,22 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MailLookView>("MailLookView");
     ClassRegistry::registerClass<MailSendView>("MailSendView");
     ClassRegistry::registerClass<MainCity>("MainCity");
+    ClassRegistry::registerClass<MainTaskView>("MainTaskView");
     ClassRegistry::registerClass<MainView>("MainView");
     ClassRegistry::registerClass<MenuView>("MenuView");
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
+    ClassRegistry::registerClass<AccountView>("AccountView");
+    ClassRegistry::registerClass<SupportView>("SupportView");
+    ClassRegistry::registerClass<ForumView>("ForumView");
     ClassRegistry::registerClass<TechView>("TechView");
     ClassRegistry::registerClass<TermView>("TermView");
     ClassRegistry::registerClass<UpgradeView>("UpgradeView");

@@ -169,3 +169,71 @@ TEST_F(ConnectionCycleTest, AsleepACloseByTheServerStartsAFreshSeriesAndTheTapSt
     EXPECT_EQ(sent(), "200/23#0");
     EXPECT_EQ(connects(), 2u);
 }
+
+// A reply cut short (here by a corrupt Length that passed its header check) leaves bytes that
+// wait for the rest of their packet: the stream is out of step, so the watchdog drops the link
+// and connects again instead of sending a login that would never be read.
+TEST_F(ConnectionCycleTest, TheWatchdogDropsALinkThatHoldsAPartReceivedPacket) {
+    link().Login();
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    server.clearSent();
+
+    link().SendCommand(203, 4, Value::array());
+    auto reply = server.packet(203, 4, Value::array({true, ""}));
+    socket.receive(std::vector<std::uint8_t>(reply.begin(), reply.begin() + 70));  // the rest never comes
+    tick(11);
+    EXPECT_EQ(sent(), "203/4#0");  // no login on the stalled stream
+    EXPECT_FALSE(socket.connected());
+    ASSERT_EQ(connects(), 2u);
+    socket.acceptConnection();
+    EXPECT_EQ(sent(), "203/4#0 200/23#0");
+    server.deliver(203, 4, Value::array({true, ""}));  // the new connection's stream is read
+    EXPECT_FALSE(link().isCheckRun());
+}
+
+// The engine's own close after a failed check is a failed attempt of the series: a server whose
+// every answer fails its check gets three attempts and then the sleep. A server that closes
+// each connection itself still starts a fresh series on each close.
+TEST_F(ConnectionCycleTest, AnswersThatFailTheirCheckEndTheSeriesInSleep) {
+    auto broken = server.packet(200, 23, Value::array({true, "", true}));
+    broken.back() ^= 0x01;  // a value changed: "crc error 3"
+    link().Login();
+    for (std::size_t attempt = 1; attempt <= 4; ++attempt) {
+        ASSERT_EQ(connects(), attempt);
+        socket.acceptConnection();
+        server.deliver(broken);
+    }
+    EXPECT_EQ(connects(), 4u);
+    EXPECT_TRUE(link().isSleeping());
+
+    // A tap starts a new series; its login answered, a later broken packet makes attempt 1 again.
+    tapRoot();
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    server.deliver(broken);
+    EXPECT_EQ(connects(), 6u);
+    EXPECT_EQ(link().tempLinkCount(), 1);
+
+    // An attempt on the live link (the watchdog's) counts in the series too.
+    socket.acceptConnection();
+    server.deliver(200, 23, Value::array({true, "", true}));
+    link().SendCommand(203, 4, Value::array());
+    tick(11);  // attempt 1: the login again on the same link
+    server.deliver(broken);  // attempt 2 connects
+    socket.acceptConnection();
+    server.deliver(broken);  // attempt 3
+    socket.acceptConnection();
+    server.deliver(broken);
+    EXPECT_EQ(connects(), 8u);
+    EXPECT_TRUE(link().isSleeping());
+
+    tapRoot();
+    socket.acceptConnection();
+    for (int close = 0; close < 6; ++close) {
+        socket.peerClose();
+        socket.acceptConnection();
+    }
+    EXPECT_EQ(connects(), 15u);
+    EXPECT_FALSE(link().isSleeping());
+}

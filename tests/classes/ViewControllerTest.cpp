@@ -34,6 +34,7 @@
 #include "views/main/MainView.h"
 #include "views/mask/GameMask.h"
 #include "views/store/StoreBaseView.h"
+#include "views/system/SupportView.h"
 #include "views/system/SystemView.h"
 #include "views/tip/SimpleAlertTip.h"
 
@@ -396,7 +397,10 @@ TEST_F(ViewControllerTest, EachWindowOpenerMakesANewWindowOnItsTab) {
         before = vc.levelThirdView();
     }
     vc.showSystemView(1, "https://support.example/view");
-    EXPECT_EQ(dynamic_cast<kestoria::SystemView&>(*vc.levelThirdView()).url(), "https://support.example/view");
+    // The Support tab, shown at once, has read the page and cleared it.
+    EXPECT_TRUE(dynamic_cast<kestoria::SupportView*>(
+        dynamic_cast<kestoria::SystemView&>(*vc.levelThirdView()).currentView().get()));
+    EXPECT_FALSE(kestoria::SupportView::URL);
 }
 
 TEST_F(ViewControllerTest, TheWarScreensAreTheFrame) {

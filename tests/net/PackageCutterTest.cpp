@@ -12,7 +12,7 @@ using platform::Value;
 
 TEST(PackageCutter, ReadsEveryHeaderAndBodyHeadField) {
     const CRC32 crc;
-    const auto cut = PackageCutter(crc, {}).cut(netfixtures::reply(), MAGIC);
+    const auto cut = PackageCutter(crc, {}).cut(netfixtures::reply());
     ASSERT_EQ(cut.outcome, PackageCutter::Outcome::Deliver);
     const auto& p = cut.package;
     EXPECT_EQ(cut.length, 105u);
@@ -38,12 +38,12 @@ TEST(PackageCutter, AnyFlippedBitKeepsAPacketWithFieldsFromBeingDelivered) {
     const CRC32 crc;
     const PackageCutter cutter(crc, {});
     for (const Bytes& original : {netfixtures::reply(), netfixtures::tableReply(), netfixtures::loginRequest()}) {
-        ASSERT_EQ(cutter.cut(original, MAGIC).outcome, PackageCutter::Outcome::Deliver);
+        ASSERT_EQ(cutter.cut(original).outcome, PackageCutter::Outcome::Deliver);
         for (std::size_t bit = 0; bit < original.size() * 8; ++bit) {
             Bytes p = original;
             p[bit / 8] ^= static_cast<std::uint8_t>(1u << (bit % 8));
             // The check fails, the body type changes (skip) or Length grows (wait): never delivered.
-            ASSERT_NE(cutter.cut(p, MAGIC).outcome, PackageCutter::Outcome::Deliver) << "byte " << bit / 8;
+            ASSERT_NE(cutter.cut(p).outcome, PackageCutter::Outcome::Deliver) << "byte " << bit / 8;
         }
     }
 }
@@ -54,7 +54,7 @@ TEST(PackageCutter, APacketWithoutFieldsStandsOnItsHeaderCrcAlone) {
     p[70] ^= 0xFF;  // BodyDataCRC32: not checked without fields
     p[12] ^= 0xFF;  // BodyHeadCRC32: neither
     netfixtures::resealHeader(p);
-    const auto cut = PackageCutter(crc, {}).cut(p, MAGIC);
+    const auto cut = PackageCutter(crc, {}).cut(p);
     ASSERT_EQ(cut.outcome, PackageCutter::Outcome::Deliver);
     EXPECT_EQ(cut.package.Fields.size(), 0u);
     EXPECT_TRUE(cut.package.Fields.isArray());

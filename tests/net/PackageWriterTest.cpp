@@ -52,7 +52,7 @@ TEST(PackageWriter, WhatItWritesCutsBackIntoTheSameFields) {
                                        Value::array({Value::array({1, "a", Value::array({Value::array({false})})}),
                                                      Value::array({2, "b", Value::array()})})});
     const auto bytes = PackageWriter(crc).write(request(301, 6, fields), MAGIC, 1, NOW);
-    const auto cut = PackageCutter(crc, {}).cut(bytes, MAGIC);
+    const auto cut = PackageCutter(crc, {}).cut(bytes);
     ASSERT_EQ(cut.outcome, PackageCutter::Outcome::Deliver);
     EXPECT_EQ(cut.length, bytes.size());
     EXPECT_EQ(cut.package.Command1, 301u);

@@ -6,6 +6,7 @@
 #include "support/EngineListener.h"
 #include "support/FakeSocket.h"
 #include "support/ManualClock.h"
+#include "support/PeakMemory.h"
 #include "support/TraceCapture.h"
 
 #include <gtest/gtest.h>
@@ -150,8 +151,12 @@ TEST_F(SocketEngineTest, CutsTheStreamIntoPackets) {
         // 65 bytes are never read, magic or not; at 66 the header is read and its Length judged.
         {"65 bytes wait, the 66th is read", {slice(withLength(reply, 76), 0, 65), slice(withLength(reply, 76), 65, 66)},
          "| disconnect |", {"packet error: length 76 out of bounds"}},
-        {"a Length beyond the bytes waits before any CRC check",
-         {slice(flipped(reply, 61), 0, 104), slice(flipped(reply, 61), 104, 105)}, "| disconnect |", {"crc error 1"}},
+        {"a Length beyond the bytes waits once its header has passed",
+         {slice(withLength(reply, 4096), 0, 105), Bytes(3000, 0)}, "| |", {}},
+        // The header CRC covers Length: a corrupt one fails with the header, before any body.
+        {"a corrupt Length fails as soon as the header is there", {slice(flipped(reply, 10), 0, 66)},
+         "disconnect |", {"crc error 1"}},
+        {"a corrupt header CRC, likewise", {slice(flipped(reply, 61), 0, 66)}, "disconnect |", {"crc error 1"}},
         {"bytes in front: the header is read from the first byte", {join({hex("57514E58 00000001 00000075"), reply})},
          "disconnect |", {"crc error 1"}},
         {"body head or type codes changed", {flipped(reply, 77)}, "disconnect |", {"crc error 2"}},
@@ -281,4 +286,34 @@ TEST_F(SocketEngineTest, ReceiveBinaryHoldsTheBufferItself) {
     EXPECT_EQ(watcher.sizes.back(), 107u);
     socket.peerClose();
     EXPECT_TRUE(watcher.buffer->empty());
+}
+
+// Bytes without the magic are not kept: only the last three of each search stay, in which a
+// magic split over two reads may begin. A buffer past the largest packet can never be cut and
+// fails the check.
+TEST_F(SocketEngineTest, KeepsTheReceiveBufferBounded) {
+    const Bytes reply = netfixtures::reply();
+    connect();
+    testsupport::PeakMemory peak;
+    const Bytes zeros(64 * 1024, 0);
+    for (int i = 0; i < 1024; ++i) socket.receive(zeros);  // 64 MiB, no magic
+    if (peak.measurable()) {
+        EXPECT_LT(*peak.growth(), std::size_t{8} << 20);
+    }
+    EXPECT_TRUE(engine.Connected());
+    EXPECT_EQ(listener.joined(), "connect");
+
+    // The three kept bytes begin the magic: the packet they begin is whole and delivered.
+    feed({join({Bytes(500, 0), slice(reply, 0, 3)}), slice(reply, 3, 105)});
+    EXPECT_EQ(listener.joined(), "connect | 200/24 |");
+    EXPECT_FALSE(engine.partReceived());
+
+    // Without a package listener nothing is cut, and the buffer stops at the largest packet.
+    engine.removeEventListener(SocketEngine::RECEIVEPACKAGE, &listener, &testsupport::EngineListener::onPackage);
+    engine.setLimits({.maxLength = 4096});
+    listener.log.clear();
+    feed({Bytes(4096, 0), hex("00")});
+    EXPECT_EQ(listener.joined(), "| disconnect |");
+    EXPECT_EQ(traces, (std::vector<std::string>{"receive buffer past the largest packet"}));
+    EXPECT_FALSE(engine.partReceived());
 }

@@ -59,6 +59,10 @@ int BackgroundProgram::wait() {
     return status_;
 }
 
+void BackgroundProgram::signal(int number) const {
+    if (pid_ > 0) ::kill(pid_, number);
+}
+
 void BackgroundProgram::stop() {
     if (!running()) return;
     ::kill(pid_, SIGTERM);

@@ -24,6 +24,8 @@ public:
     int wait();
     // Asks it to end and waits for that.
     void stop();
+    // Sends it a signal while it runs.
+    void signal(int number) const;
 
 private:
     std::string path_;

@@ -19,7 +19,7 @@ std::vector<kestoria::SocketEnginePackage> PacketPeer::sent() const {
     std::vector<kestoria::SocketEnginePackage> out;
     std::size_t at = 0;
     while (at < stream.size()) {
-        auto cut = cutter.cut(std::span<const std::uint8_t>(stream).subspan(at), magic_);
+        auto cut = cutter.cut(std::span<const std::uint8_t>(stream).subspan(at));
         if (cut.outcome != PackageCutter::Outcome::Deliver) throw std::runtime_error("the client sent a broken packet");
         out.push_back(std::move(cut.package));
         at += cut.length;

@@ -12,6 +12,8 @@ std::vector<std::function<void()>>& resets() {
     return r;
 }
 
+bool underWay = false;
+
 }  // namespace
 
 void SingletonReset::add(std::function<void()> reset) { resets().push_back(std::move(reset)); }
@@ -21,6 +23,14 @@ void SingletonReset::resetAll() {
     // singleton, whose reset joins the list while it is walked: the list is walked by index, each
     // reset is called from a copy, and the ones that joined are run as well, newest first.
     auto& r = resets();
+    const bool outer = !underWay;
+    underWay = true;
+    struct Done {
+        bool outer;
+        ~Done() {
+            if (outer) underWay = false;
+        }
+    } done{outer};
     std::size_t from = 0;
     for (std::size_t end = r.size(); from < end; from = end, end = r.size()) {
         for (std::size_t i = end; i-- > from;) {
@@ -29,5 +39,7 @@ void SingletonReset::resetAll() {
         }
     }
 }
+
+bool SingletonReset::resetting() { return underWay; }
 
 }  // namespace platform

@@ -11,6 +11,10 @@ class SingletonReset {
 public:
     static void add(std::function<void()> reset);
     static void resetAll();
+    // True while resetAll() runs: the app is being taken down, so a listener that objects being
+    // destroyed still raise (an alert taken off the screen) must start no new work and may find
+    // the objects it would use already gone.
+    [[nodiscard]] static bool resetting();
 };
 
 }  // namespace platform

@@ -32,22 +32,25 @@ void syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-std::optional<std::string> FileText::read(const std::filesystem::path& file) {
+std::optional<std::string> FileText::read(const std::filesystem::path& file, std::size_t maxBytes) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
+    auto text = readOpen(fd, maxBytes);
+    ::close(fd);
+    return text;
+}
+
+std::optional<std::string> FileText::readOpen(int fd, std::size_t maxBytes) {
     std::string text;
     char buffer[64 * 1024];
     for (;;) {
+        if (text.size() > maxBytes) return std::nullopt;
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0) return std::nullopt;
         if (n == 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <string>
 
 namespace platform {
 
@@ -20,11 +21,6 @@ constexpr std::array SECURITY_FAILURES = {
     CURLE_SSL_INVALIDCERTSTATUS, CURLE_SSL_CLIENTCERT,         CURLE_USE_SSL_FAILED,
 };
 
-std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
-}
-
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -35,6 +31,17 @@ int liveTransfers = 0;
 }  // namespace
 
 int CurlTransfer::live() { return liveTransfers; }
+
+std::size_t CurlTransfer::appendBody(char* data, std::size_t size, std::size_t count, void* transfer) {
+    auto& self = *static_cast<CurlTransfer*>(transfer);
+    const std::size_t bytes = size * count;
+    if (bytes > MAX_BODY_BYTES - self.body_.size()) {
+        self.bodyTooLarge_ = true;
+        return 0;  // fewer bytes than given: curl ends the transfer with a write error
+    }
+    self.body_.append(data, bytes);
+    return bytes;
+}
 
 CurlTransfer::CurlTransfer(asio::io_context& io, const std::string& url, Done done)
     : errorBuffer_(CURL_ERROR_SIZE, '\0'), handover_(std::make_shared<Handover>()) {
@@ -51,7 +58,8 @@ CurlTransfer::CurlTransfer(asio::io_context& io, const std::string& url, Done do
     curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &appendBody);
-    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &body_);
+    curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MAX_BODY_BYTES));
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_.data());
     curl_multi_add_handle(multi_, easy_);
 
@@ -101,6 +109,10 @@ CurlTransfer::Outcome CurlTransfer::outcome(int multiResult) {
         out.kind = Outcome::Kind::Response;
         out.status = static_cast<int>(status);
         out.body = std::move(body_);
+        return out;
+    }
+    if (bodyTooLarge_ || code == CURLE_FILESIZE_EXCEEDED) {
+        out.error = "the reply is larger than " + std::to_string(MAX_BODY_BYTES) + " bytes";
         return out;
     }
     const bool security = std::find(SECURITY_FAILURES.begin(), SECURITY_FAILURES.end(), code) != SECURITY_FAILURES.end();

@@ -4,27 +4,10 @@
 
 namespace platform {
 
-namespace {
-
-namespace fs = std::filesystem;
-
-// Takes every right of the group and the others away from an existing file or folder.
-void keepToOwner(const fs::path& p) {
-    std::error_code ec;
-    const auto status = fs::status(p, ec);
-    if (ec || !fs::exists(status)) return;
-    const auto mask = fs::perms::group_all | fs::perms::others_all;
-    if ((status.permissions() & mask) != fs::perms::none) fs::permissions(p, mask, fs::perm_options::remove, ec);
-}
-
-}  // namespace
-
 CredentialStore::CredentialStore(std::string_view storeName)
     : file_(DataDirectory::fileFor(storeName, ".credentials"), 0600) {
     DataDirectory::create();
-    keepToOwner(DataDirectory::path());
-    keepToOwner(file_.file());
-    items_ = file_.load();
+    items_ = file_.load(true);
 }
 
 std::optional<std::string> CredentialStore::get(std::string_view key) const {

@@ -10,8 +10,8 @@
 namespace platform {
 
 // Protected text items under (store name, key), kept apart from the plain store in the file
-// "<name>.credentials" of the data directory, readable by the user alone: the file has mode 0600
-// and the folder 0700, and opening narrows either when it is looser. Items never reach the trace.
+// "<name>.credentials" of the data directory, readable by the user alone: the file has mode 0600,
+// and opening narrows a looser one (the folder is DataDirectory's). Items never reach the trace.
 class CredentialStore {
 public:
     explicit CredentialStore(std::string_view storeName);

@@ -2,7 +2,9 @@
 
 #include "platform/core/SingletonReset.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -37,6 +39,19 @@ bool allowedInFileName(char c) {
            c == '-';
 }
 
+// Takes the group's and the others' rights away from a folder, or with `exact` sets it to 0700,
+// through the opened folder itself: a link in its place is not followed.
+bool keepToOwner(const std::filesystem::path& folder, bool exact) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool kept = ::fstat(fd, &st) == 0;
+    const mode_t wanted = exact ? 0700 : st.st_mode & 0700;
+    if (kept && (st.st_mode & 07777) != wanted) kept = ::fchmod(fd, wanted) == 0;
+    ::close(fd);
+    return kept;
+}
+
 }  // namespace
 
 std::filesystem::path DataDirectory::path() {
@@ -61,12 +76,13 @@ std::filesystem::path DataDirectory::fileFor(std::string_view storeName, std::st
 bool DataDirectory::create() {
     const auto folder = path();
     std::error_code ec;
-    if (std::filesystem::is_directory(folder, ec)) return true;
+    if (std::filesystem::is_directory(folder, ec)) {
+        if (!chosen()) keepToOwner(folder, false);
+        return true;
+    }
     if (folder.has_parent_path()) std::filesystem::create_directories(folder.parent_path(), ec);
-    std::filesystem::create_directory(folder, ec);
-    if (ec) return false;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
-    return !ec;
+    if (::mkdir(folder.c_str(), 0700) != 0) return std::filesystem::is_directory(folder, ec);
+    return keepToOwner(folder, true);
 }
 
 }  // namespace platform

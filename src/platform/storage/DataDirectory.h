@@ -18,7 +18,9 @@ public:
     // The file of a store in the folder: the store's name with every byte outside
     // [A-Za-z0-9._-] replaced by "_", then `suffix`; no name can reach outside the folder.
     [[nodiscard]] static std::filesystem::path fileFor(std::string_view storeName, std::string_view suffix);
-    // Creates the folder with its parents when it is missing (itself with mode 0700).
+    // Creates the folder with its parents when it is missing, itself with mode 0700. The default
+    // folder is the client's own and is kept at 0700 (narrowed when looser); an existing folder
+    // set by the command line is the user's and keeps its mode. A link is never followed to set one.
     static bool create();
 };
 

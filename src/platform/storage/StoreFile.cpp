@@ -3,7 +3,10 @@
 #include "platform/core/Trace.h"
 #include "platform/io/FileText.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <limits>
@@ -65,13 +68,48 @@ Value fromJson(const Json& j) {
 
 }  // namespace
 
-Value StoreFile::load() const {
+std::optional<Value> StoreFile::parse(std::string_view text) {
+    if (text.size() > MAX_BYTES) return std::nullopt;
+    // Values past the depth are dropped as they are read, so nothing deep is ever built.
+    bool tooDeep = false;
+    const Json::parser_callback_t bounded = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth <= MAX_DEPTH) return true;
+        tooDeep = true;
+        return false;
+    };
+    const Json parsed = Json::parse(text, bounded, false);
+    if (!parsed.is_object() || tooDeep) return std::nullopt;
+    return fromJson(parsed);
+}
+
+std::string StoreFile::format(const Value& record) { return toJson(record).dump(); }
+
+std::optional<std::string> StoreFile::readRegular(bool narrow) const {
+    // O_NONBLOCK: a FIFO put in its place after the check above must not hang the start.
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        const mode_t loose = st.st_mode & 0777 & ~mode_;
+        if (narrow && loose != 0) ::fchmod(fd, st.st_mode & 0777 & mode_);
+        text = FileText::readOpen(fd, MAX_BYTES);
+    }
+    ::close(fd);
+    return text;
+}
+
+Value StoreFile::load(bool narrow) const {
     std::error_code ec;
-    if (!std::filesystem::exists(file_, ec)) return Value::object();  // also when its folder is not there
-    const auto text = FileText::read(file_);
+    const auto status = std::filesystem::symlink_status(file_, ec);
+    if (!std::filesystem::exists(status)) return Value::object();  // also when its folder is not there
+    if (status.type() != std::filesystem::file_type::regular && !std::filesystem::is_symlink(status)) {
+        Trace::write("store " + file_.string() + " is not a regular file: not read");
+        return Value::object();
+    }
+    const auto text = std::filesystem::is_symlink(status) ? std::nullopt : readRegular(narrow);
     if (text) {
-        const Json parsed = Json::parse(*text, nullptr, false);
-        if (parsed.is_object()) return fromJson(parsed);
+        if (auto record = parse(*text)) return std::move(*record);
     }
     auto aside = file_;
     aside += ".corrupt";
@@ -81,7 +119,7 @@ Value StoreFile::load() const {
 }
 
 bool StoreFile::save(const Value& record) const {
-    return FileText::replace(file_, toJson(record).dump(), mode_);
+    return FileText::replace(file_, format(record), mode_);
 }
 
 }  // namespace platform

@@ -2,7 +2,11 @@
 
 #include "platform/core/Lifetime.h"
 
+#include <memory>
+
 namespace kestoria {
+
+class LeaderView;
 
 // The guided tutorial's controller, made by the app last among its controllers and kept for the
 // whole run. The tutorial modes are not built yet: `IsRun` is set only by whoever starts a mode,
@@ -18,6 +22,9 @@ public:
 
     // Ends the running tutorial mode, if any; the app's re-start calls it before entering the game.
     void destroyMode();
+    // Forgets the tutorial overlay, so that the next use makes a new one; the argument is not
+    // used. The logout calls it before the start screen comes back.
+    void SetleaderView(const std::shared_ptr<LeaderView>& ignored);
     // Tells the running tutorial mode that its current step is done; nothing while none runs.
     void nextStep();
     // Shows the waiting step of the running mode, if IsRun.
@@ -27,6 +34,7 @@ public:
 
 private:
     int starts_ = 0;
+    std::shared_ptr<LeaderView> leaderView_;
 };
 
 }  // namespace kestoria

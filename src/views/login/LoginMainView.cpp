@@ -156,11 +156,13 @@ void LoginMainView::takeServerList(std::string_view body) {
 void LoginMainView::checkAccount(GameApp& app) {
     auto& cookie = Cookie::getInstance();
     const std::string userName = cookie.userName();
-    if (userName.empty()) {
+    std::string password = cookie.password();
+    // A name without its password (the credentials unreadable, or holding no text) is no stored
+    // account: logging in with the digest of an empty text would only be refused, and stored.
+    if (userName.empty() || password.empty()) {
         addChild(createView());
         return;
     }
-    std::string password = cookie.password();
     if (platform::utf16::length(password) < DIGEST_MIN_LENGTH) {
         password = platform::Md5::hexDigest(password);
         cookie.setPassword(password);

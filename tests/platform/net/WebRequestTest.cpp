@@ -2,6 +2,7 @@
 
 #include "support/LocalWebServer.h"
 #include "support/ManualClock.h"
+#include "support/PeakMemory.h"
 #include "support/RouteGate.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,8 @@ struct Probe : platform::Lifetime {
 };
 
 const std::string BIG(1024 * 1024, 'x');
+const std::string ZEROS(64 * 1024, '\0');
+constexpr std::size_t HUGE_BYTES = std::size_t{64} << 20;
 
 class WebRequestTest : public testsupport::ManualClockTest {
 protected:
@@ -53,6 +56,24 @@ protected:
             r.set_content("h\xc3\xa9llo", "text/plain; charset=utf-8");
         });
         s.Get("/big", [](const httplib::Request&, httplib::Response& r) { r.set_content(BIG, "text/plain"); });
+        s.Get("/largest", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content(std::string(platform::CurlTransfer::MAX_BODY_BYTES, 'y'), "text/plain");
+        });
+        // 64 MiB of zeros from one block, with and without a declared length.
+        s.Get("/huge", [](const httplib::Request&, httplib::Response& r) {
+            r.set_content_provider(HUGE_BYTES, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                return sink.write(ZEROS.data(), std::min(ZEROS.size(), HUGE_BYTES - offset));
+            });
+        });
+        s.Get("/huge-chunked", [](const httplib::Request&, httplib::Response& r) {
+            r.set_chunked_content_provider("text/plain", [](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= HUGE_BYTES) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(ZEROS.data(), ZEROS.size());
+            });
+        });
         s.Get("/moved", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/hello"); });
         s.Get("/loop", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/loop"); });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& r) {
@@ -96,6 +117,7 @@ TEST_F(WebRequestTest, DeliversTheBodyOfA2xxResponseAfterItsStatus) {
         {"/hello", "h\xc3\xa9llo"},
         {"/moved", "h\xc3\xa9llo"},  // redirect followed
         {"/big", BIG},
+        {"/largest", std::string(platform::CurlTransfer::MAX_BODY_BYTES, 'y')},
     };
     for (const auto& c : cases) {
         std::string body;
@@ -154,4 +176,21 @@ TEST_F(WebRequestTest, ARequestDestroyedClosedOrLoadedAgainHearsNothingOfTheEarl
     EXPECT_EQ(reloadedProbe.log, (Log{"status 200", "complete"}));
     EXPECT_EQ(reloadedProbe.body, "h\xc3\xa9llo");
     EXPECT_TRUE(closedProbe.log.empty());
+}
+
+// A reply past the bound is never held: the transfer ends as an input/output error, which every
+// caller's failure path hears, and the memory stays flat.
+TEST_F(WebRequestTest, AReplyBodyPastTheBoundEndsInAnIoErrorWithoutBeingKept) {
+    for (const char* path : {"/huge", "/huge-chunked"}) {
+        testsupport::PeakMemory peak;
+        WebRequest request;
+        Probe probe(request);
+        request.load(web.url(path));
+        ASSERT_TRUE(clock.runUntil([&] { return probe.ended(); }, 20000)) << path;
+        EXPECT_EQ(probe.log, Log{"ioError"}) << path;
+        EXPECT_EQ(probe.errorText, "the reply is larger than 4194304 bytes") << path;
+        if (peak.measurable()) {
+            EXPECT_LT(*peak.growth(), std::size_t{24} << 20) << path;
+        }
+    }
 }

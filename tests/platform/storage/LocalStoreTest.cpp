@@ -1,6 +1,7 @@
 #include "platform/storage/LocalStore.h"
 
 #include "platform/storage/DataDirectory.h"
+#include "platform/storage/StoreFile.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
 
@@ -131,6 +132,26 @@ TEST_F(LocalStoreTest, ACorruptFileOpensAsAnEmptyStoreAndIsKeptAside) {
         EXPECT_EQ(folder.read("data/app.json.corrupt"), corrupt);  // never overwritten
         EXPECT_EQ(LocalStore("app").data()["k"].toInt(), 2);
     }
+}
+
+// Reading is bounded: a file too deep for the reader's stack or too large to be read whole is
+// kept aside like any unreadable one, so that it cannot fail every later start.
+TEST_F(LocalStoreTest, AFileTooDeepOrTooLargeOpensAsAnEmptyStoreAndIsKeptAside) {
+    const auto nested = [](std::size_t depth) {
+        return "{\"k\": " + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    const std::string large = "{\"userName\": \"" + std::string(platform::StoreFile::MAX_BYTES, 'a') + "\"}";
+    for (const std::string& unreadable : {nested(50000), large}) {
+        folder.write("data/app.json", unreadable);
+        std::filesystem::remove(folder.path() / "data/app.json.corrupt");
+        LocalStore store("app");
+        EXPECT_EQ(store.data().size(), 0u) << unreadable.size();
+        EXPECT_EQ(std::filesystem::file_size(folder.path() / "data/app.json.corrupt"), unreadable.size());
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "data/app.json"));
+    }
+    // Nesting well within the bound reads as it always did.
+    folder.write("data/app.json", nested(32));
+    EXPECT_EQ(LocalStore("app").data()["k"].size(), 1u);
 }
 
 TEST_F(LocalStoreTest, AStoreNameBecomesAFileNameInsideTheDataDirectory) {

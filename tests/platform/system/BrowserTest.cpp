@@ -72,3 +72,21 @@ TEST_F(BrowserTest, TheWebViewOpensItsPageInTheBrowserAndKeepsItsAddress) {
     EXPECT_FALSE(anyChildStarted());
     EXPECT_EQ(Browser::opened(), std::vector<std::string>{"https://forum.example/board"});
 }
+
+TEST_F(BrowserTest, TheWebViewAttachesAndDetachesUntilDisposedAndThenLoadsNothing) {
+    platform::NativeWebView view;
+    EXPECT_FALSE(view.attached());
+    view.attach();
+    view.setViewPort({18, 112, 768, 450});
+    EXPECT_TRUE(view.attached());
+    view.detach();
+    EXPECT_FALSE(view.attached());
+    view.attach();
+    view.dispose();
+    EXPECT_FALSE(view.attached());
+    view.attach();
+    view.loadURL("https://forum.example/board");
+    EXPECT_FALSE(view.attached());
+    EXPECT_TRUE(view.location().empty());
+    EXPECT_TRUE(Browser::opened().empty());
+}

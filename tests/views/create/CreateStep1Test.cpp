@@ -385,11 +385,9 @@ TEST_F(CreateStep1Test, LoginOpensTheAccountPanelOnTopOfTheStartScreenOnceMadeAn
     EXPECT_EQ(p->loginView(), login);
     EXPECT_EQ(login->parent(), start);
 
-    // While it is there, a login that finds a character enters the game by it.
-    clear();
-    app().login(server(), "demo", DIGEST, false);
+    // Entering the game takes it down with the start screen.
+    app().login(server(), "demo", DIGEST);
     pump();
-    EXPECT_EQ(kestoria::Cookie::getInstance().userName(), "demo");
     EXPECT_TRUE(dynamic_cast<kestoria::MainView*>(views().levelFirstView().get()));
     EXPECT_EQ(login->dis(), nullptr);  // destroyed with the panel
 }

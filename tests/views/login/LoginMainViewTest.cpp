@@ -279,6 +279,42 @@ TEST_F(LoginMainViewTest, AnEmptyStoredNameShowsThePanelEvenWithAStoredRecord) {
     EXPECT_EQ(game().accepted(), 0);
 }
 
+struct MissingPasswordCase {
+    const char* name;
+    std::string password;
+    const char* credentials;  // the credentials file's content instead, when given
+    friend void PrintTo(const MissingPasswordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoginMainViewMissingPasswordTest : public LoginMainViewTest,
+                                         public ::testing::WithParamInterface<MissingPasswordCase> {};
+
+// A name without its password is no stored account: no login with the digest of an empty text.
+TEST_P(LoginMainViewMissingPasswordTest, AStoredNameWithoutItsPasswordShowsThePanel) {
+    const auto& c = GetParam();
+    prepare(demo());
+    kestoria::Global::Version = APP_VERSION;
+    auto& cookie = kestoria::Cookie::getInstance();
+    cookie.setUserName("demo");
+    cookie.setPassword(c.password);
+    cookie.setServerCode(storedServer("2"));
+    kestoria::Cookie::del();
+    if (c.credentials) {
+        std::ofstream(dataFolder() / ("KV_EN_" + APP_VERSION + ".credentials"), std::ios::trunc) << c.credentials;
+    }
+    launch();
+    EXPECT_TRUE(panelShown());
+    EXPECT_EQ(game().accepted(), 0);
+    EXPECT_EQ(kestoria::Cookie::getInstance().password(), "");  // no digest of an empty text stored
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MissingPasswords, LoginMainViewMissingPasswordTest,
+    ::testing::Values(MissingPasswordCase{"NoneStored", "", nullptr},
+                      MissingPasswordCase{"CredentialsUnreadable", DIGEST, "{\"password\": \"e10a"},
+                      MissingPasswordCase{"NotText", DIGEST, "{\"password\": 123456}"}),
+    [](const ::testing::TestParamInfo<MissingPasswordCase>& info) { return std::string(info.param.name); });
+
 // ---- failures ----
 
 struct FailureCase {

@@ -1,0 +1,109 @@
+#include "views/mission/DailyTaskView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/CollectionProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "utils/ObjectUtils.h"
+#include "views/component/TextButton.h"
+#include "views/mission/MissionDailyRenderer.h"
+#include "views/mission/TaskInfo.h"
+#include "views/tip/SimpleAlertTip.h"
+
+#include <string>
+
+namespace kestoria {
+
+namespace {
+
+using D = GameDefine;
+using R = FieldReader;
+
+constexpr std::uint32_t DAY_LIST = 2;
+constexpr std::uint32_t REFRESH = 6;
+
+platform::TextField* textOf(const std::shared_ptr<platform::Sprite>& header, std::string_view name) {
+    return header ? dynamic_cast<platform::TextField*>(header->getChildByName(name).get()) : nullptr;
+}
+
+}  // namespace
+
+DailyTaskView::DailyTaskView()
+    : TaskListView({DAY_LIST, D::EVENT_TASK_DAY_DATA, LIST_Y, OPEN_ROW_HEIGHT,
+                    [] { return std::make_shared<MissionDailyRenderer>(); }}) {
+    header_ = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(HEADER_SKIN));
+    if (header_) {
+        header_->setName("header");
+        header_->setX(HEADER_X);
+        header_->setY(HEADER_Y);
+        addChild(header_);
+        if (auto btn = std::dynamic_pointer_cast<platform::Sprite>(header_->getChildByName("BtnRefresh"))) {
+            refresh_ = std::make_unique<TextButton>(std::move(btn));
+            refresh_->setLabel(Language::getLanguage("2012,05013"));
+            refresh_->skin()->setVisible(false);
+            refresh_->addEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
+        }
+        if (auto* ruby = textOf(header_, "rubyTxt")) ruby->setVisible(false);
+    }
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(D::EVENT_TASK_REFRESH_DAY_TASK_BY_RUBY, this, &DailyTaskView::onRefreshed);
+        listening_ = true;
+    }
+}
+
+DailyTaskView::~DailyTaskView() = default;
+
+bool DailyTaskView::readReply(std::vector<std::shared_ptr<TaskInfo>>& records) {
+    const platform::Value reply = ModelLocator::Instance().collectionProxy().task_dayTaskData;
+    if (!R::succeeded(reply)) SimpleAlertTip::showMsg(R::toText(reply[1]));
+    const platform::Value table = R::table(reply[7]);
+    if (table.isNull()) return false;
+    records = TaskInfo::listOf(table, true, R::isTrue(reply[6]));
+    return true;
+}
+
+void DailyTaskView::drawExtras() {
+    const platform::Value reply = ModelLocator::Instance().collectionProxy().task_dayTaskData;
+    const bool offered = R::isTrue(reply[5]);
+    if (auto* ruby = textOf(header_, "rubyTxt")) {
+        ruby->setVisible(offered);
+        Language::setTxtByValue(ruby, std::to_string(REFRESH_PRICE) + Language::getLanguage("2012,23021"));
+    }
+    if (refresh_) refresh_->skin()->setVisible(offered);
+    Language::setTxtByLanID(textOf(header_, "SweekTxt"), "2012,05011", {R::toText(reply[2])});
+    Language::setTxtByLanID(textOf(header_, "StodayTxt"), "2012,05012",
+                            {R::toText(reply[3]) + " / " + R::toText(reply[4])});
+}
+
+void DailyTaskView::onRefreshTap() {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, REFRESH, platform::Value::array());
+}
+
+void DailyTaskView::onRefreshed() {
+    const platform::Value answer = ModelLocator::Instance().collectionProxy().task_mainAccetp;
+    SimpleAlertTip::showMsg(R::succeeded(answer) ? Language::getLanguage("2012,06022") : R::toText(answer[1]));
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, DAY_LIST, platform::Value::array());
+}
+
+void DailyTaskView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(D::EVENT_TASK_REFRESH_DAY_TASK_BY_RUBY, this, &DailyTaskView::onRefreshed);
+        }
+        listening_ = false;
+    }
+    if (refresh_) {
+        refresh_->removeEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
+        refresh_->destroy();
+    }
+    refresh_.reset();
+    header_.reset();
+    TaskListView::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,57 @@
+#include "views/mission/TaskListView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "platform/controls/DataProvider.h"
+#include "utils/ObjectUtils.h"
+#include "views/mission/TaskInfo.h"
+
+#include <vector>
+
+namespace kestoria {
+
+TaskListView::TaskListView(Setup setup) : setup_(std::move(setup)) {
+    list_ = std::make_shared<ExpansionList>();
+    list_->setCellRenderer(setup_.cell);
+    list_->setRowHeight(ROW_HEIGHT);
+    list_->setMaxRowHeight(setup_.openHeight);
+    list_->setSize(LIST_WIDTH, LIST_HEIGHT);
+    list_->setX(LIST_X);
+    list_->setY(setup_.listY);
+    addChild(list_);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(setup_.event, this, &TaskListView::onData);
+        listening_ = true;
+    }
+}
+
+TaskListView::~TaskListView() = default;
+
+void TaskListView::callData() {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, setup_.request, platform::Value::array());
+}
+
+void TaskListView::onData() {
+    std::vector<std::shared_ptr<TaskInfo>> records;
+    if (!list_ || !readReply(records)) return;
+    std::vector<platform::ListItem> items(records.begin(), records.end());
+    list_->setDataProvider(std::make_shared<platform::DataProvider>(std::move(items)));
+    list_->setSelectedIndex(-1);
+    list_->setVerticalScrollPosition(0);
+    drawExtras();
+}
+
+void TaskListView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) app->removeEventListener(setup_.event, this, &TaskListView::onData);
+        listening_ = false;
+    }
+    if (list_) {
+        ObjectUtils::removeSelf(list_.get());
+        list_->setDataProvider(nullptr);
+    }
+    list_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria
