@@ -301,3 +301,22 @@ TEST_F(LanesTest, ALaneMidBattleDrawsBothArmiesFacingEachOther) {
     EXPECT_NE(image.pixel(static_cast<int>(lane.attArmy().x()) + 140, static_cast<int>(laneY(0)) + 20),
               image.pixel(400, 600));  // a unit of the attacker's front rank over the ground
 }
+
+TEST_F(LanesTest, AReplayKeepsTheLanesAndPlaysTheBattleAgainFromItsStart) {
+    twoLanes(*host);
+    host->factory.start();
+    advance(20000);
+    ASSERT_TRUE(host->allOver());
+    const auto first = host->factory.fightScenes();
+    auto& h = *host;
+    h.factory.createScenes(h.sorter.sceneArmyList(), h.sorter.actionList(), h.attStarts, h.attFires, h.defStarts, h.defFires);
+    EXPECT_EQ(h.factory.fightScenes(), first);
+    for (const auto& scene : first) scene->reset();
+    h.factory.start();
+    advance(100);
+    EXPECT_FALSE(h.lane(0).isOver());
+    EXPECT_EQ(h.lane(0).attArmy().x(), ATT_START_X);
+    advance(20000);
+    EXPECT_TRUE(h.allOver());
+    EXPECT_EQ(h.overs, 4);
+}
