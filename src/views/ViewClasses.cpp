@@ -15,12 +15,16 @@
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
+#include "views/enchant/EnchantView.h"
+#include "views/enchant/ReverseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
 #include "views/govern/GovernBaseView.h"
+#include "views/govern/GrainView.h"
+#include "views/govern/LevyView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
@@ -46,6 +50,8 @@
 #include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
+#include "views/store/DispatchView.h"
+#include "views/store/EnhanceView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
@@ -75,7 +81,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnchantView>("EnchantView");
+    ClassRegistry::registerClass<EnhanceView>("EnhanceView");
     ClassRegistry::registerClass<EnlistView>("EnlistView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
@@ -84,10 +93,12 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<FightTerm>("FightTerm");
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
+    ClassRegistry::registerClass<GrainView>("GrainView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
@@ -103,6 +114,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");

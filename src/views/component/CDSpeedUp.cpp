@@ -42,11 +42,16 @@ const std::array<const CDSpeedUp::Caller*, 6> CDSpeedUp::callers{&TECHNOLOGY, &T
 
 std::int32_t CDSpeedUp::priceOf(const Caller& caller, double secondsLeft) { return caller.price(secondsLeft / 60); }
 
-void CDSpeedUp::ask(const Caller& caller, double secondsLeft) {
+void CDSpeedUp::ask(const Caller& caller, double secondsLeft, std::function<void()> afterConfirm) {
     const std::string question = Language::getLanguage(caller.questionId, {priceOf(caller, secondsLeft)});
     const Caller* asked = &caller;
-    AlertController::show(question, "", AlertController::OK | AlertController::CANCEL, [asked] { confirm(*asked); },
-                          "", &CDSpeedUp::decline);
+    AlertController::show(
+        question, "", AlertController::OK | AlertController::CANCEL,
+        [asked, after = std::move(afterConfirm)] {
+            confirm(*asked);
+            if (after) after();
+        },
+        "", &CDSpeedUp::decline);
 }
 
 void CDSpeedUp::confirm(const Caller& caller) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace kestoria {
@@ -34,8 +35,9 @@ public:
 
     // The price of finishing now, `secondsLeft` before the cooldown's end.
     [[nodiscard]] static std::int32_t priceOf(const Caller& caller, double secondsLeft);
-    // Asks the caller's question in the OK / CANCEL alert.
-    static void ask(const Caller& caller, double secondsLeft);
+    // Asks the caller's question in the OK / CANCEL alert; OK sends the speed-up, then runs
+    // `afterConfirm` when given.
+    static void ask(const Caller& caller, double secondsLeft, std::function<void()> afterConfirm = {});
 
 private:
     static void confirm(const Caller& caller);
