@@ -23,6 +23,7 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/govern/ZeppelinView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
@@ -122,6 +123,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");
     ClassRegistry::registerClass<WorshipView>("WorshipView");
+    ClassRegistry::registerClass<ZeppelinView>("ZeppelinView");
 }
 
 }  // namespace kestoria
