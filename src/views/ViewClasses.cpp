@@ -20,6 +20,7 @@
 #include "views/fight/FightNormal.h"
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
+#include "views/govern/ConsortiumView.h"
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
@@ -74,6 +75,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
+    ClassRegistry::registerClass<ConsortiumView>("ConsortiumView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
