@@ -42,6 +42,8 @@ public:
     std::int32_t currAreaMineNum = 0;
     std::optional<std::string> areaId;
     std::int32_t areaToatalBlock = std::numeric_limits<std::int32_t>::max();
+    // The region whose pages areaToatalBlock counts, set by the region page on each reply.
+    std::optional<std::string> areaCountedId;
     std::int32_t areaMineNum = std::numeric_limits<std::int32_t>::max();
     std::string areaName;
     std::int32_t areaCurrBlockId = 0;

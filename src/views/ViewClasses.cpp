@@ -15,6 +15,8 @@
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
 #include "views/enchant/EnchantBaseView.h"
+#include "views/enchant/EnchantView.h"
+#include "views/enchant/ReverseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/feast/FeastPrepareView.h"
 #include "views/fight/FightNormal.h"
@@ -25,7 +27,11 @@
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
 #include "views/govern/ZeppelinView.h"
+#include "views/group/ApplyGroupView.h"
+#include "views/group/GroupMemberView.h"
+#include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
+#include "views/group/JoinGroupView.h"
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
@@ -50,6 +56,8 @@
 #include "views/mission/MainTaskView.h"
 #include "views/rank/RankBaseView.h"
 #include "views/store/BlackMarketView.h"
+#include "views/store/DispatchView.h"
+#include "views/store/EnhanceView.h"
 #include "views/store/ShopView.h"
 #include "views/store/StoreBaseView.h"
 #include "views/store/WhseView.h"
@@ -69,6 +77,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ActivityView>("ActivityView");
     ClassRegistry::registerClass<AfficheView>("AfficheView");
     ClassRegistry::registerClass<AnnouncementView>("AnnouncementView");
+    ClassRegistry::registerClass<ApplyGroupView>("ApplyGroupView");
     ClassRegistry::registerClass<AreaCityView>("AreaCityView");
     ClassRegistry::registerClass<AreaFoodView>("AreaFoodView");
     ClassRegistry::registerClass<ArmyBaseView>("ArmyBaseView");
@@ -80,7 +89,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
+    ClassRegistry::registerClass<EnchantView>("EnchantView");
+    ClassRegistry::registerClass<EnhanceView>("EnhanceView");
     ClassRegistry::registerClass<EnlistView>("EnlistView");
     ClassRegistry::registerClass<FeastBaseView>("FeastBaseView");
     ClassRegistry::registerClass<FeastPrepareView>("FeastPrepareView");
@@ -90,7 +102,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GrainView>("GrainView");
+    ClassRegistry::registerClass<GroupMemberView>("GroupMemberView");
+    ClassRegistry::registerClass<GroupTechView>("GroupTechView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");
+    ClassRegistry::registerClass<JoinGroupView>("JoinGroupView");
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
@@ -110,6 +125,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");

@@ -89,7 +89,7 @@ TEST_F(DemoScenarioTest, AnswersWhatTheCityAndTheHeadUpDisplayAsk) {
     ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
     // Every listed building has upgrade data of its own.
     std::vector<std::string> descriptions;
-    for (const char* building : {"B1", "B4", "B6", "B10", "B11", "B13", "B20", "B23"}) {
+    for (const char* building : {"B1", "B4", "B6", "B10", "B11", "B13", "B20", "B23", "B26"}) {
         ask(203, 2, Value::array({building}));
         EXPECT_EQ(listener.packages.back().Command2, 2u) << building;
         EXPECT_EQ(field(0, 0), Value(true)) << building;

@@ -129,6 +129,7 @@ void FightNormal::build() {
     chat->setX(CHAT_AT.x);
     chat->setY(CHAT_AT.y);
     addChild(chat);
+    chat_ = chat;
     makeTopBar();
     result_ = std::make_unique<FightResultPanel>(spriteOf(FightResultPanel::CLASS_NAME), values_);
     if (auto* close = result_->closeButton()) close->addEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onClose);
@@ -400,8 +401,8 @@ void FightNormal::takeDown() {
     if (tornDown_) return;
     tornDown_ = true;
     stopPlayback();
-    const auto& chat = ViewController::Instance().chatView();
-    if (chat->parent() == this) ObjectUtils::removeSelf(chat.get());
+    // The chat it borrowed, not the controller's: during shut-down the controller is already gone.
+    if (const auto chat = chat_.lock(); chat && chat->parent() == this) ObjectUtils::removeSelf(chat.get());
     for (auto& unit : units_) {
         clearLasting(unit);
         if (!unit.clip) continue;

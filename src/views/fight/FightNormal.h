@@ -20,6 +20,8 @@ class Timer;
 
 namespace kestoria {
 
+class ChatView;
+
 class FightOverlays;
 class FightResultPanel;
 class FightUnitInfo;
@@ -138,6 +140,7 @@ private:
     bool closed_ = false;
     bool destroyed_ = false;
     bool tornDown_ = false;
+    std::weak_ptr<ChatView> chat_;  // the chat shown on the field while it is there
     std::vector<platform::Value> values_;
     std::vector<FightUnit> units_;
     std::vector<Step> steps_;

@@ -15,6 +15,9 @@ public:
     [[nodiscard]] static std::string attribute(std::string_view attributeId, std::int32_t value);
     // The same, or the empty text for a value of 0 (no second attribute).
     [[nodiscard]] static std::string subAttribute(std::string_view attributeId, std::int32_t value);
+    // An enchanted piece's class name (strength, wisdom, intelligence), " +" and the value, in
+    // the class colour; the empty text for a piece not enchanted.
+    [[nodiscard]] static std::string enchant(bool isEnchant, std::int32_t enchantClass, std::int32_t value);
 };
 
 }  // namespace kestoria

@@ -7,7 +7,6 @@
 #include "classes/ViewController.h"
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
-#include "models/protocol/ColorProtocol.h"
 #include "models/protocol/IconProtocol.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -61,9 +60,6 @@ constexpr std::string_view SLOT_QUESTION = "2012,07031";
 constexpr std::string_view SHARDS = "2012,07032";
 constexpr std::string_view DONE = "2012,06022";
 
-// The enchant classes' names, by class.
-constexpr std::array<std::string_view, 3> ENCHANT_CLASSES{"2012,08022", "2012,08023", "2012,08024"};
-
 // The four buttons, by WhseView::Button: skin child and first label.
 struct ButtonRow {
     std::string_view name;
@@ -112,16 +108,6 @@ void appendPlaceholders(std::vector<ListItem>& records, std::int32_t storage) {
     const std::int64_t last = n == S ? S : n;
     const std::int64_t locked = pageEnd(last) - last;
     append(locked > 0 ? locked : WhseView::PAGE, StorageGoodInfo::LOCKED_SLOT);
-}
-
-std::string enchantLine(const StorageGoodInfo& item) {
-    if (!item.isEnchant) return {};
-    const bool known = item.enchantClass >= 0 && item.enchantClass < static_cast<std::int32_t>(ENCHANT_CLASSES.size());
-    const std::string line =
-        (known ? Language::getLanguage(ENCHANT_CLASSES[static_cast<std::size_t>(item.enchantClass)]) : std::string()) +
-        " +" + std::to_string(item.enchantValue);
-    const auto colour = ColorProtocol::getEnchantTypeColor(item.enchantClass);
-    return colour ? ColorProtocol::getColorHtml(line, *colour) : line;
 }
 
 }  // namespace
@@ -254,7 +240,7 @@ void WhseView::drawCard(const StorageGoodInfo& item) {
                                                                     std::to_string(item.piecesTotalCount)})
                                    : std::string());
     show(_timerIcon, item.isTempSave ? ObjectUtils::GetInstanceByClassName(storeItemRenderer::TEMP_SAVE_CLASS) : nullptr);
-    write("enchantValue", enchantLine(item));
+    write("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
 
     const std::int32_t level = item.equipStrengthLevel;
     const bool shown[BUTTON_COUNT] = {!item.isTempSave, level > 1 && !item.isTempSave, level == 1,

@@ -34,7 +34,7 @@ namespace {
 const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 
 // The demo account logged in: the city stands at level two with the demo's building list
-// (B1 5, B4 3, B6 4, B10 2, B11 3, B13 1, B20 0, B23 1); the pop-up's requests get answers.
+// (B1 5, B4 3, B6 4, B10 2, B11 3, B13 1, B20 0, B23 1, B26 1); the pop-up's requests get answers.
 class MainCityTest : public testsupport::AppFixture {
 protected:
     void SetUp() override {
@@ -96,7 +96,7 @@ TEST_F(MainCityTest, EnteringTheGameShowsTheListedBuildingsWithoutEffectAtTheSta
     ASSERT_NE(city(), nullptr);
     EXPECT_EQ(std::make_pair(city()->x(), city()->y()), std::make_pair(-530.0, -112.0));
     // Level 0 is shown without a badge; the first levels of a new city play no effect.
-    EXPECT_EQ(looks(shown), (std::vector<std::string>{"B1 5", "B2 hidden", "B4 3", "B13 1", "B20 -", "B26 hidden"}));
+    EXPECT_EQ(looks(shown), (std::vector<std::string>{"B1 5", "B2 hidden", "B4 3", "B13 1", "B20 -", "B26 1"}));
     // The notice board's countdown mark starts hidden; no mail, so the marker is off.
     EXPECT_FALSE(ui.get(*spot("B27"), "timerIcon")->visible());
     EXPECT_EQ(mailFrame(), 1);
@@ -104,10 +104,10 @@ TEST_F(MainCityTest, EnteringTheGameShowsTheListedBuildingsWithoutEffectAtTheSta
     // A city built anew shows the list kept from the last push at once, before its own 203/4
     // is answered, and the same levels arriving again play nothing.
     newCity();
-    EXPECT_EQ(looks(shown), (std::vector<std::string>{"B1 5", "B2 hidden", "B4 3", "B13 1", "B20 -", "B26 hidden"}));
+    EXPECT_EQ(looks(shown), (std::vector<std::string>{"B1 5", "B2 hidden", "B4 3", "B13 1", "B20 -", "B26 1"}));
     pump();
     EXPECT_EQ(requests(), (Lines{"203/4"}));
-    EXPECT_EQ(looks(shown), (std::vector<std::string>{"B1 5", "B2 hidden", "B4 3", "B13 1", "B20 -", "B26 hidden"}));
+    EXPECT_EQ(looks(shown), (std::vector<std::string>{"B1 5", "B2 hidden", "B4 3", "B13 1", "B20 -", "B26 1"}));
 }
 
 TEST_F(MainCityTest, TheCityIsDraggedWithinItsOverhangPastTheStage) {

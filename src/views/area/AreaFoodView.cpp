@@ -1,0 +1,94 @@
+#include "views/area/AreaFoodView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/SystermProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "views/area/FoodsView.h"
+#include "views/area/MinesView.h"
+#include "views/area/PageControls.h"
+#include "views/component/ArrowButton.h"
+
+namespace kestoria {
+
+AreaFoodView::AreaFoodView() {
+    setView(SKIN);
+    foods_ = std::make_shared<FoodsView>();
+    mines_ = std::make_shared<MinesView>();
+    addChildAt(foods_, 0);
+    addChildAt(mines_, 1);
+    PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_);
+    if (auto* app = GameApp::Instance()) {
+        listening_ = true;
+        app->addEventListener(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, this, &AreaFoodView::onGetMinesData);
+    }
+}
+
+AreaFoodView::~AreaFoodView() = default;
+
+void AreaFoodView::show(std::int32_t kind) {
+    kind_ = kind;
+    if (kind == 0) {
+        showScreen(0);
+        if (foods_) foods_->show();
+        return;
+    }
+    showScreen(1);
+    changePage(ModelLocator::Instance().systerProxy().areaCurrBlockId);
+}
+
+void AreaFoodView::showScreen(std::int32_t mode) {
+    const bool mines = mode != 0;
+    if (mines_) mines_->setVisible(mines);
+    if (foods_) foods_->setVisible(!mines);
+    for (const auto name : {"jumpBtn", "preBtn", "nextBtn", "pageTxt", "text_bg"}) {
+        if (auto child = dis(name)) child->setVisible(mines);
+    }
+    if (!mines) {
+        if (auto field = dis<platform::TextField>("pageTxt")) field->setText("");
+    }
+}
+
+void AreaFoodView::changePage(std::int32_t page) {
+    SystermProxy& proxy = ModelLocator::Instance().systerProxy();
+    page_ = PageControls::clamp(page, proxy.areaMineNum);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 36, platform::Value::array({page_}));
+    proxy.areaCurrBlockId = page_;
+    PageControls::showPage(*this, preBtn_.get(), nextBtn_.get(), page_, proxy.areaMineNum);
+}
+
+void AreaFoodView::onGetMinesData() {
+    showScreen(1);
+    if (mines_) mines_->updateMines(ModelLocator::Instance().systerProxy().mines);
+}
+
+void AreaFoodView::onClick(platform::MouseEvent& event) {
+    if (kind_ == 0) return;
+    if (const auto page = PageControls::asked(*this, event, jumpBtn_.get(), preBtn_.get(), nextBtn_.get(), page_,
+                                              ModelLocator::Instance().systerProxy().areaMineNum)) {
+        changePage(*page);
+    }
+}
+
+void AreaFoodView::destroy() {
+    if (listening_) {
+        listening_ = false;
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, this, &AreaFoodView::onGetMinesData);
+        }
+    }
+    for (auto* button : {&jumpBtn_, &preBtn_, &nextBtn_}) {
+        if (*button) (*button)->destroy();
+        button->reset();
+    }
+    if (foods_) foods_->destroy();
+    foods_.reset();
+    if (mines_) mines_->destroy();
+    mines_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,55 @@
+#include "views/area/ItemFoodScreen.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ViewController.h"
+#include "models/protocol/UIShowProtocol.h"
+#include "platform/events/MouseEvent.h"
+#include "utils/Language.h"
+#include "views/AlertController.h"
+#include "views/component/TextButton.h"
+#include "views/fight/FightChain.h"
+
+#include <memory>
+
+namespace kestoria {
+
+namespace {
+
+constexpr std::string_view ABANDON_QUESTION = "2012,15114";
+
+}  // namespace
+
+// A farm row: field, farm id, production, occupier, occupier's level, end of occupation.
+ItemFoodScreen::ItemFoodScreen() : OccupiedCard(SKIN, {1, 2, 3, 4, 5}, 6) {}
+
+void ItemFoodScreen::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (isClose(event) || (target && target->name() == "food_rushBtn")) {
+        hide();
+        return;
+    }
+    const TextButton* button = buttonAt(event);
+    if (!button) return;
+    const std::string name = button->skin()->name();
+    const std::string farm = id();
+    if (name == UIShowProtocol::BTN_Occupy.iconName()) {
+        hide();
+        FightChain::instance().attack(202, 5, platform::Value::array({farm}), GameDefine::EVENT_TAKE_FOOD_SUCESS, [] {
+            ViewController::Instance().showMain();
+            ViewController::Instance().showAreaFoodView(0);
+        });
+    } else if (name == UIShowProtocol::BTN_Abandon.iconName()) {
+        const std::weak_ptr<void> alive = lifeToken();
+        AlertController::show(Language::getLanguage(ABANDON_QUESTION), "", AlertController::YES | AlertController::NO,
+                              [this, farm, alive] {
+                                  if (auto* app = GameApp::Instance()) {
+                                      app->commandController().SendCommand(202, 17, platform::Value::array({farm}));
+                                  }
+                                  if (!alive.expired()) hide();
+                              });
+    }
+}
+
+}  // namespace kestoria

@@ -1,0 +1,83 @@
+#include "views/area/ItemMineScreen.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "models/SystermProxy.h"
+#include "models/protocol/UIShowProtocol.h"
+#include "platform/events/MouseEvent.h"
+#include "utils/CodeName.h"
+#include "utils/FieldReader.h"
+#include "utils/ObjectUtils.h"
+#include "views/component/IconSeat.h"
+#include "views/component/TextButton.h"
+#include "views/fight/FightChain.h"
+
+namespace kestoria {
+
+// A mine row: seat, mine id, production, style, occupier, occupier's level, end of occupation.
+ItemMineScreen::ItemMineScreen() : OccupiedCard(SKIN, {1, 2, 4, 5, 6}, 20) {}
+
+void ItemMineScreen::show(const platform::Value& row) {
+    auto picture = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        ObjectUtils::GetInstanceByClassName(CodeName::of(MINE_PREFIX, FieldReader::toText(row[3]))));
+    if (picture) {
+        for (const auto name : {"sign_myself_mc", "name_txt"}) {
+            if (auto child = picture->getChildByName(name)) child->setVisible(false);
+        }
+        if (icon_) icon_->addDis(picture);
+    }
+    OccupiedCard::show(row);
+}
+
+void ItemMineScreen::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (isClose(event) || (target && target->name() == "mine_rushBtn")) {
+        hide();
+        return;
+    }
+    const TextButton* button = buttonAt(event);
+    if (!button) return;
+    const std::string name = button->skin()->name();
+    if (name == UIShowProtocol::BTN_Occupy.iconName()) {
+        hide();
+        FightChain::instance().attack(202, 6, platform::Value::array({id()}), GameDefine::EVENT_TAKE_MINE_SUCESSES, [] {
+            ViewController::Instance().showMain();
+            ViewController::Instance().showAreaFoodView(1);
+        });
+    } else if (name == UIShowProtocol::BTN_Abandon.iconName()) {
+        listenForDrop(true);
+        if (auto* app = GameApp::Instance()) {
+            app->commandController().SendCommand(202, 18, platform::Value::array({id()}));
+        }
+        hide();
+    }
+}
+
+void ItemMineScreen::listenForDrop(bool on) {
+    auto* app = GameApp::Instance();
+    if (!app || on == listening_) return;
+    listening_ = on;
+    if (on) {
+        app->addEventListener(GameDefine::EVENT_DROP_MINE_SUCESSES, this, &ItemMineScreen::onDropped);
+    } else {
+        app->removeEventListener(GameDefine::EVENT_DROP_MINE_SUCESSES, this, &ItemMineScreen::onDropped);
+    }
+}
+
+void ItemMineScreen::onDropped() {
+    listenForDrop(false);
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(
+            202, 36, platform::Value::array({app->modelLocator().systerProxy().areaCurrBlockId}));
+    }
+}
+
+void ItemMineScreen::destroy() {
+    listenForDrop(false);
+    OccupiedCard::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,67 @@
+#include "views/area/LeaveMessageView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "platform/core/Utf16.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "views/component/TextButton.h"
+
+namespace kestoria {
+
+namespace {
+
+constexpr std::string_view OK_LABEL = "2012,03006";
+constexpr std::string_view CANCEL_LABEL = "2012,03007";
+
+}  // namespace
+
+LeaveMessageView::LeaveMessageView() {
+    setView(SKIN);
+    drawBackground();
+    okBtn_ = TextButton::labelled(dis<platform::Sprite>("okBtn"), OK_LABEL);
+    noBtn_ = TextButton::labelled(dis<platform::Sprite>("noBtn"), CANCEL_LABEL);
+    setTitle("");
+    setInput("");
+}
+
+LeaveMessageView::~LeaveMessageView() = default;
+
+void LeaveMessageView::setTitle(std::string_view text) { setText(dis<platform::TextField>("title_txt").get(), text); }
+
+void LeaveMessageView::setInput(std::string_view text) {
+    if (auto field = dis<platform::TextField>("input_txt")) {
+        field->setText(std::string(text));
+        field->setSelectable(true);
+    }
+}
+
+std::string LeaveMessageView::input() const {
+    auto field = dis<platform::TextField>("input_txt");
+    return field ? field->text() : std::string();
+}
+
+void LeaveMessageView::onClick(platform::MouseEvent& event) {
+    if (okBtn_ && event.target() == okBtn_->skin().get()) {
+        const std::string text = input();
+        if (text.empty()) return;
+        // Cut in whole characters: a pair of surrogates is never split.
+        if (auto* app = GameApp::Instance()) {
+            app->commandController().SendCommand(
+                200, 11, platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
+        }
+        hide();
+        return;
+    }
+    if (noBtn_ && event.target() == noBtn_->skin().get()) hide();
+}
+
+void LeaveMessageView::destroy() {
+    if (okBtn_) okBtn_->destroy();
+    okBtn_.reset();
+    if (noBtn_) noBtn_->destroy();
+    noBtn_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "views/area/ItemSceen.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace kestoria {
+
+// What the farm card and the mine card share: production, occupier ("name  Lv.level") and the
+// occupation countdown of the row shown, and one button, Abandon on the player's own, else Occupy.
+class OccupiedCard : public ItemSceen {
+public:
+    // Where a card's row keeps its values.
+    struct Columns {
+        std::size_t id;
+        std::size_t production;
+        std::size_t occupier;
+        std::size_t level;
+        std::size_t end;
+    };
+
+    OccupiedCard(std::string_view skin, Columns columns, double gap);
+    ~OccupiedCard() override;
+
+    void show(const platform::Value& row) override;
+    // Seconds of occupation left, as the countdown holds them.
+    [[nodiscard]] double secondsLeft() const { return seconds_; }
+    [[nodiscard]] bool counting() const { return ticking_; }
+
+    void destroy() override;
+
+protected:
+    [[nodiscard]] std::string id() const;
+    [[nodiscard]] const platform::Value& row() const { return row_; }
+
+private:
+    void stopCountdown();
+    void onTick();
+    void showTime(bool left);
+
+    Columns columns_;
+    double gap_;
+    platform::Value row_;
+    double seconds_ = 0;
+    bool ticking_ = false;
+};
+
+}  // namespace kestoria
