@@ -35,6 +35,9 @@
 #include "views/hero/HeroBaseView.h"
 #include "views/hero/HeroEquipmentView.h"
 #include "views/hero/HeroInfoView.h"
+#include "views/hero/HeroPowerUpView.h"
+#include "views/hero/HeroRecruitView.h"
+#include "views/hero/HeroTrainView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -109,6 +112,9 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroBaseView>("HeroBaseView");
     ClassRegistry::registerClass<HeroEquipmentView>("HeroEquipmentView");
     ClassRegistry::registerClass<HeroInfoView>("HeroInfoView");
+    ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
+    ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
+    ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
     ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Value.h"
 #include "views/base/BaseView.h"
 
 #include <cstdint>
@@ -18,6 +19,10 @@ class HeroListView;
 class HeroCarouselTab : public BaseView {
 public:
     void destroy() override;
+    // A request about one hero, named by its echo (HeroIdEcho) as request id; nothing for a hero
+    // whose id has no echo. The fields are [hero id] unless given.
+    static void sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero,
+                            const platform::Value& fields = platform::Value());
 
 protected:
     HeroCarouselTab();
@@ -28,9 +33,6 @@ protected:
     void takeCarousel();
     // Whether this tab is the one the hero window shows now.
     [[nodiscard]] bool isShownTab() const;
-    // A request about one hero, named by its echo (HeroIdEcho) as request id; nothing for a hero
-    // whose id has no echo.
-    static void sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero);
 
 private:
     void onHeroSelected();

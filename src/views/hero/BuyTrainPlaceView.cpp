@@ -1,0 +1,61 @@
+#include "views/hero/BuyTrainPlaceView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/train/TrainDataProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "views/component/TextButton.h"
+
+namespace kestoria {
+
+using platform::Value;
+
+BuyTrainPlaceView::BuyTrainPlaceView() {
+    setView(SKIN);
+    buyBtn_ = TextButton::labelled(dis<platform::Sprite>("buyBtn"), "2012,07028");
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_BUY_TRAIN_QUEUE, this, &BuyTrainPlaceView::onBought);
+        app->addEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &BuyTrainPlaceView::drawTitle);
+        listening_ = true;
+    }
+    drawTitle();
+}
+
+BuyTrainPlaceView::~BuyTrainPlaceView() = default;
+
+void BuyTrainPlaceView::showData() { drawTitle(); }
+
+void BuyTrainPlaceView::drawTitle() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    Language::setTxtByLanID(dis<platform::TextField>("titleTxt").get(), "2012,04014",
+                            {Value(app->modelLocator().trainProxy().BuyTrainSpace)});
+}
+
+void BuyTrainPlaceView::onClick(platform::MouseEvent& event) {
+    if (!buyBtn_ || event.targetAs<platform::DisplayObject>() != buyBtn_->skin().get() || !buyBtn_->enabled()) return;
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 15, Value::array());
+}
+
+void BuyTrainPlaceView::onBought() {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, Value::array());
+}
+
+void BuyTrainPlaceView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_BUY_TRAIN_QUEUE, this, &BuyTrainPlaceView::onBought);
+            app->removeEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &BuyTrainPlaceView::drawTitle);
+        }
+        listening_ = false;
+    }
+    if (buyBtn_) buyBtn_->destroy();
+    buyBtn_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

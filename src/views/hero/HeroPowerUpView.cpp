@@ -1,0 +1,83 @@
+#include "views/hero/HeroPowerUpView.h"
+
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/AnnouncementProxy.h"
+#include "models/train/HeroInfo.h"
+#include "models/train/TrainDataProxy.h"
+#include "utils/FieldReader.h"
+#include "views/hero/HeroListView.h"
+#include "views/hero/PowerUpView.h"
+#include "views/hero/SelectPowerView.h"
+
+namespace kestoria {
+
+HeroPowerUpView::HeroPowerUpView() {
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_GET_HERO_CULTIVATE_IFNO, this, &HeroPowerUpView::onHeroInfo);
+        listening_ = true;
+    }
+}
+
+HeroPowerUpView::~HeroPowerUpView() = default;
+
+void HeroPowerUpView::callData() {
+    if (!carousel()) return;
+    const auto hero = carousel()->currentHeroInfo();
+    if (!hero) return;
+    takeCarousel();
+    heroId_ = hero->Id;
+    sendForHero(204, 5, *hero);
+}
+
+void HeroPowerUpView::onHeroInfo() {
+    auto* app = GameApp::Instance();
+    if (!app || heroId_.empty()) return;
+    const auto hero = TrainDataProxy::findHero(app->modelLocator().trainProxy().heros, heroId_);
+    if (!hero) return;
+    auto& stored = app->modelLocator().announcementProxy().heroNewState;
+    platform::Value roll = stored.get();
+    if (roll.size() >= 7 && roll[0].isBoolean() && roll[0].toBoolean()) {
+        auto& c = hero->Cultivate;
+        c.NewT = FieldReader::toWhole(roll[1]);
+        c.NewTIsFull = roll[2].toBoolean();
+        c.NewY = FieldReader::toWhole(roll[3]);
+        c.NewYIsFull = roll[4].toBoolean();
+        c.NewZ = FieldReader::toWhole(roll[5]);
+        c.NewZIsFull = roll[6].toBoolean();
+        roll.set(0, false);
+        stored.set(roll);
+    }
+    const auto& c = hero->Cultivate;
+    const bool rolled = c.NewT != 0 || c.NewY != 0 || c.NewZ != 0;
+    if (rolled) {
+        if (select_) select_->hide();
+        if (!result_) result_ = std::make_shared<PowerUpView>();
+        result_->showData(hero);
+        if (result_->parent() != this) addChild(result_);
+    } else {
+        if (result_) result_->hide();
+        if (!select_) select_ = std::make_shared<SelectPowerView>();
+        select_->showData(hero);
+        if (select_->parent() != this) addChild(select_);
+    }
+    if (holdsCarousel()) addChild(carousel());
+}
+
+void HeroPowerUpView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_GET_HERO_CULTIVATE_IFNO, this, &HeroPowerUpView::onHeroInfo);
+        }
+        listening_ = false;
+    }
+    if (select_) select_->destroy();
+    if (result_) result_->destroy();
+    select_.reset();
+    result_.reset();
+    heroId_.clear();
+    HeroCarouselTab::destroy();
+}
+
+}  // namespace kestoria

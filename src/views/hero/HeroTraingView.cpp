@@ -1,0 +1,200 @@
+#include "views/hero/HeroTraingView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/CollectionProxy.h"
+#include "models/PlayerProxy.h"
+#include "models/protocol/IconProtocol.h"
+#include "models/train/HeroInfo.h"
+#include "models/train/TrainDataProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "utils/ObjectUtils.h"
+#include "utils/TimeChange.h"
+#include "utils/TimerController.h"
+#include "views/AlertController.h"
+#include "views/component/CDBar.h"
+#include "views/component/CDSpeedUp.h"
+#include "views/component/TextButton.h"
+#include "views/hero/TrainModeView.h"
+
+#include <array>
+#include <cmath>
+
+namespace kestoria {
+
+namespace {
+
+using platform::Value;
+
+constexpr std::uint32_t HERO_FAMILY = 204;
+constexpr double BAR_X = 560;
+constexpr double BAR_Y = 300;
+
+// The experience modes' names by TrainMode 1 to 6.
+constexpr std::array<std::string_view, 6> MODE_NAMES{"2012,04008", "2012,04009", "2012,04010",
+                                                     "2012,04011", "2012,04012", "2012,04013"};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CAPTIONS{{
+    {"StitleTxt", "2012,04001"},
+    {"StrainTimeTxt", "2012,04006"},
+    {"StrainModeTxt", "2012,04007"},
+}};
+
+// Seconds until a server-clock end time; an end that is no number has passed.
+double secondsUntil(double endMs) {
+    if (!std::isfinite(endMs)) return 0;
+    return (endMs - GameApp::ServerTime()) / 1000;
+}
+
+void send(std::uint32_t c1, std::uint32_t c2, Value fields) {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, std::move(fields));
+}
+
+}  // namespace
+
+HeroTraingView::HeroTraingView() {
+    setView(SKIN);
+    modeBtn_ = TextButton::labelled(dis<platform::Sprite>("modeBtn"), "2012,08028");
+    stopBtn_ = TextButton::labelled(dis<platform::Sprite>("stopBtn"), "2012,08029");
+    inspireBtn_ = TextButton::labelled(dis<platform::Sprite>("inspireBtn"), "2012,08030");
+    for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
+    bar_ = std::make_unique<CDBar>();
+    bar_->skin()->setX(BAR_X);
+    bar_->skin()->setY(BAR_Y);
+    addChild(bar_->skin());
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_STOP_TRAIN, this, &HeroTraingView::onStopTrain);
+        app->addEventListener(GameDefine::EVENT_CD_UPDATE, this, &HeroTraingView::setupInspireBar);
+        app->addEventListener(GameDefine::EVENT_INSPIRE_HERO, this, &HeroTraingView::onInspire);
+        listening_ = true;
+    }
+    setupInspireBar();
+}
+
+HeroTraingView::~HeroTraingView() = default;
+
+void HeroTraingView::showData(std::shared_ptr<HeroInfo> hero) {
+    if (!hero) return;
+    hero_ = std::move(hero);
+    const HeroInfo& h = *hero_;
+    const bool named = h.TrainMode >= 1 && h.TrainMode <= static_cast<std::int32_t>(MODE_NAMES.size());
+    setText(dis<platform::TextField>("modeTxt").get(), named ? Language::getLanguage(MODE_NAMES[h.TrainMode - 1]) : "");
+    Language::setTxtByLanID(dis<platform::TextField>("inspireTxt").get(), "2012,08031", {Value(h.InspireNum)});
+    Language::setTxtByLanID(dis<platform::TextField>("infoTxt").get(), "2012,23055",
+                            {Value(h.InspireExploitNum), Value(h.InspireExpNum)});
+    seconds_ = secondsUntil(h.EndTime);
+    ended_ = false;
+    if (stopBtn_) stopBtn_->setEnabled(seconds_ > 0);
+    auto& timer = TimerController::getInstance();
+    if (!timer.hasExit(this, &HeroTraingView::onTick)) timer.addTimerHandler(this, &HeroTraingView::onTick);
+}
+
+// The time left, then one second less; the tick after the count is spent empties the time and
+// stops, so an end already past shows zero for one tick.
+void HeroTraingView::onTick() {
+    auto time = dis<platform::TextField>("timeTxt");
+    if (ended_) {
+        setText(time.get(), "");
+        TimerController::getInstance().removeTimerHander(this, &HeroTraingView::onTick);
+        return;
+    }
+    setText(time.get(), TimeChange::instance().changTimerToShowHour(std::trunc(seconds_)));
+    seconds_ -= 1;
+    if (seconds_ > 0) return;
+    seconds_ = 0;
+    ended_ = true;
+    if (stopBtn_) stopBtn_->setEnabled(false);
+}
+
+void HeroTraingView::setupInspireBar() {
+    auto* app = GameApp::Instance();
+    if (!app || !bar_) return;
+    const PlayerProxy& player = app->modelLocator().playerProxy();
+    if (inspireBtn_) inspireBtn_->setEnabled(player.CD_Inspre_IsAdd);
+    inspireLeft_ = secondsUntil(player.CD_Inspre);
+    auto info = dis<platform::TextField>("infoTxt");
+    CDBarParas record = CDBar::createParasObject();
+    if (inspireLeft_ >= 1) {
+        record.icon = ObjectUtils::GetInstanceByClassName(IconProtocol::ICON_S034.iconClassName());
+        record.label = Language::getLanguage("2012,08037");
+        record.timer = std::trunc(inspireLeft_);
+        record.isAdd = player.CD_Inspre_IsAdd;
+        record.isShowBtn = true;
+        CDBar* bar = bar_.get();
+        record.btnCallBack = [bar](const CDBarParas&) { CDSpeedUp::ask(CDSpeedUp::TRAINING, bar->secondsLeft()); };
+    }
+    if (info) info->setVisible(inspireLeft_ < 1);
+    bar_->updata(record);
+}
+
+void HeroTraingView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    const auto hit = [target](const std::unique_ptr<TextButton>& button) {
+        return button && button->enabled() && target == button->skin().get();
+    };
+    if (!hero_) return;
+    if (hit(stopBtn_)) {
+        const std::string id = hero_->Id;
+        AlertController::show(Language::getLanguage("2012,08033"), "", AlertController::YES | AlertController::NO,
+                              [id] { send(HERO_FAMILY, 16, Value::array({id})); });
+    } else if (hit(inspireBtn_)) {
+        inspireBtn_->setEnabled(false);
+        send(HERO_FAMILY, 17, Value::array({hero_->Id}));
+    } else if (hit(modeBtn_)) {
+        openModes();
+    }
+}
+
+void HeroTraingView::openModes() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    if (!modeView_) modeView_ = std::make_shared<TrainModeView>();
+    modeView_->showData(app->modelLocator().trainProxy().trainExpModes, hero_);
+    // On top of the training tab.
+    if (auto* tab = parent()) tab->addChild(modeView_);
+}
+
+void HeroTraingView::onStopTrain() {
+    hide();
+    send(HERO_FAMILY, 24, Value::array());
+    send(200, 6, Value::array());
+}
+
+void HeroTraingView::onInspire() {
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    if (app->modelLocator().collectionProxy().inspireResult) {
+        send(HERO_FAMILY, 24, Value::array());
+        send(200, 6, Value::array());
+    } else {
+        setupInspireBar();
+    }
+}
+
+void HeroTraingView::destroy() {
+    TimerController::getInstance().removeTimerHander(this, &HeroTraingView::onTick);
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_STOP_TRAIN, this, &HeroTraingView::onStopTrain);
+            app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &HeroTraingView::setupInspireBar);
+            app->removeEventListener(GameDefine::EVENT_INSPIRE_HERO, this, &HeroTraingView::onInspire);
+        }
+        listening_ = false;
+    }
+    for (auto* button : {&modeBtn_, &stopBtn_, &inspireBtn_}) {
+        if (*button) (*button)->destroy();
+        button->reset();
+    }
+    if (bar_) bar_->destroy();
+    bar_.reset();
+    if (modeView_) modeView_->destroy();
+    modeView_.reset();
+    hero_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

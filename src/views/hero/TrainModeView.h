@@ -1,0 +1,48 @@
+#pragma once
+
+#include "views/base/BaseView.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace kestoria {
+
+class HeroInfo;
+class TextButton;
+class TrainExpMode;
+class TrainModeItemRender;
+
+// The experience-mode pop-up of the training panel (skin hero.heroTrainModeMc): six seats with
+// the modes from the hero's own upwards, the first highlighted; a press on a seat with a mode
+// changes to it (204/10), the current one included.
+class TrainModeView : public BaseView {
+public:
+    static constexpr std::string_view SKIN = "hero.heroTrainModeMc";
+    static constexpr std::size_t SEATS = 6;
+
+    TrainModeView();
+    ~TrainModeView() override;
+
+    void showData(std::vector<std::shared_ptr<TrainExpMode>> modes, std::shared_ptr<HeroInfo> hero);
+    [[nodiscard]] TrainModeItemRender* seat(std::size_t index) const {
+        return index < SEATS ? seats_[index].get() : nullptr;
+    }
+    void destroy() override;
+
+protected:
+    void onClick(platform::MouseEvent& event) override;
+
+private:
+    void select(std::size_t index);
+    void onModeChanged();
+
+    std::vector<std::shared_ptr<TrainExpMode>> modes_;
+    std::shared_ptr<HeroInfo> hero_;
+    std::array<std::unique_ptr<TrainModeItemRender>, SEATS> seats_;
+    std::unique_ptr<TextButton> closeBtn_;
+    bool listening_ = false;
+};
+
+}  // namespace kestoria
