@@ -22,6 +22,7 @@
 #include "views/group/GuildBaseView.h"
 #include "views/group/JoinGroupView.h"
 #include "views/group/MemberInfo.h"
+#include "views/group/SearchGroupView.h"
 #include "views/mail/MailBaseView.h"
 #include "views/mail/MailSendView.h"
 #include "views/store/StoreListView.h"
@@ -435,3 +436,75 @@ TEST_F(GuildTest, ApplicantsFollowTheMayAcceptFlagAndAFailedListBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twenty guilds named G0 to G19: the grid holds five columns of four rows, so a guild stands in
+// column i mod 5, four columns a page.
+class GuildSearchTest : public GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        Scenario s = scenario();
+        Value rows = Value::array();
+        for (int i = 0; i < 20; ++i) rows.push(guildRow(std::to_string(i), "Mira"));
+        s.game.on(301, 1).send(301, 1, {true, "", rows});
+        enter(std::move(s));
+        ASSERT_EQ(list()->guilds().size(), 20u);
+    }
+    void search(std::string_view name) {
+        tap(list()->searchBtn());
+        auto dialog = list()->searchDialog();
+        ASSERT_TRUE(dialog && dialog->parent());
+        auto input = dialog->dis<platform::TextField>("inputTxt");
+        input->setText("");
+        ui.tap(*input);
+        ui.typeKeys(name);
+        ui.tap(*dialog->dis("searchBtn"));
+        pump();
+    }
+    [[nodiscard]] std::string alertText() const {
+        auto* field = kestoria::AlertController::Instance()->messageField();
+        return field && kestoria::AlertController::Instance()->parent() ? ui.textOf(*field) : std::string();
+    }
+};
+
+}  // namespace
+
+// A hit turns the grid to the guild's page and highlights it; the panel stays as it was.
+TEST_F(GuildSearchTest, SearchTurnsToThePageOfTheColumnAndSelects) {
+    const std::vector<std::pair<std::string, int>> cases{{"G17", 1}, {"G4", 2}, {"G0", 1}, {"G19", 2}};
+    for (const auto& [name, page] : cases) {
+        search(name);
+        const int index = std::stoi(name.substr(1));
+        EXPECT_EQ(list()->searchDialog()->getIndex(), index) << name;
+        EXPECT_FALSE(list()->searchDialog()->parent()) << name;
+        EXPECT_EQ(list()->grid()->currentPage(), page) << name;
+        EXPECT_EQ(list()->selectedIndex(), index) << name;
+        EXPECT_EQ(text(*list(), "cropsNameTxt"), "") << name;
+    }
+    EXPECT_EQ(kestoria::JoinGroupView::searchPage(3, 0), 1);
+}
+
+// Refused names alert and keep the dialog; an unknown one says so and changes nothing.
+TEST_F(GuildSearchTest, SearchRefusesBadNamesAndReportsMisses) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"", "Please enter a guild name."},
+        {"a b", "A guild name has 1 to 12 characters: letters, digits or underscores."},
+        {"<G1>", "A guild name has 1 to 12 characters: letters, digits or underscores."},
+        {"\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7",  // width 14
+         "A guild name has 1 to 12 characters: letters, digits or underscores."},
+    };
+    for (const auto& [name, message] : refused) {
+        search(name);
+        EXPECT_EQ(alertText(), message) << name;
+        EXPECT_TRUE(list()->searchDialog()->parent()) << name;
+        kestoria::AlertController::Instance()->hide();
+    }
+    list()->searchDialog()->hide();
+    search("g17");  // case counts
+    EXPECT_EQ(list()->searchDialog()->getIndex(), -1);
+    EXPECT_EQ(box(), "No guild with that name was found.");
+    EXPECT_EQ(list()->selectedIndex(), 0);
+    EXPECT_EQ(list()->grid()->currentPage(), 1);
+}
