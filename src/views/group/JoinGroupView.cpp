@@ -15,6 +15,7 @@
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
 #include "views/component/TextButton.h"
+#include "views/group/CreateGroupView.h"
 #include "views/group/CropsInfo.h"
 #include "views/group/GroupBgItemRender.h"
 #include "views/group/GuildBaseView.h"
@@ -195,7 +196,11 @@ void JoinGroupView::onClick(platform::MouseEvent& event) {
     if (!target) return;
     if (_createBtn && target == _createBtn->skin().get()) {
         if (!_createBtn->enabled()) return;
-        if (_createMode == CreateMode::Quit) send(QUIT);
+        if (_createMode == CreateMode::Quit) {
+            send(QUIT);
+        } else {
+            showCreateDialog();
+        }
     } else if (_searchBtn && target == _searchBtn->skin().get()) {
         showSearchDialog();
     } else if (_applyBtn && target == _applyBtn->skin().get()) {
@@ -221,6 +226,13 @@ void JoinGroupView::showWordsDialog() {
     if (_wordsDialog->parent()) return;
     addChild(_wordsDialog);
     sethhCenter(*_wordsDialog);
+}
+
+void JoinGroupView::showCreateDialog() {
+    if (!_createDialog) _createDialog = std::make_shared<CreateGroupView>();
+    if (_createDialog->parent()) return;
+    addChild(_createDialog);
+    sethhCenter(*_createDialog);
 }
 
 void JoinGroupView::showSearchDialog() {
@@ -290,6 +302,8 @@ void JoinGroupView::destroy() {
     _wordsDialog.reset();
     if (_searchDialog) _searchDialog->destroy();
     _searchDialog.reset();
+    if (_createDialog) _createDialog->destroy();
+    _createDialog.reset();
     _guilds.clear();
     _currentGuild.reset();
     _flagIcon.reset();

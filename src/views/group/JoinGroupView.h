@@ -14,6 +14,7 @@ class TextField;
 
 namespace kestoria {
 
+class CreateGroupView;
 class CropsInfo;
 class ItemClickEvent;
 class LeaveMessagePanel;
@@ -51,6 +52,7 @@ public:
     [[nodiscard]] ApplyMode applyMode() const { return _applyMode; }
     [[nodiscard]] int selectedIndex() const { return SELECTEDINDEX; }
     [[nodiscard]] const std::shared_ptr<SearchGroupView>& searchDialog() const { return _searchDialog; }
+    [[nodiscard]] const std::shared_ptr<CreateGroupView>& createDialog() const { return _createDialog; }
     // The grid page of guild `index` of `count`: the grid fills each of its rows across all
     // columns, four columns a page. Page 1 for an empty list.
     [[nodiscard]] static int searchPage(int index, int count);
@@ -78,6 +80,7 @@ private:
     void showWordsDialog();
     void sendApplication();
     void showSearchDialog();
+    void showCreateDialog();
     void onSearched();
 
     int SELECTEDINDEX = 0;
@@ -95,6 +98,7 @@ private:
     std::shared_ptr<platform::Sprite> _bgIcon;
     std::shared_ptr<LeaveMessagePanel> _wordsDialog;
     std::shared_ptr<SearchGroupView> _searchDialog;
+    std::shared_ptr<CreateGroupView> _createDialog;
     bool _listening = false;
 };
 

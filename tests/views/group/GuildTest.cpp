@@ -13,8 +13,10 @@
 #include "views/component/TextButton.h"
 #include "views/component/list/PageTileList.h"
 #include "views/component/list/ExTabBar.h"
+#include "views/component/list/ListComponet.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/ApplyPlayerInfo.h"
+#include "views/group/CreateGroupView.h"
 #include "views/group/CropsInfo.h"
 #include "views/group/GroupMemberView.h"
 #include "views/group/GroupTechContributeView.h"
@@ -507,4 +509,59 @@ TEST_F(GuildSearchTest, SearchRefusesBadNamesAndReportsMisses) {
     EXPECT_EQ(box(), "No guild with that name was found.");
     EXPECT_EQ(list()->selectedIndex(), 0);
     EXPECT_EQ(list()->grid()->currentPage(), 1);
+}
+
+// Founding: the name and the picked emblem go out and the dialog closes; the success names the
+// player's guild by what was sent, even when the box changed since; too wide a name is refused.
+TEST_F(GuildTest, FoundingSendsTheNameAndEmblemAndTakesTheSentName) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    enter(std::move(s));
+    tap(list()->createBtn());
+    auto dialog = list()->createDialog();
+    ASSERT_TRUE(dialog && dialog->parent());
+    EXPECT_EQ(dialog->emblem(), "8004,0001");
+    auto input = dialog->dis<platform::TextField>("inputTxt");
+    auto found = [&](std::string_view name) {
+        input->setText("");
+        ui.tap(*input);
+        ui.typeKeys(name);
+        clear();
+        ui.tap(*dialog->dis("createBtn"));
+        pump();
+    };
+    auto* field = kestoria::AlertController::Instance()->messageField();
+
+    found("");
+    EXPECT_EQ(ui.textOf(*field), "Please enter a guild name.");
+    kestoria::AlertController::Instance()->hide();
+    found("\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7" "a");  // width 13
+    EXPECT_EQ(ui.textOf(*field), "A guild name has 1 to 12 characters: letters, digits or underscores.");
+    EXPECT_TRUE(sent(301, 2).empty());
+    EXPECT_TRUE(dialog->parent());
+    kestoria::AlertController::Instance()->hide();
+
+    ui.tap(*dialog->emblems()->seats()[2]->skin());
+    pump();
+    EXPECT_EQ(dialog->emblem(), "8004,0003");
+    found("a<b>c");  // the box takes no markup characters
+    EXPECT_FALSE(dialog->parent());
+    ASSERT_EQ(sent(301, 2).size(), 1u);
+    const std::string request = sent(301, 2).front();
+    EXPECT_NE(request.find("abc"), std::string::npos);
+    EXPECT_NE(request.find("8004,0003"), std::string::npos);
+
+    // The box changes before the reply; closing kept it, and the success takes "abc".
+    input->setText("other");
+    game().push(ScriptPacket(301, 2, {true, ""}));
+    pump();
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "abc");
+    EXPECT_EQ(sent(301, 1).size(), 1u);
+
+    clear();
+    game().push(ScriptPacket(301, 2, {false, "Name taken"}));
+    pump();
+    EXPECT_EQ(box(), "Name taken");
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "abc");
+    EXPECT_TRUE(sent(301, 1).empty());
 }
