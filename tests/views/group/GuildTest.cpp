@@ -18,11 +18,13 @@
 #include "views/group/ApplyPlayerInfo.h"
 #include "views/group/CreateGroupView.h"
 #include "views/group/CropsInfo.h"
+#include "views/group/GroupInfoView.h"
 #include "views/group/GroupMemberView.h"
 #include "views/group/GroupTechContributeView.h"
 #include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/group/JoinGroupView.h"
+#include "views/group/LeaveMessagePanel.h"
 #include "views/group/MemberInfo.h"
 #include "views/group/SearchGroupView.h"
 #include "views/mail/MailBaseView.h"
@@ -564,4 +566,107 @@ TEST_F(GuildTest, FoundingSendsTheNameAndEmblemAndTakesTheSentName) {
     EXPECT_EQ(box(), "Name taken");
     EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "abc");
     EXPECT_TRUE(sent(301, 1).empty());
+}
+
+namespace {
+
+// The intro reply: the guild led by `leader`, its emblem upgradable or not.
+std::vector<testsupport::ScriptField> introReply(const std::string& leader, bool upgradable = true) {
+    return {true, "", "Oakshield", "Alder", "2026-11-02", 0, 3, 11, "8004,0002", "Raise it <b>now</b>",
+                         upgradable, leader, "", "", "", "", "Feast <on> Sundays"};
+}
+
+std::string wide(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xE5\xA4\xA7";
+    return text;
+}
+
+}  // namespace
+
+// The leader's notice is measured before it goes: 100 wide characters (200) are refused, 60 (120)
+// are sent and the details asked for again; a member sees neither leader button.
+TEST_F(GuildTest, IntroSendsNoticesUpToTheWidthLimitAndShowsLeaderButtons) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    s.game.on(301, 7).send(301, 7, introReply("Alder"));
+    s.game.on(301, 20).send(301, 20, {true, ""});
+    enter(std::move(s));
+    showTab(4);
+    auto intro = std::dynamic_pointer_cast<kestoria::GroupInfoView>(window()->currentView());
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(text(*intro, "labelTxt"), "Oakshield");
+    EXPECT_EQ(text(*intro, "messageScanTxt"), "Feast <on> Sundays");
+    EXPECT_EQ(text(*intro, "upgradeCropsDescriptTxt"), "Raise it now");
+    ASSERT_TRUE(intro->editBtn()->skin()->visible());
+    EXPECT_TRUE(intro->disbandBtn()->skin()->visible());
+    EXPECT_TRUE(intro->upgradeBtn()->enabled());
+
+    tap(intro->editBtn());
+    auto dialog = intro->noticeDialog();
+    ASSERT_TRUE(dialog && dialog->parent());
+    EXPECT_EQ(dialog->contentMessage(), "");
+    auto content = dialog->dis<platform::TextField>("contentTxt");
+    ui.tap(*content);
+    ui.typeKeys(wide(100));
+    clear();
+    ui.tap(*dialog->dis("okBtn"));
+    pump();
+    EXPECT_TRUE(sent(301, 20).empty());
+    EXPECT_EQ(ui.textOf(*kestoria::AlertController::Instance()->messageField()),
+              "The notice may not be longer than 120 characters.");
+    kestoria::AlertController::Instance()->hide();
+
+    tap(intro->editBtn());
+    EXPECT_EQ(dialog->contentMessage(), wide(100));  // kept for the next showing
+    content->setText(wide(60));
+    ui.tap(*dialog->dis("okBtn"));
+    pump();
+    ASSERT_EQ(sent(301, 20).size(), 1u);
+    EXPECT_NE(sent(301, 20).front().find(wide(60)), std::string::npos);
+    EXPECT_EQ(sent(301, 7).size(), 1u);
+
+    // Another member leads now: the next reply hides the leader's buttons.
+    game().push(ScriptPacket(301, 7, introReply("Mira", false)));
+    pump();
+    EXPECT_FALSE(intro->editBtn()->skin()->visible());
+    EXPECT_FALSE(intro->disbandBtn()->skin()->visible());
+    EXPECT_FALSE(intro->upgradeBtn()->enabled());
+}
+
+// A disband empties the guild name at once, asks for the details, and a second later for the
+// guild list, even when the window has been closed in between.
+TEST_F(GuildTest, DisbandAsksForTheListAfterASecondEvenWithTheWindowClosed) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    s.game.on(301, 7).send(301, 7, introReply("Alder"));
+    s.game.on(301, 21).send(301, 21, {true, ""});
+    enter(std::move(s));
+    kestoria::ModelLocator::Instance().playerProxy().guildName = "Oakshield";
+    showTab(4);
+    auto intro = std::dynamic_pointer_cast<kestoria::GroupInfoView>(window()->currentView());
+    ASSERT_TRUE(intro);
+    tap(intro->disbandBtn());
+    EXPECT_EQ(ui.textOf(*kestoria::AlertController::Instance()->messageField()),
+              "Are you sure you want to disband your guild?");
+    clear();
+    answerYes();
+    EXPECT_EQ(sent(301, 21).size(), 1u);
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "");
+    EXPECT_EQ(sent(301, 7).size(), 1u);
+    // A failed details reply empties the panel; the leader's buttons stay, disabled.
+    game().push(ScriptPacket(301, 7, {false, ""}));
+    pump();
+    EXPECT_EQ(text(*intro, "labelTxt"), "");
+    EXPECT_TRUE(intro->disbandBtn()->skin()->visible());
+    EXPECT_FALSE(intro->disbandBtn()->enabled());
+    EXPECT_FALSE(intro->editBtn()->enabled());
+    EXPECT_FALSE(intro->info());
+
+    app().viewController().setLevelThirdView(nullptr);
+    pump();
+    EXPECT_TRUE(sent(301, 1).empty());
+    advance(kestoria::GroupInfoView::LIST_DELAY_MS);
+    pump();
+    EXPECT_EQ(sent(301, 1).size(), 1u);
 }
