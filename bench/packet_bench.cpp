@@ -1,4 +1,4 @@
-// CRC-32 on 1 MiB against zlib's crc32, writing the connection login 200/23, and cutting a
+// CRC-32 from 64 bytes to 1 MiB against zlib's crc32, writing the connection login 200/23, and cutting a
 // 64 KiB reply of one table of 500 rows by 12 mixed columns (all three CRCs and the decoding).
 #include "classes/CommandController.h"
 #include "net/CRC32.h"
@@ -31,20 +31,22 @@ std::vector<std::uint8_t> randomBytes(std::size_t n) {
     return out;
 }
 
+// The packet CRC and zlib's crc32 on the same random bytes, at packet sizes from a short
+// request to a full table reply and at 1 MiB.
 void BM_CRC32(benchmark::State& state) {
-    const auto data = randomBytes(1 << 20);
+    const auto data = randomBytes(static_cast<std::size_t>(state.range(0)));
     const CRC32 crc;
     for (auto _ : state) benchmark::DoNotOptimize(crc.GetCRC32(data));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
 }
-BENCHMARK(BM_CRC32);
+BENCHMARK(BM_CRC32)->Arg(64)->Arg(512)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20);
 
 void BM_CRC32_Zlib(benchmark::State& state) {
-    const auto data = randomBytes(1 << 20);
+    const auto data = randomBytes(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) benchmark::DoNotOptimize(crc32(0L, data.data(), static_cast<uInt>(data.size())));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(data.size()));
 }
-BENCHMARK(BM_CRC32_Zlib);
+BENCHMARK(BM_CRC32_Zlib)->Arg(64)->Arg(512)->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20);
 
 void BM_WriteLoginRequest(benchmark::State& state) {
     const CRC32 crc;
@@ -96,6 +98,15 @@ void BM_CutTableReply(benchmark::State& state) {
     state.counters["packet_bytes"] = static_cast<double>(packet.size());
 }
 BENCHMARK(BM_CutTableReply);
+
+// zlib's crc32 over the same table reply: the cut's bytes per second divided by this one's is
+// the decoder's ratio to a single CRC pass.
+void BM_CutTableReply_ZlibCRC(benchmark::State& state) {
+    const auto packet = tableReply();
+    for (auto _ : state) benchmark::DoNotOptimize(crc32(0L, packet.data(), static_cast<uInt>(packet.size())));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(packet.size()));
+}
+BENCHMARK(BM_CutTableReply_ZlibCRC);
 
 }  // namespace
 

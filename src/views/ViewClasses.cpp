@@ -22,9 +22,11 @@
 #include "views/fight/FightNormal.h"
 #include "views/fight/FightTerm.h"
 #include "views/fight/SliverWarView.h"
+#include "views/govern/ConsortiumView.h"
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/govern/ZeppelinView.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/GroupInfoView.h"
 #include "views/group/GroupMemberView.h"
@@ -86,6 +88,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
+    ClassRegistry::registerClass<ConsortiumView>("ConsortiumView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
@@ -146,6 +149,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<WhseView>("WhseView");
     ClassRegistry::registerClass<WorldMapView>("WorldMapView");
     ClassRegistry::registerClass<WorshipView>("WorshipView");
+    ClassRegistry::registerClass<ZeppelinView>("ZeppelinView");
 }
 
 }  // namespace kestoria

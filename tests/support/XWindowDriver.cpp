@@ -61,13 +61,21 @@ void XWindowDriver::release() const { xdotool({"mouseup", "1"}); }
 
 void XWindowDriver::type(const std::string& text) const { xdotool({"type", "--delay", "30", text}); }
 
-std::int64_t XWindowDriver::pixel(const platform::Point& at) const {
+std::int64_t XWindowDriver::pixel(const platform::Point& at) const { return pixels({at}).front(); }
+
+std::vector<std::int64_t> XWindowDriver::pixels(const std::vector<platform::Point>& points) const {
     const auto shot = ChildProgram::run(XWD, {"-silent", "-id", id_});
-    const std::string& xwd = shot.out;
+    std::vector<std::int64_t> colours;
+    colours.reserve(points.size());
+    for (const auto& at : points) colours.push_back(shot.status == 0 ? pixelOf(shot.out, at) : -1);
+    return colours;
+}
+
+std::int64_t XWindowDriver::pixelOf(const std::string& xwd, const platform::Point& at) {
     // The header: 25 big-endian words, then the window name, then the colour map (12 bytes an
     // entry), then the rows of pixels.
     constexpr std::size_t HEADER_WORDS = 25;
-    if (shot.status != 0 || xwd.size() < HEADER_WORDS * 4) return -1;
+    if (xwd.size() < HEADER_WORDS * 4) return -1;
     const std::uint32_t headerSize = bigEndian(xwd, 0);
     const std::uint32_t width = bigEndian(xwd, 4 * 4);
     const std::uint32_t height = bigEndian(xwd, 5 * 4);

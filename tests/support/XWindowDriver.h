@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -24,10 +25,14 @@ public:
     void type(const std::string& text) const;
     // 0xRRGGBB at a point of the window; -1 when it cannot be read.
     [[nodiscard]] std::int64_t pixel(const platform::Point& at) const;
+    // The colours at several points of one picture of the window (-1 where it has none).
+    [[nodiscard]] std::vector<std::int64_t> pixels(const std::vector<platform::Point>& at) const;
 
 private:
     explicit XWindowDriver(std::string id) : id_(std::move(id)) {}
     void pointer(const platform::Point& at, const std::string& button, const std::string& action) const;
+    // The colour at a point of a window picture in xwd's format, -1 outside it.
+    [[nodiscard]] static std::int64_t pixelOf(const std::string& xwd, const platform::Point& at);
 
     std::string id_;
 };

@@ -23,6 +23,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <vector>
 
 using platform::Point;
 using testsupport::BackgroundProgram;
@@ -153,6 +154,18 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTh
     EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
     EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
     EXPECT_EQ(received("203/4").size(), 1u);
+
+    // The welcome notice first runs across the top as a marquee that takes the pointer; the
+    // taps below wait until its band stands still, as a player waits for it to pass.
+    std::vector<platform::Point> band;
+    for (double x = 0; x < 960; x += 24) {
+        for (double y : {105.0, 115.0, 125.0}) band.push_back({x, y});
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        const auto before = window.pixels(band);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        return window.pixels(band) == before;
+    }));
 
     // A drag that starts on a building moves the city and opens no pop-up; the cooldown queue
     // opens and closes; a tap on a building then opens its pop-up, which asks for its data.

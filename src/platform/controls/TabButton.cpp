@@ -10,15 +10,16 @@ namespace platform {
 
 namespace {
 
-// The plain boxes drawn where the bar has no skin for a state.
+// The plain boxes drawn where the bar has no skin for a state: dark enough that a light label
+// reads on every one of them, the chosen tab the warmest.
 constexpr std::uint32_t boxColor(TabState state) {
     switch (state) {
-        case TabState::Up: return 0xDDDDDD;
-        case TabState::Over: return 0xEEEEEE;
-        case TabState::Selected: return 0xFFFFFF;
-        case TabState::Disabled: return 0x999999;
+        case TabState::Up: return 0x2E3A4E;
+        case TabState::Over: return 0x3D4C66;
+        case TabState::Selected: return 0x8A6A2F;
+        case TabState::Disabled: return 0x1E232C;
     }
-    return 0xDDDDDD;
+    return 0x2E3A4E;
 }
 
 }  // namespace

@@ -304,12 +304,14 @@ void EnhanceView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     using Action = void (EnhanceView::*)();
-    constexpr Action ACTIONS[BUTTON_COUNT] = {&EnhanceView::enhance, &EnhanceView::degrade, &EnhanceView::bind};
-    for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
+    static constexpr Action ACTIONS[BUTTON_COUNT] = {&EnhanceView::enhance, &EnhanceView::degrade, &EnhanceView::bind};
+    std::size_t b = 0;
+    for (const Action action : ACTIONS) {
         if (_buttons[b] && target == _buttons[b]->skin().get() && _buttons[b]->enabled()) {
-            (this->*ACTIONS[b])();
+            (this->*action)();
             return;
         }
+        ++b;
     }
 }
 
