@@ -120,6 +120,8 @@ ViewController::~ViewController() {
     for (auto* level : {&levelFirstView_, &levelSecondView_, &levelThirdView_}) {
         if (*level) (*level)->destroy();
     }
+    // The battles' chat goes with the controller that made it; its listeners would keep it.
+    if (chatView_) chatView_->destroy();
 }
 
 bool ViewController::replace(std::shared_ptr<BaseView>& level, std::shared_ptr<BaseView> view) {

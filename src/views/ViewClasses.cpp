@@ -28,6 +28,7 @@
 #include "views/govern/LevyView.h"
 #include "views/govern/ZeppelinView.h"
 #include "views/group/ApplyGroupView.h"
+#include "views/group/GroupInfoView.h"
 #include "views/group/GroupMemberView.h"
 #include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
@@ -105,6 +106,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<GameMask>("GameMask");
     ClassRegistry::registerClass<GovernBaseView>("GovernBaseView");
     ClassRegistry::registerClass<GrainView>("GrainView");
+    ClassRegistry::registerClass<GroupInfoView>("GroupInfoView");
     ClassRegistry::registerClass<GroupMemberView>("GroupMemberView");
     ClassRegistry::registerClass<GroupTechView>("GroupTechView");
     ClassRegistry::registerClass<GuildBaseView>("GuildBaseView");

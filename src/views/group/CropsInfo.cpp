@@ -27,10 +27,10 @@ std::string CropsInfo::emblemAsset(std::string_view emblemId) {
     return name;
 }
 
-std::string CropsInfo::geturl() const {
+std::string CropsInfo::flagUrl(std::int32_t level) {
     std::string url(FLAG_PREFIX);
-    if (cropsPlaceLevel >= TOP_FLAG_LEVEL) return url + "0010";
-    if (cropsPlaceLevel >= 1) return url + "000" + std::to_string(cropsPlaceLevel);
+    if (level >= TOP_FLAG_LEVEL) return url + "0010";
+    if (level >= 1) return url + "000" + std::to_string(level);
     return url;
 }
 

@@ -36,9 +36,10 @@ public:
     // The asset name of an emblem id: "emblem_" and the id with its first comma made "_".
     [[nodiscard]] static std::string emblemAsset(std::string_view emblemId);
     void setCropsPlaceNum(std::string_view emblemId) { cropsPlaceNum = emblemAsset(emblemId); }
-    // The flag background's asset: levels 10 and over show the level-10 flag, 0 or less the bare
-    // prefix.
-    [[nodiscard]] std::string geturl() const;
+    [[nodiscard]] std::string geturl() const { return flagUrl(cropsPlaceLevel); }
+    // The flag background's asset of a flag level: levels 10 and over show the level-10 flag, 0
+    // or less the bare prefix.
+    [[nodiscard]] static std::string flagUrl(std::int32_t level);
     [[nodiscard]] std::string get_list_label() override { return cropsName; }
 };
 

@@ -15,10 +15,12 @@
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
 #include "views/component/TextButton.h"
+#include "views/group/CreateGroupView.h"
 #include "views/group/CropsInfo.h"
 #include "views/group/GroupBgItemRender.h"
 #include "views/group/GuildBaseView.h"
 #include "views/group/LeaveMessagePanel.h"
+#include "views/group/SearchGroupView.h"
 #include "views/store/StoreListView.h"
 #include "views/tip/SimpleAlertTip.h"
 
@@ -194,7 +196,13 @@ void JoinGroupView::onClick(platform::MouseEvent& event) {
     if (!target) return;
     if (_createBtn && target == _createBtn->skin().get()) {
         if (!_createBtn->enabled()) return;
-        if (_createMode == CreateMode::Quit) send(QUIT);
+        if (_createMode == CreateMode::Quit) {
+            send(QUIT);
+        } else {
+            showCreateDialog();
+        }
+    } else if (_searchBtn && target == _searchBtn->skin().get()) {
+        showSearchDialog();
     } else if (_applyBtn && target == _applyBtn->skin().get()) {
         if (!_applyBtn->enabled()) return;
         if (_applyMode == ApplyMode::Apply) {
@@ -218,6 +226,43 @@ void JoinGroupView::showWordsDialog() {
     if (_wordsDialog->parent()) return;
     addChild(_wordsDialog);
     sethhCenter(*_wordsDialog);
+}
+
+void JoinGroupView::showCreateDialog() {
+    if (!_createDialog) _createDialog = std::make_shared<CreateGroupView>();
+    if (_createDialog->parent()) return;
+    addChild(_createDialog);
+    sethhCenter(*_createDialog);
+}
+
+void JoinGroupView::showSearchDialog() {
+    if (!_searchDialog) {
+        std::weak_ptr<platform::SharedObject> weak = weak_from_this();
+        _searchDialog = std::make_shared<SearchGroupView>([weak] {
+            if (auto self = std::dynamic_pointer_cast<JoinGroupView>(weak.lock())) self->onSearched();
+        });
+    }
+    _searchDialog->showData(_guilds);
+    if (_searchDialog->parent()) return;
+    addChild(_searchDialog);
+    sethhCenter(*_searchDialog);
+}
+
+int JoinGroupView::searchPage(int index, int count) {
+    if (count <= 0) return 1;
+    const int columns = (count + ROWS - 1) / ROWS;
+    return index % columns / COLUMNS + 1;
+}
+
+void JoinGroupView::onSearched() {
+    const int index = _searchDialog ? _searchDialog->getIndex() : -1;
+    if (index < 0) {
+        SimpleAlertTip::getInstance().showMSG(Language::getLanguage("2012,11041"));
+        return;
+    }
+    _grid->toPage(searchPage(index, static_cast<int>(_guilds.size())));
+    SELECTEDINDEX = index;
+    _grid->setSelectedIndex(index);
 }
 
 void JoinGroupView::sendApplication() {
@@ -255,6 +300,10 @@ void JoinGroupView::destroy() {
     }
     if (_wordsDialog) _wordsDialog->destroy();
     _wordsDialog.reset();
+    if (_searchDialog) _searchDialog->destroy();
+    _searchDialog.reset();
+    if (_createDialog) _createDialog->destroy();
+    _createDialog.reset();
     _guilds.clear();
     _currentGuild.reset();
     _flagIcon.reset();

@@ -14,9 +14,11 @@ class TextField;
 
 namespace kestoria {
 
+class CreateGroupView;
 class CropsInfo;
 class ItemClickEvent;
 class LeaveMessagePanel;
+class SearchGroupView;
 class StoreListView;
 class TextButton;
 
@@ -45,9 +47,15 @@ public:
     [[nodiscard]] const std::shared_ptr<StoreListView>& grid() const { return _grid; }
     [[nodiscard]] TextButton* createBtn() const { return _createBtn.get(); }
     [[nodiscard]] TextButton* applyBtn() const { return _applyBtn.get(); }
+    [[nodiscard]] TextButton* searchBtn() const { return _searchBtn.get(); }
     [[nodiscard]] CreateMode createMode() const { return _createMode; }
     [[nodiscard]] ApplyMode applyMode() const { return _applyMode; }
     [[nodiscard]] int selectedIndex() const { return SELECTEDINDEX; }
+    [[nodiscard]] const std::shared_ptr<SearchGroupView>& searchDialog() const { return _searchDialog; }
+    [[nodiscard]] const std::shared_ptr<CreateGroupView>& createDialog() const { return _createDialog; }
+    // The grid page of guild `index` of `count`: the grid fills each of its rows across all
+    // columns, four columns a page. Page 1 for an empty list.
+    [[nodiscard]] static int searchPage(int index, int count);
 
 protected:
     void onClick(platform::MouseEvent& event) override;
@@ -71,6 +79,9 @@ private:
     void setApplyMode(ApplyMode mode);
     void showWordsDialog();
     void sendApplication();
+    void showSearchDialog();
+    void showCreateDialog();
+    void onSearched();
 
     int SELECTEDINDEX = 0;
     bool _hasGuild = false;
@@ -86,6 +97,8 @@ private:
     std::shared_ptr<platform::Sprite> _flagIcon;
     std::shared_ptr<platform::Sprite> _bgIcon;
     std::shared_ptr<LeaveMessagePanel> _wordsDialog;
+    std::shared_ptr<SearchGroupView> _searchDialog;
+    std::shared_ptr<CreateGroupView> _createDialog;
     bool _listening = false;
 };
 

@@ -53,6 +53,7 @@ public:
     // Turns from the current page to `page`, one page-change per page, unchecked: the steps
     // bring the current page back into range.
     void toPage(int page);
+    [[nodiscard]] int currentPage() const { return currentPage_; }
     void destroy() override;
 
     [[nodiscard]] bool reportsCodeSelection() const { return reportsCode_; }

@@ -13,15 +13,20 @@
 #include "views/component/TextButton.h"
 #include "views/component/list/PageTileList.h"
 #include "views/component/list/ExTabBar.h"
+#include "views/component/list/ListComponet.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/ApplyPlayerInfo.h"
+#include "views/group/CreateGroupView.h"
 #include "views/group/CropsInfo.h"
+#include "views/group/GroupInfoView.h"
 #include "views/group/GroupMemberView.h"
 #include "views/group/GroupTechContributeView.h"
 #include "views/group/GroupTechView.h"
 #include "views/group/GuildBaseView.h"
 #include "views/group/JoinGroupView.h"
+#include "views/group/LeaveMessagePanel.h"
 #include "views/group/MemberInfo.h"
+#include "views/group/SearchGroupView.h"
 #include "views/mail/MailBaseView.h"
 #include "views/mail/MailSendView.h"
 #include "views/store/StoreListView.h"
@@ -435,3 +440,233 @@ TEST_F(GuildTest, ApplicantsFollowTheMayAcceptFlagAndAFailedListBlanks) {
 }
 
 }  // namespace
+
+namespace {
+
+// Twenty guilds named G0 to G19: the grid holds five columns of four rows, so a guild stands in
+// column i mod 5, four columns a page.
+class GuildSearchTest : public GuildTest {
+protected:
+    void SetUp() override {
+        GuildTest::SetUp();
+        Scenario s = scenario();
+        Value rows = Value::array();
+        for (int i = 0; i < 20; ++i) rows.push(guildRow(std::to_string(i), "Mira"));
+        s.game.on(301, 1).send(301, 1, {true, "", rows});
+        enter(std::move(s));
+        ASSERT_EQ(list()->guilds().size(), 20u);
+    }
+    void search(std::string_view name) {
+        tap(list()->searchBtn());
+        auto dialog = list()->searchDialog();
+        ASSERT_TRUE(dialog && dialog->parent());
+        auto input = dialog->dis<platform::TextField>("inputTxt");
+        input->setText("");
+        ui.tap(*input);
+        ui.typeKeys(name);
+        ui.tap(*dialog->dis("searchBtn"));
+        pump();
+    }
+    [[nodiscard]] std::string alertText() const {
+        auto* field = kestoria::AlertController::Instance()->messageField();
+        return field && kestoria::AlertController::Instance()->parent() ? ui.textOf(*field) : std::string();
+    }
+};
+
+}  // namespace
+
+// A hit turns the grid to the guild's page and highlights it; the panel stays as it was.
+TEST_F(GuildSearchTest, SearchTurnsToThePageOfTheColumnAndSelects) {
+    const std::vector<std::pair<std::string, int>> cases{{"G17", 1}, {"G4", 2}, {"G0", 1}, {"G19", 2}};
+    for (const auto& [name, page] : cases) {
+        search(name);
+        const int index = std::stoi(name.substr(1));
+        EXPECT_EQ(list()->searchDialog()->getIndex(), index) << name;
+        EXPECT_FALSE(list()->searchDialog()->parent()) << name;
+        EXPECT_EQ(list()->grid()->currentPage(), page) << name;
+        EXPECT_EQ(list()->selectedIndex(), index) << name;
+        EXPECT_EQ(text(*list(), "cropsNameTxt"), "") << name;
+    }
+    EXPECT_EQ(kestoria::JoinGroupView::searchPage(3, 0), 1);
+}
+
+// Refused names alert and keep the dialog; an unknown one says so and changes nothing.
+TEST_F(GuildSearchTest, SearchRefusesBadNamesAndReportsMisses) {
+    const std::vector<std::pair<std::string, std::string>> refused{
+        {"", "Please enter a guild name."},
+        {"a b", "A guild name has 1 to 12 characters: letters, digits or underscores."},
+        {"<G1>", "A guild name has 1 to 12 characters: letters, digits or underscores."},
+        {"\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7",  // width 14
+         "A guild name has 1 to 12 characters: letters, digits or underscores."},
+    };
+    for (const auto& [name, message] : refused) {
+        search(name);
+        EXPECT_EQ(alertText(), message) << name;
+        EXPECT_TRUE(list()->searchDialog()->parent()) << name;
+        kestoria::AlertController::Instance()->hide();
+    }
+    list()->searchDialog()->hide();
+    search("g17");  // case counts
+    EXPECT_EQ(list()->searchDialog()->getIndex(), -1);
+    EXPECT_EQ(box(), "No guild with that name was found.");
+    EXPECT_EQ(list()->selectedIndex(), 0);
+    EXPECT_EQ(list()->grid()->currentPage(), 1);
+}
+
+// Founding: the name and the picked emblem go out and the dialog closes; the success names the
+// player's guild by what was sent, even when the box changed since; too wide a name is refused.
+TEST_F(GuildTest, FoundingSendsTheNameAndEmblemAndTakesTheSentName) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    enter(std::move(s));
+    tap(list()->createBtn());
+    auto dialog = list()->createDialog();
+    ASSERT_TRUE(dialog && dialog->parent());
+    EXPECT_EQ(dialog->emblem(), "8004,0001");
+    auto input = dialog->dis<platform::TextField>("inputTxt");
+    auto found = [&](std::string_view name) {
+        input->setText("");
+        ui.tap(*input);
+        ui.typeKeys(name);
+        clear();
+        ui.tap(*dialog->dis("createBtn"));
+        pump();
+    };
+    auto* field = kestoria::AlertController::Instance()->messageField();
+
+    found("");
+    EXPECT_EQ(ui.textOf(*field), "Please enter a guild name.");
+    kestoria::AlertController::Instance()->hide();
+    found("\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7\xE5\xA4\xA7" "a");  // width 13
+    EXPECT_EQ(ui.textOf(*field), "A guild name has 1 to 12 characters: letters, digits or underscores.");
+    EXPECT_TRUE(sent(301, 2).empty());
+    EXPECT_TRUE(dialog->parent());
+    kestoria::AlertController::Instance()->hide();
+
+    ui.tap(*dialog->emblems()->seats()[2]->skin());
+    pump();
+    EXPECT_EQ(dialog->emblem(), "8004,0003");
+    found("a<b>c");  // the box takes no markup characters
+    EXPECT_FALSE(dialog->parent());
+    ASSERT_EQ(sent(301, 2).size(), 1u);
+    const std::string request = sent(301, 2).front();
+    EXPECT_NE(request.find("abc"), std::string::npos);
+    EXPECT_NE(request.find("8004,0003"), std::string::npos);
+
+    // The box changes before the reply; closing kept it, and the success takes "abc".
+    input->setText("other");
+    game().push(ScriptPacket(301, 2, {true, ""}));
+    pump();
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "abc");
+    EXPECT_EQ(sent(301, 1).size(), 1u);
+
+    clear();
+    game().push(ScriptPacket(301, 2, {false, "Name taken"}));
+    pump();
+    EXPECT_EQ(box(), "Name taken");
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "abc");
+    EXPECT_TRUE(sent(301, 1).empty());
+}
+
+namespace {
+
+// The intro reply: the guild led by `leader`, its emblem upgradable or not.
+std::vector<testsupport::ScriptField> introReply(const std::string& leader, bool upgradable = true) {
+    return {true, "", "Oakshield", "Alder", "2026-11-02", 0, 3, 11, "8004,0002", "Raise it <b>now</b>",
+                         upgradable, leader, "", "", "", "", "Feast <on> Sundays"};
+}
+
+std::string wide(int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "\xE5\xA4\xA7";
+    return text;
+}
+
+}  // namespace
+
+// The leader's notice is measured before it goes: 100 wide characters (200) are refused, 60 (120)
+// are sent and the details asked for again; a member sees neither leader button.
+TEST_F(GuildTest, IntroSendsNoticesUpToTheWidthLimitAndShowsLeaderButtons) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    s.game.on(301, 7).send(301, 7, introReply("Alder"));
+    s.game.on(301, 20).send(301, 20, {true, ""});
+    enter(std::move(s));
+    showTab(4);
+    auto intro = std::dynamic_pointer_cast<kestoria::GroupInfoView>(window()->currentView());
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(text(*intro, "labelTxt"), "Oakshield");
+    EXPECT_EQ(text(*intro, "messageScanTxt"), "Feast <on> Sundays");
+    EXPECT_EQ(text(*intro, "upgradeCropsDescriptTxt"), "Raise it now");
+    ASSERT_TRUE(intro->editBtn()->skin()->visible());
+    EXPECT_TRUE(intro->disbandBtn()->skin()->visible());
+    EXPECT_TRUE(intro->upgradeBtn()->enabled());
+
+    tap(intro->editBtn());
+    auto dialog = intro->noticeDialog();
+    ASSERT_TRUE(dialog && dialog->parent());
+    EXPECT_EQ(dialog->contentMessage(), "");
+    auto content = dialog->dis<platform::TextField>("contentTxt");
+    ui.tap(*content);
+    ui.typeKeys(wide(100));
+    clear();
+    ui.tap(*dialog->dis("okBtn"));
+    pump();
+    EXPECT_TRUE(sent(301, 20).empty());
+    EXPECT_EQ(ui.textOf(*kestoria::AlertController::Instance()->messageField()),
+              "The notice may not be longer than 120 characters.");
+    kestoria::AlertController::Instance()->hide();
+
+    tap(intro->editBtn());
+    EXPECT_EQ(dialog->contentMessage(), wide(100));  // kept for the next showing
+    content->setText(wide(60));
+    ui.tap(*dialog->dis("okBtn"));
+    pump();
+    ASSERT_EQ(sent(301, 20).size(), 1u);
+    EXPECT_NE(sent(301, 20).front().find(wide(60)), std::string::npos);
+    EXPECT_EQ(sent(301, 7).size(), 1u);
+
+    // Another member leads now: the next reply hides the leader's buttons.
+    game().push(ScriptPacket(301, 7, introReply("Mira", false)));
+    pump();
+    EXPECT_FALSE(intro->editBtn()->skin()->visible());
+    EXPECT_FALSE(intro->disbandBtn()->skin()->visible());
+    EXPECT_FALSE(intro->upgradeBtn()->enabled());
+}
+
+// A disband empties the guild name at once, asks for the details, and a second later for the
+// guild list, even when the window has been closed in between.
+TEST_F(GuildTest, DisbandAsksForTheListAfterASecondEvenWithTheWindowClosed) {
+    Scenario s = scenario();
+    s.game.on(301, 1).send(301, 1, {true, "", Value::array()});
+    s.game.on(301, 7).send(301, 7, introReply("Alder"));
+    s.game.on(301, 21).send(301, 21, {true, ""});
+    enter(std::move(s));
+    kestoria::ModelLocator::Instance().playerProxy().guildName = "Oakshield";
+    showTab(4);
+    auto intro = std::dynamic_pointer_cast<kestoria::GroupInfoView>(window()->currentView());
+    ASSERT_TRUE(intro);
+    tap(intro->disbandBtn());
+    EXPECT_EQ(ui.textOf(*kestoria::AlertController::Instance()->messageField()),
+              "Are you sure you want to disband your guild?");
+    clear();
+    answerYes();
+    EXPECT_EQ(sent(301, 21).size(), 1u);
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().guildName, "");
+    EXPECT_EQ(sent(301, 7).size(), 1u);
+    // A failed details reply empties the panel; the leader's buttons stay, disabled.
+    game().push(ScriptPacket(301, 7, {false, ""}));
+    pump();
+    EXPECT_EQ(text(*intro, "labelTxt"), "");
+    EXPECT_TRUE(intro->disbandBtn()->skin()->visible());
+    EXPECT_FALSE(intro->disbandBtn()->enabled());
+    EXPECT_FALSE(intro->editBtn()->enabled());
+    EXPECT_FALSE(intro->info());
+
+    app().viewController().setLevelThirdView(nullptr);
+    pump();
+    EXPECT_TRUE(sent(301, 1).empty());
+    advance(kestoria::GroupInfoView::LIST_DELAY_MS);
+    pump();
+    EXPECT_EQ(sent(301, 1).size(), 1u);
+}

@@ -1,0 +1,206 @@
+#include "views/group/GroupInfoView.h"
+
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "models/CollectionProxy.h"
+#include "models/PlayerProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "platform/time/Scheduler.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "utils/MarkupText.h"
+#include "utils/StringUtils.h"
+#include "views/AlertController.h"
+#include "views/component/TextButton.h"
+#include "views/group/CropsInfo.h"
+#include "views/group/CropsInterduceInfo.h"
+#include "views/group/GroupBgItemRender.h"
+#include "views/group/GuildBaseView.h"
+#include "views/group/LeaveMessagePanel.h"
+#include "views/tip/SimpleAlertTip.h"
+
+namespace kestoria {
+
+namespace {
+
+constexpr std::uint32_t GUILD_LIST = 1;
+constexpr std::uint32_t DETAILS = 7;
+constexpr std::uint32_t UPGRADE = 14;
+constexpr std::uint32_t NOTICE = 20;
+constexpr std::uint32_t DISBAND = 21;
+
+constexpr std::array<std::string_view, 6> DETAIL_TEXTS{"labelTxt",           "cropsSetupPlayerNameTxt",
+                                                       "cropsLevelTxt",      "cropsDecodeLevelTxt",
+                                                       "upgradeCropsDescriptTxt", "messageScanTxt"};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> CAPTIONS{{
+    {"SguildLvTxt", "2012,11027"},
+    {"ScropsPlayerNameTXT", "2012,40002"},
+    {"SemblemLvTxt", "2012,11029"},
+    {"SguildMessageTxt", "2012,11030"},
+}};
+
+void send(std::uint32_t command, const platform::Value& fields = platform::Value::array()) {
+    GuildBaseView::send(command, fields);
+}
+
+}  // namespace
+
+const std::array<GroupInfoView::BusListener, 4> GroupInfoView::BUS_LISTENERS{{
+    {GameDefine::EVENT_CROPS_INSTANCE, &GroupInfoView::onInstance},
+    {GameDefine::EVENT_CROPS_UPGRADE_DECODE_LEVEL, &GroupInfoView::onUpgraded},
+    {GameDefine::EVENT_CROPS_LEAVE_MESSAGE, &GroupInfoView::onNoticeSaved},
+    {GameDefine::EVENT_CROPS_DISBAND, &GroupInfoView::onDisbanded},
+}};
+
+GroupInfoView::GroupInfoView() {
+    setView(SKIN);
+    for (const auto& [name, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(name).get(), id);
+    _upgradeBtn = TextButton::labelled(dis<platform::Sprite>("upgradeCropsBtn"), "2012,07017");
+    _editBtn = TextButton::labelled(dis<platform::Sprite>("editBtu"), "2012,11026");
+    _disbandBtn = TextButton::labelled(dis<platform::Sprite>("disbandBtn"), "2012,11025");
+    for (auto* button : {_editBtn.get(), _disbandBtn.get()}) {
+        if (button && button->skin()) button->skin()->setVisible(false);
+    }
+    _flagMc = dis<platform::Sprite>("flagMc");
+    _iconMc = dis<platform::Sprite>("iconMc");
+    if (auto* app = GameApp::Instance()) {
+        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
+        _listening = true;
+    }
+}
+
+GroupInfoView::~GroupInfoView() = default;
+
+void GroupInfoView::callData() { send(DETAILS); }
+
+void GroupInfoView::onInstance() {
+    const platform::Value& reply = ModelLocator::Instance().collectionProxy().cropsInstance;
+    if (!FieldReader::succeeded(reply)) {
+        _info.reset();
+        drawBlank();
+        return;
+    }
+    if (!_info) _info = std::make_shared<CropsInterduceInfo>();
+    _info->fill(reply);
+    draw(*_info);
+}
+
+void GroupInfoView::drawBlank() {
+    for (const auto name : DETAIL_TEXTS) setText(dis<platform::TextField>(name).get(), "");
+    for (auto* button : {_upgradeBtn.get(), _editBtn.get(), _disbandBtn.get()}) {
+        if (button) button->setEnabled(false);
+    }
+}
+
+void GroupInfoView::draw(const CropsInterduceInfo& info) {
+    const std::array<std::string, 6> values{
+        MarkupText::escape(info.cropsName),   MarkupText::escape(info.createPepole),
+        std::to_string(info.cropsLevel),      std::to_string(info.deCodeLevel),
+        info.decodeUpgradeTip,  // the server's own markup
+        MarkupText::escape(info.message),
+    };
+    for (std::size_t i = 0; i < DETAIL_TEXTS.size(); ++i) {
+        setText(dis<platform::TextField>(DETAIL_TEXTS[i]).get(), values[i]);
+    }
+    const bool leader = GuildBaseView::isPlayer(info.cropsTZ);
+    for (auto* button : {_editBtn.get(), _disbandBtn.get()}) {
+        if (!button) continue;
+        if (button->skin()) button->skin()->setVisible(leader);
+        button->setEnabled(true);
+    }
+    if (_upgradeBtn) {
+        _upgradeBtn->setEnabled(info.isUpgrade);
+        if (auto label = _upgradeBtn->skin() ? _upgradeBtn->skin()->getChildByName("labelTxt") : nullptr) {
+            ViewController::Instance().showToolTip(label, "Upgrade Emblem");
+        }
+    }
+    GroupBgItemRender::showAsset(_flagMc, "");
+    GroupBgItemRender::showAsset(_iconMc, "");
+    GroupBgItemRender::showAsset(_flagMc, info.cropsPlaceNum);
+    GroupBgItemRender::showAsset(_iconMc, CropsInfo::flagUrl(info.deCodeLevel));
+}
+
+void GroupInfoView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (!target) return;
+    auto hits = [target](const std::unique_ptr<TextButton>& button) {
+        return button && button->enabled() && target == button->skin().get();
+    };
+    if (hits(_upgradeBtn)) {
+        if (!_info) return;
+        AlertController::show(_info->decodeUpgradeTip, "", AlertController::YES | AlertController::NO,
+                              [] { send(UPGRADE); });
+    } else if (hits(_editBtn)) {
+        showNoticeDialog();
+    } else if (hits(_disbandBtn)) {
+        AlertController::show(Language::getLanguage("2012,23004"), "", AlertController::YES | AlertController::NO,
+                              [] { send(DISBAND); });
+    }
+}
+
+void GroupInfoView::showNoticeDialog() {
+    if (!_noticeDialog) {
+        std::weak_ptr<platform::SharedObject> weak = weak_from_this();
+        _noticeDialog = std::make_shared<LeaveMessagePanel>(
+            [weak] {
+                if (auto self = std::dynamic_pointer_cast<GroupInfoView>(weak.lock())) self->sendNotice();
+            },
+            Language::getLanguage("2012,11023"), Language::getLanguage("2012,03007"),
+            Language::getLanguage("2012,03006"));
+    }
+    if (_noticeDialog->parent()) return;
+    addChild(_noticeDialog);
+    sethhCenter(*_noticeDialog);
+}
+
+void GroupInfoView::sendNotice() {
+    if (!_noticeDialog) return;
+    const std::string notice = _noticeDialog->contentMessage();
+    if (StringUtils::getStringLength(notice) > NOTICE_WIDTH) {
+        ViewController::showAlert1(Language::getLanguage("2012,23003"));
+        return;
+    }
+    send(NOTICE, platform::Value::array({notice}));
+}
+
+void GroupInfoView::onUpgraded() {
+    const platform::Value& reply = ModelLocator::Instance().collectionProxy().upgradeDecodeLevel;
+    if (!FieldReader::succeeded(reply)) {
+        SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
+        return;
+    }
+    send(DETAILS);
+}
+
+void GroupInfoView::onNoticeSaved() { send(DETAILS); }
+
+void GroupInfoView::onDisbanded() {
+    ModelLocator::Instance().playerProxy().guildName.clear();
+    // The timer holds no view: the list is asked for even when the window has gone.
+    platform::setTimeout([] { send(GUILD_LIST); }, LIST_DELAY_MS);
+    send(DETAILS);
+}
+
+void GroupInfoView::destroy() {
+    if (_listening) {
+        if (auto* app = GameApp::Instance()) {
+            for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
+        }
+        _listening = false;
+    }
+    for (auto* button : {&_upgradeBtn, &_editBtn, &_disbandBtn}) {
+        if (*button) (*button)->destroy();
+        button->reset();
+    }
+    if (_noticeDialog) _noticeDialog->destroy();
+    _noticeDialog.reset();
+    _info.reset();
+    _flagMc.reset();
+    _iconMc.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria
