@@ -13,6 +13,7 @@
 #include "platform/text/TextField.h"
 #include "support/CommandName.h"
 #include "support/IdlePing.h"
+#include "support/LoginScenario.h"
 #include "support/PackagedAssets.h"
 #include "support/ScenarioFile.h"
 #include "views/AlertController.h"
@@ -45,6 +46,17 @@ void AppFixture::start(Scenario scenario) {
 }
 
 void AppFixture::start() { start(ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json")); }
+
+void AppFixture::loginAsDemo() {
+    app().login(server(), "demo", LoginScenario::DEMO_DIGEST);
+    pump();
+}
+
+void AppFixture::enter(Scenario scenario) {
+    start(std::move(scenario));
+    loginAsDemo();
+    clear();
+}
 
 void AppFixture::prepare(Scenario scenario) {
     IdlePing::answerIn(scenario.game);

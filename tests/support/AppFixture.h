@@ -58,6 +58,11 @@ protected:
     void prepare(Scenario scenario);
     void launch();
 
+    // Logs in to server() as "demo" and pumps until idle.
+    void loginAsDemo();
+    // start(scenario) and loginAsDemo(), then clear(): the app in the city, nothing recorded yet.
+    void enter(Scenario scenario);
+
     void pump();
     // Runs the loop until `done` holds (waiting on I/O, the clock standing), then until idle.
     bool pumpUntil(const std::function<bool()>& done);

@@ -275,17 +275,23 @@ void ScenarioFile::appendBlocks(Scenario& s, const std::string& path) {
         if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
-    for (const auto& file : files) {
-        const auto text = platform::FileText::read(file);
-        if (!text) throw std::runtime_error(file.string() + ": cannot be read");
-        Scenario block = parse(*text, file.string());
-        const WebScript& w = block.web;
-        const bool webSet = w.gameVersion || w.servers || w.serverListBody || w.newAccount || w.ticketFeedback || w.preValidate;
-        if (block.game.refuseAtStartMs || !block.game.onConnect.steps.empty() || webSet) {
-            throw std::runtime_error(file.string() + ": a block holds game.rules only");
-        }
-        for (auto& rule : block.game.rules) s.game.rules.push_back(std::move(rule));
+    for (const auto& file : files) appendBlock(s, file.string());
+}
+
+void ScenarioFile::appendDemoBlock(Scenario& s, const std::string& screen) {
+    appendBlock(s, KESTORIA_STANDIN_SCENARIOS "/demo.d/" + screen + ".json");
+}
+
+void ScenarioFile::appendBlock(Scenario& s, const std::string& file) {
+    const auto text = platform::FileText::read(file);
+    if (!text) throw std::runtime_error(file + ": cannot be read");
+    Scenario block = parse(*text, file);
+    const WebScript& w = block.web;
+    const bool webSet = w.gameVersion || w.servers || w.serverListBody || w.newAccount || w.ticketFeedback || w.preValidate;
+    if (block.game.refuseAtStartMs || !block.game.onConnect.steps.empty() || webSet) {
+        throw std::runtime_error(file + ": a block holds game.rules only");
     }
+    for (auto& rule : block.game.rules) s.game.rules.push_back(std::move(rule));
 }
 
 Scenario ScenarioFile::parse(std::string_view text, const std::string& origin) {

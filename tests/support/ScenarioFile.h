@@ -15,9 +15,12 @@ class ScenarioFile {
 public:
     static Scenario load(const std::string& path);
     static Scenario parse(std::string_view text, const std::string& origin = "scenario");
+    // Appends the demo scenario's rule block of one screen ("demo.d/<screen>.json") to s.
+    static void appendDemoBlock(Scenario& s, const std::string& screen);
 
 private:
     static void appendBlocks(Scenario& s, const std::string& path);
+    static void appendBlock(Scenario& s, const std::string& file);
 };
 
 }  // namespace testsupport

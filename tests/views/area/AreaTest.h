@@ -9,6 +9,7 @@
 #include "platform/core/Value.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "support/ScenarioFile.h"
 #include "support/ScriptField.h"
 #include "utils/Language.h"
@@ -28,8 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,6 @@ namespace areatest {
 using platform::Value;
 using testsupport::Scenario;
 
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 const std::string HOME = "6001,0003";
 
 // The whole app entered into the game as Alder of faction 1, against the demo's region and
@@ -46,28 +44,12 @@ const std::string HOME = "6001,0003";
 class AreaTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.gameVersion = "1.0.0;1.1.1";
-        s.web.ticketFeedback = "0";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
-        s.game.on(100, 1).send(100, 1, {testsupport::ScriptField::now()});
-        return s;
+        return testsupport::LoginScenario::entered();
     }
     void enter(Scenario s) {
-        for (const std::string block : {"area", "fight"}) {
-            const std::string path = KESTORIA_STANDIN_SCENARIOS "/demo.d/" + block + ".json";
-            std::ifstream file(path);
-            std::stringstream text;
-            text << file.rdbuf();
-            for (auto& rule : testsupport::ScenarioFile::parse(text.str(), path).game.rules) {
-                s.game.rules.push_back(std::move(rule));
-            }
-        }
+        for (const char* block : {"area", "fight"}) testsupport::ScenarioFile::appendDemoBlock(s, block);
         start(std::move(s));
-        app().login(server(), "demo", DIGEST);
-        pump();
+        loginAsDemo();
         app().modelLocator().playerProxy().Nickname = "Alder";
         app().modelLocator().playerProxy().Country = 1;
         clear();
@@ -78,14 +60,6 @@ protected:
     }
     [[nodiscard]] kestoria::AreaCityView* region() const {
         return dynamic_cast<kestoria::AreaCityView*>(app().viewController().levelSecondView().get());
-    }
-    [[nodiscard]] std::vector<std::string> sent(std::uint32_t c1, std::uint32_t c2) const {
-        std::vector<std::string> out;
-        const auto all = packets();
-        for (std::size_t i = all.size() - requests().size(); i < all.size(); ++i) {
-            if (all[i].is(c1, c2)) out.push_back(all[i].fields.toString());
-        }
-        return out;
     }
     void tapChild(const kestoria::BaseView& view, std::string_view name) {
         ui.tap(*view.dis(name));

@@ -8,6 +8,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
 #include "support/ScenarioFile.h"
@@ -18,9 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +30,6 @@ using platform::Value;
 using testsupport::Scenario;
 using testsupport::ScriptField;
 
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 
 // A 202/10 card with plain defaults: kind 0, may be attacked, no drop, no activity.
 struct Card {
@@ -62,35 +60,15 @@ struct Card {
 class ConquestTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.gameVersion = "1.0.0;1.1.1";
-        s.web.ticketFeedback = "0";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
-        s.game.on(100, 1).send(100, 1, {1700000000000.0});
-        return s;
+        return testsupport::LoginScenario::entered({}, testsupport::ScriptField(1700000000000.0));
     }
     // The demo's rules behind the test's own.
     static Scenario withDemo(Scenario s) {
-        for (const std::string block : {"conquest", "fight"}) {
-            const std::string path = KESTORIA_STANDIN_SCENARIOS "/demo.d/" + block + ".json";
-            std::ifstream file(path);
-            std::stringstream text;
-            text << file.rdbuf();
-            for (auto& rule : testsupport::ScenarioFile::parse(text.str(), path).game.rules) {
-                s.game.rules.push_back(std::move(rule));
-            }
-        }
+        for (const char* block : {"conquest", "fight"}) testsupport::ScenarioFile::appendDemoBlock(s, block);
         return s;
     }
 
-    void enter(Scenario s) {
-        start(withDemo(std::move(s)));
-        app().login(server(), "demo", DIGEST);
-        pump();
-        clear();
-    }
+    void enter(Scenario s) { AppFixture::enter(withDemo(std::move(s))); }
     // A conquest map as every opener asks for one.
     void open(const std::string& mapId = "") {
         app().commandController().SendCommand(202, 4, Value::array({mapId}));
@@ -126,15 +104,6 @@ protected:
     }
     [[nodiscard]] bool shown(const kestoria::BaseView& view, std::string_view child) const {
         return view.dis(child)->visible();
-    }
-    // The fields of each request of the command since the last clear(), as text.
-    [[nodiscard]] std::vector<std::string> sent(std::uint32_t c1, std::uint32_t c2) const {
-        std::vector<std::string> out;
-        const auto all = packets();
-        for (std::size_t i = all.size() - requests().size(); i < all.size(); ++i) {
-            if (all[i].is(c1, c2)) out.push_back(all[i].fields.toString());
-        }
-        return out;
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "support/ReplyTable.h"
 #include "views/fight/FightChain.h"
 #include "views/fight/FightNormal.h"
@@ -29,7 +30,6 @@ using testsupport::Scenario;
 using testsupport::ScriptField;
 using testsupport::table;
 
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 const std::string FIGHT_ID = "501";
 
 // A battle record as the server sends it in its 202/9 reply, with plain defaults: the attacker
@@ -69,14 +69,7 @@ struct Record {
 class FightTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.gameVersion = "1.0.0;1.1.1";
-        s.web.ticketFeedback = "0";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
-        s.game.on(100, 1).send(100, 1, {1700000000000.0});
-        return s;
+        return testsupport::LoginScenario::entered({}, testsupport::ScriptField(1700000000000.0));
     }
 
     // The battle record `record` answers 202/9 for FIGHT_ID.
@@ -91,8 +84,7 @@ protected:
 
     void enter(Scenario s) {
         start(std::move(s));
-        app().login(server(), "demo", DIGEST);
-        pump();
+        loginAsDemo();
         platform::Random::shared().seed(20260101);
         clear();
     }

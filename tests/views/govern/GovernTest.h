@@ -4,6 +4,7 @@
 #include "classes/ViewController.h"
 #include "platform/core/Value.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "support/ScriptField.h"
 #include "support/ScriptPacket.h"
 #include "views/AlertController.h"
@@ -25,8 +26,6 @@ using testsupport::Scenario;
 using testsupport::ScriptField;
 using testsupport::ScriptPacket;
 
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
-
 // The whole app entered into the game with the given features unlocked (all the governing ones
 // by default), against a game server that answers the login and the entry; each test adds the
 // governing answers it needs.
@@ -34,26 +33,9 @@ class GovernTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario(const std::vector<std::string>& unlocked = {"3002,0200", "3002,0201", "3002,0202",
                                                                           "3002,0203", "3002,0204", "3002,0205"}) {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.ticketFeedback = "0";
-        s.web.gameVersion = "1.0.0;1.1.1";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        Value features = Value::array();
-        for (const std::string& id : unlocked) features.push(Value::array({id}));
-        s.game.on(200, 24)
-            .send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0})
-            .send(200, 7, {features});
-        s.game.on(100, 1).send(100, 1, {ScriptField::now()});
-        return s;
+        return testsupport::LoginScenario::entered(unlocked);
     }
 
-    void enter(Scenario s) {
-        start(std::move(s));
-        app().login(server(), "demo", DIGEST);
-        pump();
-        clear();
-    }
     void open(int tab) {
         app().viewController().showGovernView(tab);
         pump();

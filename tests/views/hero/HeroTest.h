@@ -5,6 +5,7 @@
 #include "platform/controls/Carousel.h"
 #include "platform/core/Value.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "support/ScriptPacket.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
@@ -24,7 +25,6 @@ using platform::Value;
 using testsupport::Scenario;
 using testsupport::ScriptPacket;
 
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 
 // A row of the 204/24 hero list: id, name, exp within the level and of the whole level, whether
 // it may be retrained, and the items worn as [instance id, code, position].
@@ -50,24 +50,9 @@ inline std::vector<testsupport::ScriptField> heroList(const std::vector<Value>& 
 class HeroTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.gameVersion = "1.0.0;1.1.1";
-        s.web.ticketFeedback = "0";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        s.game.on(200, 24)
-            .send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0})
-            .send(200, 7, {Value::array({Value::array({"3002,0101"}), Value::array({"3002,0102"}),
-                                         Value::array({"3002,0105"})})});
-        return s;
+        return testsupport::LoginScenario::entered({"3002,0101", "3002,0102", "3002,0105"}, std::nullopt);
     }
 
-    void enter(Scenario s) {
-        start(std::move(s));
-        app().login(server(), "demo", DIGEST);
-        pump();
-        clear();
-    }
     void open(int tab) {
         app().viewController().showHeroView(tab);
         pump();

@@ -5,6 +5,7 @@
 #include "platform/core/Value.h"
 #include "platform/text/TextField.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "views/base/BaseView.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
@@ -34,7 +35,6 @@ using platform::Value;
 using testsupport::Scenario;
 using testsupport::ScriptPacket;
 
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 
 // A mail row of the 300/2 reply: number, type, read, sender, subject, body, time text, sending
 // time, battle number.
@@ -48,13 +48,7 @@ inline Value mailRow(const std::string& number, int type, bool read, const std::
 class MailTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.ticketFeedback = "0";
-        s.web.gameVersion = "1.0.0;1.1.1";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        s.game.on(200, 24).send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0});
-        return s;
+        return testsupport::LoginScenario::entered({}, std::nullopt);
     }
 
     // The scenario answering 300/2 with the rows, and 300/3 to 300/5 with success.
@@ -63,13 +57,6 @@ protected:
         s.game.on(300, 2).send(300, 2, {true, "", rows});
         for (const int c2 : {3, 4, 5}) s.game.on(300, c2).send(300, c2, {true, ""});
         return s;
-    }
-
-    void enter(Scenario s) {
-        start(std::move(s));
-        app().login(server(), "demo", DIGEST);
-        pump();
-        clear();
     }
 
     [[nodiscard]] std::shared_ptr<kestoria::MailBaseView> screen() const {

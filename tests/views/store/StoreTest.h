@@ -6,6 +6,7 @@
 #include "platform/controls/DataProvider.h"
 #include "platform/core/Value.h"
 #include "support/AppFixture.h"
+#include "support/LoginScenario.h"
 #include "support/ScriptField.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
@@ -28,8 +29,6 @@ namespace storetest {
 using platform::Value;
 using testsupport::Scenario;
 using testsupport::ScriptField;
-
-const std::string DIGEST = "0cc175b9c0f1b6a831c399e269772661";
 
 // One row of the warehouse list (23 columns); the defaults make a stored, unbound level-1 item.
 struct Item {
@@ -76,27 +75,10 @@ inline std::vector<Item> items(int n) {
 class StoreTest : public testsupport::AppFixture {
 protected:
     static Scenario scenario() {
-        Scenario s;
-        s.web.servers = std::vector<testsupport::WebScript::Server>{{"2", "Valley", "", "", 1, 1}};
-        s.web.ticketFeedback = "0";
-        s.game.on(200, 23).send(200, 23, {true, "", true});
-        Value features = Value::array();
-        for (const char* id : {"3002,0300", "3002,0301", "3002,0302", "3002,0303", "3002,0304", "3002,0305"}) {
-            features.push(Value::array({id}));
-        }
-        s.game.on(200, 24)
-            .send(200, 24, {true, "", 0, "demo", "4012,0001", true, 99, -1, "", 0})
-            .send(200, 7, {features});
-        s.game.on(100, 1).send(100, 1, {ScriptField::now()});
-        return s;
+        return testsupport::LoginScenario::entered(
+            {"3002,0300", "3002,0301", "3002,0302", "3002,0303", "3002,0304", "3002,0305"});
     }
 
-    void enter(Scenario s) {
-        start(std::move(s));
-        app().login(server(), "demo", DIGEST);
-        pump();
-        clear();
-    }
     void open(int tab) {
         app().viewController().showStoreHoseView(tab);
         pump();
