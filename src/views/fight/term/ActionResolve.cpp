@@ -33,7 +33,7 @@ ActionResolve::ActionResolve() {
         army.gotoScene(*action);
     });
     for (const auto& [code, step] : SLOT_STEPS) {
-        registerAction(code, [step](FightScene&, Army& army, const auto& action) { (army.*step)(*action); });
+        registerAction(code, [step = step](FightScene&, Army& army, const auto& action) { (army.*step)(*action); });
     }
     registerAction(ActionVO::ATTACK, [](FightScene& scene, Army& army, const auto& action) {
         army.attack(*action);
