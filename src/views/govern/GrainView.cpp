@@ -112,11 +112,11 @@ void GrainView::recompute(Trade trade) {
     const int v = row.slider ? row.slider->value() : 0;
     const double amount = std::trunc(std::max(0.0, left) * v / 10000) * 100;
     row.amount = static_cast<std::int32_t>(amount);
-    const TradeRow& spec = ROWS[trade];
-    const Value gold = static_cast<std::int32_t>(std::trunc(amount * FieldReader::number(r[PRICE]) * spec.factor));
+    const TradeRow& kind = ROWS[trade];
+    const Value gold = static_cast<std::int32_t>(std::trunc(amount * FieldReader::number(r[PRICE]) * kind.factor));
     const Value food = row.amount;
-    Language::setTxtByLanID(dis<platform::TextField>(spec.info).get(), spec.infoId,
-                            spec.amountFirst ? std::vector<Value>{food, gold} : std::vector<Value>{gold, food});
+    Language::setTxtByLanID(dis<platform::TextField>(kind.info).get(), kind.infoId,
+                            kind.amountFirst ? std::vector<Value>{food, gold} : std::vector<Value>{gold, food});
     if (row.button) row.button->setEnabled(row.amount > 0);
 }
 
