@@ -4,6 +4,10 @@
 
 namespace kestoria {
 
+std::unique_ptr<IconSeat> IconSeat::on(std::shared_ptr<platform::Sprite> skin) {
+    return skin ? std::make_unique<IconSeat>(std::move(skin)) : nullptr;
+}
+
 IconSeat::IconSeat(std::shared_ptr<platform::Sprite> skin, double width, double height) : BaseComponet(std::move(skin)) {
     if (width != 0 && height != 0) {
         this->skin()->setWidth(width);

@@ -15,6 +15,8 @@ class IconSeat : public BaseComponet {
 public:
     // With a width and a height (both non-zero) the placeholder is first resized to them.
     explicit IconSeat(std::shared_ptr<platform::Sprite> skin, double width = 0, double height = 0);
+    // A seat on a placeholder that a skin may lack: none without one.
+    [[nodiscard]] static std::unique_ptr<IconSeat> on(std::shared_ptr<platform::Sprite> skin);
 
     // Shows the object fitted; null empties the seat.
     virtual void addDis(const std::shared_ptr<platform::DisplayObject>& object, double margin = 0,

@@ -86,11 +86,6 @@ void send(std::uint32_t family, std::uint32_t operation, Value fields = Value::a
     if (auto* app = GameApp::Instance()) app->commandController().SendCommand(family, operation, fields);
 }
 
-std::unique_ptr<IconSeat> seat(const BaseView& view, std::string_view name) {
-    auto skin = view.dis<platform::Sprite>(name);
-    return skin ? std::make_unique<IconSeat>(std::move(skin)) : nullptr;
-}
-
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
     if (seat) seat->addDis(std::move(art));
 }
@@ -135,8 +130,8 @@ EnhanceView::EnhanceView() {
         _ruby = std::make_unique<RadioButton>(std::move(skin));
         _ruby->skin()->setVisible(false);
     }
-    _goodIcon = seat(*this, "goodIcon");
-    _goldIcon = seat(*this, "goldIcon");
+    _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
+    _goldIcon = IconSeat::on(dis<platform::Sprite>("goldIcon"));
     write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
     write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
     write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));

@@ -59,11 +59,6 @@ std::optional<ShopView::Offer> offerOf(const ListItem& item) {
                            r->equipSubAttributeValue, r->equipBuyPrice};
 }
 
-std::unique_ptr<IconSeat> seat(const BaseView& view, std::string_view name) {
-    auto skin = view.dis<platform::Sprite>(name);
-    return skin ? std::make_unique<IconSeat>(std::move(skin)) : nullptr;
-}
-
 }  // namespace
 
 const ShopView::Market ShopView::SHOP{
@@ -91,8 +86,8 @@ ShopView::ShopView(const Market& market) : _market(market) {
     }
     // The card is empty until the first pick.
     for (std::string_view name : CARD_TEXTS) write(name, "");
-    _goodIcon = seat(*this, "goodIcon");
-    _icon = seat(*this, "icon");
+    _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
+    _icon = IconSeat::on(dis<platform::Sprite>("icon"));
     if (_icon) _icon->addDis(ObjectUtils::GetInstanceByClassName(_market.currency.iconClassName()));
 
     _list = std::make_shared<StoreListView>();

@@ -81,11 +81,6 @@ void send(std::uint32_t operation, Value fields = Value::array()) {
     if (auto* app = GameApp::Instance()) app->commandController().SendCommand(ITEMS, operation, fields);
 }
 
-std::unique_ptr<IconSeat> seat(const BaseView& view, std::string_view name) {
-    auto skin = view.dis<platform::Sprite>(name);
-    return skin ? std::make_unique<IconSeat>(std::move(skin)) : nullptr;
-}
-
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
     if (seat) seat->addDis(art);
 }
@@ -140,9 +135,9 @@ WhseView::WhseView() {
         _buttons[b] = std::make_unique<TextButton>(std::move(skin));
         _buttons[b]->setLabel(Language::getLanguage(BUTTONS[b].labelId));
     }
-    _goodIcon = seat(*this, "goodIcon");
-    _goldIcon = seat(*this, "goldIcon");
-    _timerIcon = seat(*this, "timerIcon");
+    _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
+    _goldIcon = IconSeat::on(dis<platform::Sprite>("goldIcon"));
+    _timerIcon = IconSeat::on(dis<platform::Sprite>("timerIcon"));
     emptyCard();
     showCaptions(true);
 
