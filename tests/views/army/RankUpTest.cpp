@@ -37,7 +37,11 @@ protected:
     }
     [[nodiscard]] std::string texts(const RankUpView& view, std::initializer_list<std::string_view> names) const {
         std::string out;
-        for (const auto name : names) out += (name == *names.begin() ? "" : "|") + text(view, name);
+        std::string_view separator;
+        for (const auto name : names) {
+            out += std::string(separator) + text(view, name);
+            separator = "|";
+        }
         return out;
     }
     [[nodiscard]] static bool faceShown(const RankUpView& view) {
@@ -69,7 +73,7 @@ TEST_F(RankUpTest, APanelDrawsBothRanksTheHeroAndTheDonation) {
 }
 
 // The rules of a redraw, each from a panel pushed onto the open tab (the player has 150 merits).
-TEST_F(RankUpTest, RedrawRules) {
+TEST_F(RankUpTest, EachRedrawSetsTheTextsAndButtonsByTheReply) {
     const auto view = openWith(rankPanel());
     std::vector<ScriptField> longer = rankPanel(300, false, 120);
     longer.insert(longer.end() - 2, {"extra", 7});
@@ -123,7 +127,7 @@ TEST_F(RankUpTest, ARefusedPanelKeepsWhatItShowed) {
 // Drawing: the button goes off and 209/2 is sent; the success asks for the panel, whose drawn
 // salary keeps the button off. A refusal shows its text and leaves the button off, so a second
 // tap sends nothing.
-TEST_F(RankUpTest, DrawingTheSalary) {
+TEST_F(RankUpTest, DrawingTheSalaryDisablesItsButtonUntilTheNextRedraw) {
     Scenario s = scenario();
     s.game.on(209, 1).times(1).send(209, 1, rankPanel());
     s.game.on(209, 2).times(1).send(209, 2, {true, ""});
@@ -150,7 +154,7 @@ TEST_F(RankUpTest, DrawingTheSalary) {
 
 // Donating sends 209/3 at once; the success shows the gain of the last redraw in the box and asks
 // for the panel; a refusal shows its text and asks nothing.
-TEST_F(RankUpTest, Donating) {
+TEST_F(RankUpTest, ADonationShowsItsGainAndAsksForThePanelAgain) {
     Scenario s = scenario();
     s.game.on(209, 3).times(1).send(209, 3, {true, ""});
     s.game.on(209, 3).send(209, 3, {false, "Not enough merits"});

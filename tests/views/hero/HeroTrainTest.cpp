@@ -265,7 +265,7 @@ TEST_F(HeroTrainTest, InspireSucceedsOrIsRefused) {
 // The inspire bar's speed-up is priced for the time left at the tap (30 minutes: 6 rubies, 59
 // seconds: 1); CANCEL brings the button back and sends nothing; OK sends 200/8 [6, 0] with
 // request id 5 without the reply watchdog. Under a second the bar is empty and the terms show.
-TEST_F(HeroTrainTest, InspireSpeedUp) {
+TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
     Scenario s = scenario();
     s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
     s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
