@@ -110,8 +110,9 @@ TEST_F(WorldMapTest, TheMapIsCentredOnTheCityInState1WithinItsEdgesOnEveryReply)
     EXPECT_EQ(map()->y(), 0);
 }
 
-// A tap on a city opens its pop-up with its row and the picture of its class; a city the reply
-// left out opens nothing, before the first reply no city does.
+// A tap on a city opens its pop-up with its row and the picture of its class (the placeholder
+// for a clip of another kind); a city the reply left out opens nothing, before the first reply
+// no city does.
 TEST_F(WorldMapTest, ACityTapOpensItsPopUpOnlyForACityInTheReply) {
     Scenario s = scenario();
     s.game.on(202, 1).times(1);  // the first map's request goes unanswered
@@ -131,6 +132,11 @@ TEST_F(WorldMapTest, ACityTapOpensItsPopUpOnlyForACityInTheReply) {
     EXPECT_EQ(kestoria::ObjectUtils::GetClassName(*popup.icon()->icon()), "wrold.world_city_icon_1");
     EXPECT_EQ(ui.textOf(*popup.dis("city_name")), "Violet Throne");
     EXPECT_EQ(ui.textOf(*popup.dis("s_faction")), Language::getLanguage("2012,15001", {"Violet Empire"}));
+
+    tapChild(popup, "closeBtn");
+    city("2003,0004").setClassName("world.harbour_3");
+    tapOnMap(city("2003,0004"));
+    EXPECT_EQ(kestoria::ObjectUtils::GetClassName(*popup.icon()->icon()), kestoria::ObjectUtils::ERROR_CLASS);
 }
 
 // The gold-mine war button opens the entry panel over the map, which stays the scene; opening
