@@ -169,10 +169,11 @@ SmeltingView::SmeltingView() {
         _listInfo->setSlotSource([this] { return slots(); });
     }
 
+    // The bar joins the tab with its first cooldown: before it is filled it is laid out from its
+    // origin to the right, past the tab, which would make the window off-centre.
     _cdBar = std::make_unique<CDBar>();
     _cdBar->skin()->setX(BAR_X);
     _cdBar->skin()->setY(BAR_Y);
-    addChild(_cdBar->skin());
 
     if (auto* app = GameApp::Instance()) {
         for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
@@ -250,6 +251,7 @@ void SmeltingView::onCooldown() {
         };
     }
     _cdBar->updata(bar);
+    if (!_cdBar->skin()->parent()) addChild(_cdBar->skin());
 }
 
 void SmeltingView::onOreNow() {
