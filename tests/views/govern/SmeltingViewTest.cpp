@@ -53,6 +53,15 @@ TEST_F(SmeltingViewTest, ARecordFillsTheTabListsTheOresUpToTheSmeltingLevelAndDi
     EXPECT_EQ(listedOres(*view).size(), 3u);
     // The rates stay as the pick drew them.
     EXPECT_EQ(panelText(*view, "s_success"), "Success Rate: 55%");
+    EXPECT_EQ(view->groupPannel(), nullptr);
+
+    // A window that replaces the governing one takes the tab down: it hears no more records.
+    open(0);
+    clear();
+    push(305, 21, record.fields());
+    push(305, 18, {true, 500, true, false, true, false, true, false, false});
+    EXPECT_EQ(sent(200, 6), Lines{});
+    EXPECT_FALSE(view->playingEffect());
 }
 
 TEST_F(SmeltingViewTest, ThePickedOreFillsThePanelAndAnOreWithoutDescriptionLeavesSmeltAsItWas) {
@@ -195,6 +204,18 @@ TEST_F(SmeltingViewTest, ClosingKeepsTheSlotsAndAHighPartnerListsOresUpToItsLeve
     EXPECT_EQ(listedOres(*view).size(), 2u);
 }
 
+TEST_F(SmeltingViewTest, TheTabLeavingTheDisplayWithThePartnerWindowOpenCountsAsClosingIt) {
+    const auto view = openWith();
+    choose(*view, 0, 1);  // Bram, level 8
+    push(305, 21, SmeltingRecord{}.fields());
+    EXPECT_EQ(listedOres(*view).size(), 2u);
+    tap(*view->partnerButton(1));
+    showTab(0);
+    EXPECT_EQ(listedOres(*view).size(), 3u);
+    showTab(4);
+    EXPECT_TRUE(windowShown(*view)) << "still open on the tab";
+}
+
 TEST_F(SmeltingViewTest, BeforeAnyRecordClosingThePartnerWindowLabelsTheSlotsAndListsNoOres) {
     Scenario s = scenario();
     s.game.on(305, 22).send(305, 22, members(Value::array({member("m2", "Bram", 8, 10, 5)})));
@@ -300,6 +321,7 @@ TEST_F(SmeltingViewTest, TheResultPlaysItsLinesAtTheirFramesAndEndsWithAFreshRec
     EXPECT_FALSE(view->playingEffect());
     EXPECT_EQ(requests(), (Lines{"305/21", "200/6"}));
     EXPECT_EQ(ui.textOf(*kestoria::SimpleTxtTip::getInstance().field()), "Smelting complete!");
+    EXPECT_TRUE(kestoria::SimpleTxtTip::getInstance().board()->stage());
     EXPECT_FALSE(view->creatBtn()->enabled());
     EXPECT_EQ(view->partnerButton(0)->label(), "Choose Partner");
 
