@@ -27,6 +27,7 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/govern/SmeltingView.h"
 #include "views/govern/ZeppelinView.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/GroupInfoView.h"
@@ -140,6 +141,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
+    ClassRegistry::registerClass<SmeltingView>("SmeltingView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<AccountView>("AccountView");
