@@ -1,6 +1,6 @@
 #include "classes/AssetsController.h"
 
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/core/Trace.h"
 
 #include <stdexcept>
@@ -9,11 +9,8 @@ namespace kestoria {
 
 namespace {
 
+// The one that is constructed; the slot holds it when Instance() made it.
 AssetsController* current = nullptr;
-std::unique_ptr<AssetsController>& owned() {
-    static std::unique_ptr<AssetsController> instance;
-    return instance;
-}
 
 // Packaged paths are written from the top of the package ("assets/lan/EN.xml"); the loader
 // reads them from the assets folder itself.
@@ -25,11 +22,8 @@ std::string withinAssets(const std::string& url) {
 }  // namespace
 
 AssetsController& AssetsController::Instance() {
-    if (!current) {
-        owned() = std::make_unique<AssetsController>();
-        platform::SingletonReset::add([] { owned().reset(); });
-    }
-    return *current;
+    static platform::SingletonSlot<AssetsController> slot;
+    return current ? *current : slot.get([] { return std::make_unique<AssetsController>(); });
 }
 
 AssetsController::AssetsController() {

@@ -4,7 +4,7 @@
 #include "classes/AssetsController.h"
 #include "classes/GameApp.h"
 #include "platform/io/AssetsRoot.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "utils/ConfigUtils.h"
 #include "utils/Language.h"
 
@@ -16,20 +16,14 @@ namespace {
 
 constexpr std::string_view PACKAGE = "assets/";
 
+// The one that is constructed; the slot holds it when Instance() made it.
 PreLoaderController* current = nullptr;
-std::unique_ptr<PreLoaderController>& owned() {
-    static std::unique_ptr<PreLoaderController> instance;
-    return instance;
-}
 
 }  // namespace
 
 PreLoaderController& PreLoaderController::Instance() {
-    if (!current) {
-        owned() = std::make_unique<PreLoaderController>();
-        platform::SingletonReset::add([] { owned().reset(); });
-    }
-    return *current;
+    static platform::SingletonSlot<PreLoaderController> slot;
+    return current ? *current : slot.get([] { return std::make_unique<PreLoaderController>(); });
 }
 
 PreLoaderController::PreLoaderController() {

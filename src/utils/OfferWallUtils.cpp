@@ -1,26 +1,14 @@
 #include "utils/OfferWallUtils.h"
 
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/system/OfferWall.h"
 #include "utils/ConfigUtils.h"
 
 namespace kestoria {
 
-namespace {
-
-std::unique_ptr<OfferWallUtils>& slot() {
-    static std::unique_ptr<OfferWallUtils> instance;
-    return instance;
-}
-
-}  // namespace
-
 OfferWallUtils& OfferWallUtils::getInstance() {
-    if (!slot()) {
-        slot().reset(new OfferWallUtils());
-        platform::SingletonReset::add([] { slot().reset(); });
-    }
-    return *slot();
+    static platform::SingletonSlot<OfferWallUtils> slot;
+    return slot.get([] { return std::unique_ptr<OfferWallUtils>(new OfferWallUtils()); });
 }
 
 OfferWallUtils::OfferWallUtils()

@@ -1,27 +1,14 @@
 #include "utils/TimerController.h"
 
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 
 #include <algorithm>
 
 namespace kestoria {
 
-namespace {
-
-std::unique_ptr<TimerController>& slot() {
-    static std::unique_ptr<TimerController> instance;
-    return instance;
-}
-
-}  // namespace
-
 TimerController& TimerController::getInstance() {
-    auto& s = slot();
-    if (!s) {
-        s.reset(new TimerController());
-        platform::SingletonReset::add([] { slot().reset(); });
-    }
-    return *s;
+    static platform::SingletonSlot<TimerController> slot;
+    return slot.get([] { return std::unique_ptr<TimerController>(new TimerController()); });
 }
 
 std::size_t TimerController::handlerCount() const {

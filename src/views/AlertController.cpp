@@ -2,7 +2,7 @@
 
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -29,11 +29,6 @@ constexpr std::array<ButtonRow, 3> BUTTON_ROWS{{
 }};
 constexpr ButtonRow OTHER_FLAGS{0, "2012,14004", ""};
 
-std::shared_ptr<AlertController>& slot() {
-    static std::shared_ptr<AlertController> instance;
-    return instance;
-}
-
 void setShown(TextButton* button, bool on) {
     if (button) button->skin()->setVisible(on);
 }
@@ -41,15 +36,9 @@ void setShown(TextButton* button, bool on) {
 }  // namespace
 
 const std::shared_ptr<AlertController>& AlertController::Instance() {
-    auto& s = slot();
-    if (!s) {
-        s = std::make_shared<AlertController>(Private{});
-        platform::SingletonReset::add([] {
-            if (auto& alert = slot()) alert->destroy();
-            slot().reset();
-        });
-    }
-    return s;
+    static platform::SingletonSlot<std::shared_ptr<AlertController>> slot;
+    return slot.get([] { return std::make_unique<std::shared_ptr<AlertController>>(std::make_shared<AlertController>(Private{})); },
+                    [](const std::shared_ptr<AlertController>& alert) { alert->destroy(); });
 }
 
 AlertController::AlertController(Private) {

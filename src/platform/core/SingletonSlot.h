@@ -2,26 +2,44 @@
 
 #include "platform/core/SingletonReset.h"
 
+#include <utility>
 #include <memory>
 
 namespace platform {
 
 // Where a singleton made on first use lives: get() makes it once with `make`, and the tests'
-// reset drops it (registered once for the slot), so each test starts without one.
+// reset drops it (registered once for the slot, however often the instance is made again), so
+// each test starts without one.
 //   static platform::SingletonSlot<Thing> slot;
 //   return slot.get([] { return std::unique_ptr<Thing>(new Thing()); });
+// A singleton that must let go of things before it goes (a view taking itself off the screen)
+// gives that too: `drop` runs on the instance just before the reset destroys it.
+//   return slot.get([] { ... }, [](Thing& t) { t.destroy(); });
 template <class T>
 class SingletonSlot {
 public:
     template <class Make>
     T& get(Make make) {
+        return get(std::move(make), [](T&) {});
+    }
+
+    template <class Make, class Drop>
+    T& get(Make make, Drop drop) {
         if (!instance_) {
             instance_ = make();
-            if (!registered_) SingletonReset::add([this] { instance_.reset(); });
+            if (!registered_) {
+                SingletonReset::add([this, drop] {
+                    if (instance_) drop(*instance_);
+                    instance_.reset();
+                });
+            }
             registered_ = true;
         }
         return *instance_;
     }
+
+    // Lets the instance go now, as the reset does but without `drop`: the next get() makes another.
+    void reset() { instance_.reset(); }
 
 private:
     std::unique_ptr<T> instance_;

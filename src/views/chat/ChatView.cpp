@@ -8,6 +8,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/core/Utf16.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
@@ -62,11 +63,6 @@ constexpr std::string_view NAME_QUESTION = "2012,03013";
 constexpr std::string_view NO_GUILD = "2012,25090";
 constexpr std::string_view ON_BLACKLIST = "2012,24032";
 constexpr std::string_view BLACKLIST_FULL = "2012,24027";
-
-std::shared_ptr<ChatView>& slot() {
-    static std::shared_ptr<ChatView> instance;
-    return instance;
-}
 
 bool& chatMade() {
     static bool made = false;
@@ -125,15 +121,9 @@ ChatView::ChatView() : isPanel_(!chatMade()) {
 ChatView::~ChatView() = default;
 
 const std::shared_ptr<ChatView>& ChatView::instance() {
-    auto& s = slot();
-    if (!s) {
-        s = std::make_shared<ChatView>();
-        platform::SingletonReset::add([] {
-            if (auto& chat = slot()) chat->destroy();
-            slot().reset();
-        });
-    }
-    return s;
+    static platform::SingletonSlot<std::shared_ptr<ChatView>> slot;
+    return slot.get([] { return std::make_unique<std::shared_ptr<ChatView>>(std::make_shared<ChatView>()); },
+                    [](const std::shared_ptr<ChatView>& chat) { chat->destroy(); });
 }
 
 std::shared_ptr<ChatView> ChatView::self() { return platform::holdOf(this); }

@@ -1,0 +1,48 @@
+#include "platform/core/SingletonSlot.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> events;
+
+struct Thing {
+    explicit Thing(int n) : n(n) { events.push_back("made " + std::to_string(n)); }
+    ~Thing() { events.push_back("gone " + std::to_string(n)); }
+    int n;
+};
+
+platform::SingletonSlot<Thing> slot;
+int made = 0;
+
+Thing& thing() {
+    return slot.get([] { return std::make_unique<Thing>(++made); },
+                    [](Thing& t) { events.push_back("drop " + std::to_string(t.n)); });
+}
+
+}  // namespace
+
+TEST(SingletonSlot, MakesOnceTheResetDropsItAndTheNextUseMakesAnother) {
+    events.clear();
+    Thing* first = &thing();
+    EXPECT_EQ(&thing(), first);
+    platform::SingletonReset::resetAll();
+    thing();
+    platform::SingletonReset::resetAll();
+    platform::SingletonReset::resetAll();  // nothing made since: nothing to drop
+    EXPECT_EQ(events, (std::vector<std::string>{"made 1", "drop 1", "gone 1", "made 2", "drop 2", "gone 2"}));
+}
+
+TEST(SingletonSlot, ResetLetsTheInstanceGoWithoutTheDrop) {
+    events.clear();
+    const int before = made;
+    thing();
+    slot.reset();
+    EXPECT_EQ(events, (std::vector<std::string>{"made " + std::to_string(before + 1), "gone " + std::to_string(before + 1)}));
+    thing();
+    EXPECT_EQ(made, before + 2);
+}
