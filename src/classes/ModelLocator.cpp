@@ -13,7 +13,7 @@
 #include "models/train/TrainDataIos.h"
 #include "models/train/TrainDataProxy.h"
 #include "models/weave/WeaveDataProxy.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 
 #include <stdexcept>
 
@@ -21,9 +21,8 @@ namespace kestoria {
 
 namespace {
 
+// The one that is constructed: the app's, or the slot's when Instance() made it without an app.
 ModelLocator* current = nullptr;
-// The instance that Instance() made, if it made one; whoever constructs one directly owns it.
-std::unique_ptr<ModelLocator> made;
 
 }  // namespace
 
@@ -50,10 +49,8 @@ ModelLocator::~ModelLocator() {
 }
 
 ModelLocator& ModelLocator::Instance() {
-    [[maybe_unused]] static const bool resetRegistered =
-        (platform::SingletonReset::add([] { made.reset(); }), true);
-    if (!current) made = std::make_unique<ModelLocator>();
-    return *current;
+    static platform::SingletonSlot<ModelLocator> slot;
+    return current ? *current : slot.get([] { return std::make_unique<ModelLocator>(); });
 }
 
 }  // namespace kestoria

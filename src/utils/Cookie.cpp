@@ -1,7 +1,7 @@
 #include "utils/Cookie.h"
 
 #include "Global.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "utils/FieldReader.h"
 
 #include <memory>
@@ -34,10 +34,7 @@ const Default DEFAULTS[] = {
     {FUN_SCREEN, false},
 };
 
-std::unique_ptr<Cookie>& held() {
-    static std::unique_ptr<Cookie> one;
-    return one;
-}
+platform::SingletonSlot<Cookie> slot;
 
 platform::Value toRecord(const ServerInfo& s) {
     return platform::Value::object({{"code", s.code},
@@ -58,12 +55,10 @@ std::optional<ServerInfo> fromRecord(const platform::Value& v) {
 }  // namespace
 
 Cookie& Cookie::getInstance() {
-    [[maybe_unused]] static const bool resetRegistered = (platform::SingletonReset::add([] { del(); }), true);
-    if (!held()) held().reset(new Cookie(std::string(Global::GameCode) + "_" + Global::Version));
-    return *held();
+    return slot.get([] { return std::unique_ptr<Cookie>(new Cookie(std::string(Global::GameCode) + "_" + Global::Version)); });
 }
 
-void Cookie::del() { held().reset(); }
+void Cookie::del() { slot.reset(); }
 
 Cookie::Cookie(const std::string& storeName) : store_(storeName), credentials_(storeName) {
     platform::Value data = store_.data();

@@ -1,7 +1,7 @@
 #include "utils/TextEffect.h"
 
 #include "models/protocol/ColorProtocol.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/text/HtmlEntities.h"
 
 #include <algorithm>
@@ -26,16 +26,15 @@ Halves split(std::string_view text) {
 
 }  // namespace
 
-TextEffect::TextEffect() {
-    // The blinks of one test end with it.
-    platform::SingletonReset::add([this] {
-        while (!blinks_.empty()) stop(blinks_.back().field.get());
-    });
-}
+TextEffect::TextEffect() = default;
 
 TextEffect& TextEffect::instance() {
-    static TextEffect effect;
-    return effect;
+    static platform::SingletonSlot<TextEffect> slot;
+    // The blinks of one test end with it.
+    return slot.get([] { return std::unique_ptr<TextEffect>(new TextEffect()); },
+                    [](TextEffect& effect) {
+                        while (!effect.blinks_.empty()) effect.stop(effect.blinks_.back().field.get());
+                    });
 }
 
 void TextEffect::push(const std::shared_ptr<platform::TextField>& field, std::string finalText, int frames,

@@ -1,6 +1,6 @@
 #include "utils/TimeChange.h"
 
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/core/Value.h"
 #include "platform/time/Calendar.h"
 #include "platform/time/Scheduler.h"
@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::int32_t SECONDS_PER_DAY = 24 * 60 * 60;
 
-std::unique_ptr<TimeChange>& held() {
-    static std::unique_ptr<TimeChange> one;
-    return one;
-}
-
 std::string durationPart(std::int32_t n) { return n <= 0 ? "00" : TimeChange::initNumberToString(n); }
 
 std::string clockText(const platform::DateParts& d) {
@@ -29,10 +24,8 @@ std::string clockText(const platform::DateParts& d) {
 }  // namespace
 
 TimeChange& TimeChange::instance() {
-    [[maybe_unused]] static const bool resetRegistered =
-        (platform::SingletonReset::add([] { held().reset(); }), true);
-    if (!held()) held().reset(new TimeChange());
-    return *held();
+    static platform::SingletonSlot<TimeChange> slot;
+    return slot.get([] { return std::unique_ptr<TimeChange>(new TimeChange()); });
 }
 
 std::string TimeChange::changTimerToShowHour(double seconds) const {

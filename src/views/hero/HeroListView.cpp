@@ -10,7 +10,7 @@
 #include "models/train/TrainDataProxy.h"
 #include "platform/controls/Carousel.h"
 #include "platform/controls/DataProvider.h"
-#include "platform/core/SingletonReset.h"
+#include "platform/core/SingletonSlot.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
@@ -32,11 +32,6 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr double CARD_GAP = 10;
 constexpr int SLIDE_MS = 500;
 
-std::shared_ptr<HeroListView>& slot() {
-    static std::shared_ptr<HeroListView> made;
-    return made;
-}
-
 void askHeroList() {
     if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, platform::Value::array());
 }
@@ -47,16 +42,17 @@ int HeroListView::selectedIndex = 0;
 int HeroListView::oldSelectedIndex = 0;
 
 const std::shared_ptr<HeroListView>& HeroListView::instance() {
-    auto& s = slot();
-    if (!s) {
-        s = std::make_shared<HeroListView>();
-        s->setName("heroCarousel");
-        platform::SingletonReset::add([] {
-            slot().reset();
+    static platform::SingletonSlot<std::shared_ptr<HeroListView>> slot;
+    const auto& s = slot.get(
+        [] {
+            auto made = std::make_unique<std::shared_ptr<HeroListView>>(std::make_shared<HeroListView>());
+            (*made)->setName("heroCarousel");
+            return made;
+        },
+        [](const std::shared_ptr<HeroListView>&) {
             selectedIndex = 0;
             oldSelectedIndex = 0;
         });
-    }
     askHeroList();
     return s;
 }
