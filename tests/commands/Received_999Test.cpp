@@ -3,32 +3,37 @@
 #include "Global.h"
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
-#include "commands/ReplyNotice.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/io/AssetsRoot.h"
 #include "support/HandlerTest.h"
 #include "support/ValueText.h"
+#include "views/AlertController.h"
+#include "views/component/TextButton.h"
 
 #include <gtest/gtest.h>
 
 using kestoria::GameApp;
-using kestoria::ReplyNotice;
 using platform::Value;
 
 namespace {
 
 class Received999Test : public testsupport::HandlerTest {
 protected:
-    Received999Test() {
+    // The packaged skins, for the alert's buttons; no root container, so no tap on the stage.
+    Received999Test()
+        : HandlerTest([] { platform::AssetLibrary::instance().loadFolder(platform::AssetsRoot::path() / "skins"); }) {
         GameApp::ServerHost = "10.0.0.9";
         GameApp::ServerPort = "7001";
         GameApp::SeverCode = "2";
         kestoria::Global::USER_NAME = "demo";
         kestoria::Global::USER_PASS = "0123456789abcdef0123456789abcdef";
     }
-    void closeAlert() {
-        ASSERT_FALSE(ReplyNotice::shown().empty());
-        const auto& notice = ReplyNotice::shown().back();
-        ASSERT_TRUE(notice.onClose);
-        notice.onClose();
+    // A click on the shown alert's close button, which reaches the alert alone.
+    static void closeAlert() {
+        auto* close = kestoria::AlertController::Instance()->closeButton();
+        ASSERT_NE(close, nullptr);
+        close->skin()->dispatchEvent(platform::MouseEvent(platform::MouseEvent::CLICK, true, {}, {}, false));
     }
 };
 
@@ -54,7 +59,7 @@ TEST_F(Received999Test, ANoticeClosedWhileTheLinkSleepsConnectsAgain) {
     ASSERT_TRUE(link.isSleeping());
     const std::size_t attempts = socket.connectCalls.size();
 
-    closeAlert();  // the notice's own close action, without a tap that would wake the link too
+    closeAlert();  // no tap on the stage, which would wake the link too
     ASSERT_EQ(socket.connectCalls.size(), attempts + 1);
     EXPECT_EQ(socket.connectCalls.back().host, "10.0.0.9");
     EXPECT_EQ(socket.connectCalls.back().port, 7001);
@@ -64,5 +69,5 @@ TEST_F(Received999Test, OtherOperationsAndEmptyNoticesShowNothing) {
     deliver(999, 1, Value::array({"text"}));
     deliver(999, 999, Value::array());
     EXPECT_EQ(timeline(), Lines{});
-    EXPECT_EQ(ReplyNotice::count(), 0u);
+    EXPECT_EQ(kestoria::AlertController::Instance()->closeButton(), nullptr);
 }

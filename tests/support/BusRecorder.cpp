@@ -6,8 +6,6 @@
 #include "platform/events/Event.h"
 #include "support/PacketPeer.h"
 
-#include <algorithm>
-
 namespace testsupport {
 
 using kestoria::GameDefine;
@@ -17,8 +15,13 @@ BusRecorder::BusRecorder(const PacketPeer* server) : server_(server) {
     for (const auto& e : GameDefine::EVENTS) {
         kestoria::GameApp::Instance()->addEventListener(e.value, this, &BusRecorder::onEvent);
     }
+    ReplyNotice::setSink([this](ReplyNotice::Kind kind, const std::string& text) {
+        notices_.push_back((kind == ReplyNotice::Kind::Alert ? "alert: " : "box: ") + text);
+    });
     clear();
 }
+
+BusRecorder::~BusRecorder() { ReplyNotice::setSink({}); }
 
 std::vector<std::string> BusRecorder::timeline() {
     catchUp();
@@ -28,7 +31,7 @@ std::vector<std::string> BusRecorder::timeline() {
 void BusRecorder::clear() {
     entries_.clear();
     requestsSeen_ = server_ ? server_->sent().size() : 0;
-    noticesSeen_ = ReplyNotice::count();
+    notices_.clear();
 }
 
 void BusRecorder::onEvent(platform::Event& event) {
@@ -59,12 +62,8 @@ void BusRecorder::catchUpRequests() {
 }
 
 void BusRecorder::catchUpNotices() {
-    const auto& kept = ReplyNotice::shown();
-    const std::size_t unseen = std::min(ReplyNotice::count() - noticesSeen_, kept.size());
-    for (auto n = kept.end() - static_cast<std::ptrdiff_t>(unseen); n != kept.end(); ++n) {
-        entries_.push_back((n->kind == ReplyNotice::Kind::Alert ? "alert: " : "box: ") + n->text);
-    }
-    noticesSeen_ = ReplyNotice::count();
+    entries_.insert(entries_.end(), notices_.begin(), notices_.end());
+    notices_.clear();
 }
 
 }  // namespace testsupport

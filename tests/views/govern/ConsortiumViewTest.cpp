@@ -1,6 +1,5 @@
 #include "views/govern/ConsortiumView.h"
 
-#include "commands/ReplyNotice.h"
 #include "platform/filters/ColorMatrixFilter.h"
 #include "platform/geom/Point.h"
 #include "utils/FieldReader.h"
@@ -8,6 +7,8 @@
 #include "views/component/SmallIconSeat.h"
 #include "views/govern/BusinessManItemReder.h"
 #include "views/govern/GovernTest.h"
+
+#include <gmock/gmock.h>
 
 namespace governtest {
 namespace {
@@ -98,9 +99,7 @@ TEST_F(ConsortiumViewTest, AHireSendsTheIdKeepsTheSeatAndShowsTheMerchantHired) 
     tap(*view->hireButton());
     EXPECT_EQ(sent(305, 2), (Lines{Value::array({"7201,2"}).toString()}));
     EXPECT_EQ(requests(), (Lines{"305/2", "305/1"}));
-    const auto& shown = kestoria::ReplyNotice::shown();
-    ASSERT_FALSE(shown.empty());
-    EXPECT_EQ(shown.back().text, "Merchant hired successfully!");
+    EXPECT_THAT(timeline(), testing::Contains("box: Merchant hired successfully!"));
     // The server now reports the merchant hired; the same seat stays picked.
     push(305, 1, league(Value::array({merchant(1, false), merchant(2, true)}), 50));
     EXPECT_EQ(view->pickedSeat(), 1);
