@@ -2,11 +2,11 @@
 
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
-#include "commands/ScreenOpener.h"
 #include "models/SystermProxy.h"
 #include "models/fight/ActionControlLer.h"
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
+#include "support/OpenedConquest.h"
 #include "support/ReplyTable.h"
 #include "support/StandInAppTest.h"
 #include "support/ValueText.h"
@@ -20,7 +20,6 @@ using kestoria::ActionControlLer;
 using kestoria::ArmyVO;
 using kestoria::GameApp;
 using kestoria::GameDefine;
-using kestoria::ScreenOpener;
 using platform::Value;
 using testsupport::GameScript;
 using testsupport::row;
@@ -132,11 +131,10 @@ TEST_F(Received202StandInTest, ConquestMapCallsTheMapScreenWithItsNineValuesAndR
     ask(202, 4, Value::array({""}));
     ASSERT_EQ(handled(202, 4), 1u);
     EXPECT_EQ(timeline(), Lines{});
-    ASSERT_EQ(ScreenOpener::conquests().size(), 1u);
-    const auto& opened = ScreenOpener::conquests()[0];
-    EXPECT_EQ(opened.mapId, "5002,0003");
-    ASSERT_EQ(opened.fields.size(), 9u);
-    EXPECT_EQ(ValueText::describe(opened.fields),
+    const auto opened = testsupport::openedConquest();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->id(), "5002,0003");
+    EXPECT_EQ(ValueText::describe(testsupport::conquestValues(*opened)),
               R"(["Valley", 40, "5002,0002", "Plains", [["5002,0004", "Hills", true], ["5002,0005", "Marsh", false]], )"
               R"([["7001,0002", "Bandits", 2]], true, "4009,0003", "Mara"])");
 }

@@ -1,12 +1,12 @@
 #include "commands/Received_202.h"
 
 #include "classes/ModelLocator.h"
-#include "commands/ScreenOpener.h"
 #include "models/AnnouncementProxy.h"
 #include "models/SystermProxy.h"
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
 #include "support/HandlerTest.h"
+#include "support/OpenedConquest.h"
 #include "support/ReplyTable.h"
 #include "support/ValueText.h"
 #include "utils/Language.h"
@@ -17,7 +17,6 @@
 #include <vector>
 
 using kestoria::ModelLocator;
-using kestoria::ScreenOpener;
 using platform::Value;
 using testsupport::row;
 using testsupport::table;
@@ -150,7 +149,7 @@ TEST_F(Received202Test, FailuresShowTheServerTextAsEachOperationSays) {
     EXPECT_TRUE(world.npc.isNull());
     EXPECT_EQ(models().termProxy().termId, "");
     EXPECT_EQ(describe(models().announcementProxy().autoBattleInfo.get()), R"([true, "", 0, "idle"])");
-    EXPECT_TRUE(ScreenOpener::conquests().empty());
+    EXPECT_EQ(testsupport::openedConquest(), nullptr);
 }
 
 // A reply without what the operation needs to act fails without a text; a push without it
@@ -184,7 +183,7 @@ TEST_F(Received202Test, MalformedRepliesAndUnlistedOperationsChangeNothing) {
     EXPECT_FALSE(models().systerProxy().fightId.has_value());
     EXPECT_TRUE(models().systerProxy().fightData.isNull());
     EXPECT_TRUE(models().fightData().data().isNull());
-    EXPECT_TRUE(ScreenOpener::conquests().empty());
+    EXPECT_EQ(testsupport::openedConquest(), nullptr);
 }
 
 // The conquest map opens its screen with the map id and the nine values after it, the reply's
@@ -195,17 +194,23 @@ TEST_F(Received202Test, ConquestMapOpensTheMapScreen) {
     deliver(202, 4, Value::array({true, "", "5002,0003", "Valley", 40, "5002,0002", "Plains", nextMaps, npcs, true,
                                   "4009,0003", "Mara"}));
     EXPECT_EQ(timeline(), Lines{});
-    ASSERT_EQ(ScreenOpener::conquests().size(), 1u);
-    const auto& opened = ScreenOpener::conquests()[0];
-    EXPECT_EQ(opened.mapId, "5002,0003");
-    EXPECT_EQ(describe(opened.fields), R"(["Valley", 40, "5002,0002", "Plains", [["5002,0004", "Hills", true]], )"
-                                       R"([["7001,0002", "Bandits", 2], ["7001,0003", "Wolves", 1]], true, "4009,0003", "Mara"])");
+    const auto opened = testsupport::openedConquest();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->id(), "5002,0003");
+    EXPECT_EQ(describe(testsupport::conquestValues(*opened)),
+              R"(["Valley", 40, "5002,0002", "Plains", [["5002,0004", "Hills", true]], )"
+              R"([["7001,0002", "Bandits", 2], ["7001,0003", "Wolves", 1]], true, "4009,0003", "Mara"])");
 
     // A map id sent as a number opens the map of its digits; an empty previous map is passed on.
     deliver(202, 4, Value::array({true, "", 5002, "Start", 0, "", ""}));
-    ASSERT_EQ(ScreenOpener::conquests().size(), 2u);
-    EXPECT_EQ(ScreenOpener::conquests()[1].mapId, "5002");
-    EXPECT_EQ(describe(ScreenOpener::conquests()[1].fields), R"(["Start", 0, "", ""])");
+    const auto next = testsupport::openedConquest();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, opened);
+    EXPECT_EQ(next->id(), "5002");
+    EXPECT_EQ(next->name(), "Start");
+    EXPECT_EQ(next->percent(), 0);
+    EXPECT_EQ(next->previousId(), "");
+    EXPECT_EQ(next->previousName(), "");
     EXPECT_TRUE(models().systerProxy().npc.isNull());
 }
 
