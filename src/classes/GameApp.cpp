@@ -149,7 +149,7 @@ void GameApp::onConnected() {
 }
 
 bool GameApp::connectedWithCharacter() const {
-    return FieldReader::isTruthy(modelLocator().announcementProxy().connectInfo.get()[HAS_CHARACTER]);
+    return FieldReader::isTruthy(modelLocator_->announcementProxy().connectInfo.get()[HAS_CHARACTER]);
 }
 
 void GameApp::enterGame() { commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array()); }

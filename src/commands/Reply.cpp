@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "classes/ModelLocator.h"
 #include "platform/events/Event.h"
 #include "utils/FieldReader.h"
 
@@ -9,7 +10,7 @@
 
 namespace kestoria {
 
-ModelLocator& Reply::models() { return GameApp::Instance()->modelLocator(); }
+ModelLocator& Reply::models() { return ModelLocator::Instance(); }
 
 void Reply::raise(std::string_view event) { GameApp::Instance()->dispatchEvent(platform::Event(event)); }
 

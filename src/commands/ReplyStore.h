@@ -86,7 +86,7 @@ private:
 
     template <class P>
     [[nodiscard]] static P& proxy() {
-        ModelLocator& m = GameApp::Instance()->modelLocator();
+        ModelLocator& m = ModelLocator::Instance();
         if constexpr (std::is_same_v<P, CollectionProxy>) return m.collectionProxy();
         else if constexpr (std::is_same_v<P, SystermProxy>) return m.systerProxy();
         else if constexpr (std::is_same_v<P, PlayerProxy>) return m.playerProxy();

@@ -237,7 +237,7 @@ void ItemCityScreen::onCaravan() {
     if (!app) return;
     caravan_ = false;
     app->removeEventListener(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, this, &ItemCityScreen::onCaravan);
-    SimpleAlertTip::showMsg(FieldReader::toText(app->modelLocator().collectionProxy().carvanBack[1]));
+    SimpleAlertTip::showMsg(FieldReader::toText(ModelLocator::Instance().collectionProxy().carvanBack[1]));
 }
 
 void ItemCityScreen::destroy() {

@@ -71,7 +71,7 @@ void ItemMineScreen::onDropped() {
     listenForDrop(false);
     if (auto* app = GameApp::Instance()) {
         app->commandController().SendCommand(
-            202, 36, platform::Value::array({app->modelLocator().systerProxy().areaCurrBlockId}));
+            202, 36, platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
     }
 }
 

@@ -76,7 +76,7 @@ EnlistView::EnlistView() {
     if (maxBtn_) maxBtn_->setEnabled(false);
     if (getBtn_) getBtn_->setEnabled(false);
     if (auto* app = GameApp::Instance()) {
-        _playerLvl = app->modelLocator().playerProxy().Level;
+        _playerLvl = ModelLocator::Instance().playerProxy().Level;
         app->addEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &EnlistView::onGetSoldierData);
         app->addEventListener(GameDefine::EVENT_COLLECTION_SOLIDERS, this, &EnlistView::onCollectionSoldiers);
         app->addEventListener(GameDefine::EVENT_GET_SOLDIER_CHANGE, this, &EnlistView::onGetSoldierChange);
@@ -100,9 +100,7 @@ double EnlistView::secondsLeft() const {
 }
 
 void EnlistView::onGetSoldierData() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const SystermProxy& soldiers = app->modelLocator().systerProxy();
+    const SystermProxy& soldiers = ModelLocator::Instance().systerProxy();
     _currNum = 0;
     _maxNum = soldiers.maxSoldiers;
     _currTimes = soldiers.count_soldiers;
@@ -147,9 +145,7 @@ void EnlistView::refreshText() {
 }
 
 void EnlistView::onCollectionSoldiers() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const Value& reply = app->modelLocator().collectionProxy().collectionSoliders;
+    const Value& reply = ModelLocator::Instance().collectionProxy().collectionSoliders;
     if (FieldReader::succeeded(reply)) {
         send(SOLDIER_DATA, Value::array());
     } else {

@@ -53,8 +53,7 @@ void send(std::uint32_t c1, std::uint32_t c2, Value fields) {
 }
 
 TrainDataProxy* train() {
-    auto* app = GameApp::Instance();
-    return app ? &app->modelLocator().trainProxy() : nullptr;
+    return &ModelLocator::Instance().trainProxy();
 }
 
 template <class T>

@@ -82,7 +82,7 @@ void SlaveView::callData() { send(SLAVE_LIST, Value::array()); }
 void SlaveView::parseCMD() {
     auto* app = GameApp::Instance();
     if (!app || !list_) return;
-    const Value& reply = app->modelLocator().collectionProxy().belongData;
+    const Value& reply = ModelLocator::Instance().collectionProxy().belongData;
     if (!FieldReader::succeeded(reply)) {
         SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
         return;
@@ -131,9 +131,7 @@ void SlaveView::onClick(platform::MouseEvent& event) {
 }
 
 void SlaveView::parseDropBack() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const Value& reply = app->modelLocator().collectionProxy().belongDrop;
+    const Value& reply = ModelLocator::Instance().collectionProxy().belongDrop;
     if (FieldReader::succeeded(reply)) {
         callData();
     } else {

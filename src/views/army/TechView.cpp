@@ -48,8 +48,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> CAPTIONS{
 }};
 
 PlayerProxy* player() {
-    auto* app = GameApp::Instance();
-    return app ? &app->modelLocator().playerProxy() : nullptr;
+    return &ModelLocator::Instance().playerProxy();
 }
 
 }  // namespace
@@ -106,7 +105,7 @@ bool TechView::researchAllowed() const {
 void TechView::onGetTechList() {
     auto* app = GameApp::Instance();
     if (!app || !_list) return;
-    const auto& techs = app->modelLocator().trainProxy().techs;
+    const auto& techs = ModelLocator::Instance().trainProxy().techs;
     _list->setData(std::vector<platform::ListItem>(techs.begin(), techs.end()));
     _list->setSelectedIndex(SELECTEDINDEX);
 }

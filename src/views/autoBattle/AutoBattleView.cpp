@@ -138,7 +138,7 @@ void AutoBattleView::onStatus() {
     auto info = dis<platform::TextField>("infoTxt");
     auto* app = GameApp::Instance();
     if (!info || !app) return;
-    const platform::Value status = app->modelLocator().announcementProxy().autoBattleInfo.get();
+    const platform::Value status = ModelLocator::Instance().announcementProxy().autoBattleInfo.get();
     std::string lines;
     if (FieldReader::isTruthy(status[2])) {
         for (const auto& piece : StringUtils::split(FieldReader::toText(status[3]), '|')) lines += piece + "\n";

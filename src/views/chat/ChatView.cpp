@@ -328,9 +328,7 @@ void ChatView::send() {
     if (text.empty()) return;
     text = platform::utf16::slice(text, 0, MESSAGE_UNITS);
     messageTxt_->setText("");
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    if (_chatType->id == GUILD && app->modelLocator().playerProxy().guildName.empty()) {
+    if (_chatType->id == GUILD && ModelLocator::Instance().playerProxy().guildName.empty()) {
         ViewController::showAlert1(Language::getLanguage(NO_GUILD));
         return;
     }
@@ -340,9 +338,7 @@ void ChatView::send() {
 // --- lines ---
 
 void ChatView::onLiveLine() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const Value record = app->modelLocator().systerProxy().chatClineData;
+    const Value record = ModelLocator::Instance().systerProxy().chatClineData;
     const auto line = ChatLine::read(record);
     if (!line) return;
     _strType = line->channel;
@@ -350,9 +346,7 @@ void ChatView::onLiveLine() {
 }
 
 void ChatView::onHistory() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const Value rows = FieldReader::table(app->modelLocator().systerProxy().charItemData);
+    const Value rows = FieldReader::table(ModelLocator::Instance().systerProxy().charItemData);
     for (std::size_t i = 0; i < rows.size(); ++i) addLine(rows[i]);
 }
 
@@ -397,8 +391,7 @@ void ChatView::addChatLine(const std::string& markup, std::int32_t channel) {
 
 void ChatView::onLink(platform::TextEvent& event) {
     const std::string& name = event.text();
-    auto* app = GameApp::Instance();
-    if (app && name == app->modelLocator().playerProxy().Nickname) return;
+    if (name == ModelLocator::Instance().playerProxy().Nickname) return;
     if (!whisperView_) {
         whisperView_ = std::make_shared<WhisperView>(*this);
         ViewController::setCenter(*whisperView_);

@@ -98,15 +98,12 @@ ConquestItemScreen::ConquestItemScreen() {
 ConquestItemScreen::~ConquestItemScreen() = default;
 
 int ConquestItemScreen::kind() const {
-    const auto* app = GameApp::Instance();
-    return app ? FieldReader::toWhole(app->modelLocator().systerProxy().npc[KIND]) : 0;
+    return FieldReader::toWhole(ModelLocator::Instance().systerProxy().npc[KIND]);
 }
 
 void ConquestItemScreen::updata(const platform::Value& row) {
     row_ = row;
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const platform::Value npc = app->modelLocator().systerProxy().npc;
+    const platform::Value npc = ModelLocator::Instance().systerProxy().npc;
     if (npc.isNull()) return;
     if (icon_) icon_->addDis(BitmapUtils::getHeroface(FieldReader::toText(npc[FACE])));
 
@@ -222,8 +219,7 @@ void ConquestItemScreen::second() {
         autoBattle_->setY((height() - autoBattle_->height()) / 8);
     }
     addChild(autoBattle_);
-    const auto* app = GameApp::Instance();
-    const bool running = app && FieldReader::toWhole(app->modelLocator().systerProxy().npc[AUTO_STATE]) != 0;
+    const bool running = FieldReader::toWhole(ModelLocator::Instance().systerProxy().npc[AUTO_STATE]) != 0;
     autoBattle_->showData(FieldReader::toText(row_[0]), FieldReader::toText(row_[1]), running);
 }
 

@@ -226,7 +226,7 @@ void ConquestView::backFromFight() {
     ViewController::Instance().showMain();
     if (auto* app = GameApp::Instance()) {
         app->commandController().SendCommand(
-            202, 4, platform::Value::array({app->modelLocator().playerProxy().Conquest}));
+            202, 4, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
     }
 }
 
@@ -246,10 +246,8 @@ void ConquestView::listenForCard(bool on) {
 }
 
 void ConquestView::onCard() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
     // A card of an NPC tapped before the last one: the last one's is still to come.
-    const platform::Value& npc = app->modelLocator().systerProxy().npc;
+    const platform::Value& npc = ModelLocator::Instance().systerProxy().npc;
     if (FieldReader::toText(npc[0]) != FieldReader::toText(currentRow_[0])) return;
     listenForCard(false);
     PopWiewController::PopView(pannel());
@@ -257,9 +255,7 @@ void ConquestView::onCard() {
 }
 
 void ConquestView::onReward() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const platform::Value reward = app->modelLocator().systerProxy().passMapReward;
+    const platform::Value reward = ModelLocator::Instance().systerProxy().passMapReward;
     if (reward.size() == 0) return;
     if (giftBtn_ && giftBtn_->skin()) giftBtn_->skin()->setVisible(false);
     const std::string item = ColorProtocol::getColorHtml(FieldReader::toText(reward[0]),

@@ -56,7 +56,7 @@ void NPCFightInfo::listenForRecords(bool on) {
 
 void NPCFightInfo::onRecords() {
     listenForRecords(false);
-    if (auto* app = GameApp::Instance()) updata(app->modelLocator().systerProxy().npc_fight_info);
+    updata(ModelLocator::Instance().systerProxy().npc_fight_info);
 }
 
 // The battle of the pressed record; the playback closes this window with every other.

@@ -146,7 +146,7 @@ void CreateStep1::setUpHeroList() {
 void CreateStep1::onHeroChange() {
     const IRender* seat = _heroList ? _heroList->currSelectedItem() : nullptr;
     if (!seat || seat->data().isNull()) return;
-    app().modelLocator().playerProxy().HeroFace = seat->data().value().toString();
+    ModelLocator::Instance().playerProxy().HeroFace = seat->data().value().toString();
 }
 
 void CreateStep1::onClick(platform::MouseEvent& event) {
@@ -231,7 +231,7 @@ void CreateStep1::dropAccountRequest() {
 std::optional<ServerInfo> CreateStep1::loginServer() {
     std::optional<ServerInfo> server = Cookie::getInstance().serverCode();
     if (!server) {
-        const auto& list = app().modelLocator().systerProxy().severListData();
+        const auto& list = ModelLocator::Instance().systerProxy().severListData();
         if (list && !list->empty()) server = list->front();
     }
     return server;
@@ -268,7 +268,7 @@ void CreateStep1::onConnectServer() {
 }
 
 void CreateStep1::onCheckName() {
-    const Value reply = app().modelLocator().systerProxy().createNameData;
+    const Value reply = ModelLocator::Instance().systerProxy().createNameData;
     if (!FieldReader::isTrue(reply[0])) {
         SimpleAlertTip::showMsg(FieldReader::text(reply[1]));
         return;
@@ -276,7 +276,7 @@ void CreateStep1::onCheckName() {
     app().addEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
     app().commandController().SendCommand(
         LOGIN_FAMILY, CREATE_PLAYER,
-        Value::array({_heroName, app().modelLocator().playerProxy().HeroFace, GameApp::SeverCode}));
+        Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
 }
 
 void CreateStep1::onCreatePlayer() {

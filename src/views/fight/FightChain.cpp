@@ -32,10 +32,8 @@ void FightChain::attack(std::uint32_t command1, std::uint32_t command2, const pl
 
 void FightChain::watch(const std::string& fightId, WayBack wayBack) {
     disarm();
-    auto* app = GameApp::Instance();
-    if (!app) return;
     wayBack_ = std::move(wayBack);
-    app->modelLocator().systerProxy().fightId = fightId;
+    ModelLocator::Instance().systerProxy().fightId = fightId;
     fetch();
 }
 
@@ -76,7 +74,7 @@ void FightChain::stopListening() {
 void FightChain::fetch() {
     await(State::Fetching, GameDefine::EVENT_GET_FIGHT_DATA_SUCESSES, RECORD_FAMILY, RECORD_OPERATION);
     auto* app = GameApp::Instance();
-    const auto& fightId = app->modelLocator().systerProxy().fightId;
+    const auto& fightId = ModelLocator::Instance().systerProxy().fightId;
     app->commandController().SendCommand(RECORD_FAMILY, RECORD_OPERATION, platform::Value::array({fightId.value_or("")}));
 }
 
@@ -84,7 +82,7 @@ void FightChain::onTaken() { fetch(); }
 
 void FightChain::onRecord() {
     await(State::Playing, GameDefine::EVENT_FIGHT_EXIT, 0, 0);
-    ViewController::Instance().showFight(GameApp::Instance()->modelLocator().systerProxy().fightData);
+    ViewController::Instance().showFight(ModelLocator::Instance().systerProxy().fightData);
 }
 
 void FightChain::onExit() {

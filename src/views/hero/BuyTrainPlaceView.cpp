@@ -30,10 +30,8 @@ BuyTrainPlaceView::~BuyTrainPlaceView() = default;
 void BuyTrainPlaceView::showData() { drawTitle(); }
 
 void BuyTrainPlaceView::drawTitle() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
     Language::setTxtByLanID(dis<platform::TextField>("titleTxt").get(), "2012,04014",
-                            {Value(app->modelLocator().trainProxy().BuyTrainSpace)});
+                            {Value(ModelLocator::Instance().trainProxy().BuyTrainSpace)});
 }
 
 void BuyTrainPlaceView::onClick(platform::MouseEvent& event) {

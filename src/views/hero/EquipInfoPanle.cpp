@@ -78,8 +78,7 @@ void EquipInfoPanle::detailsArrived(bool mine) {
 }
 
 void EquipInfoPanle::draw() {
-    auto* app = GameApp::Instance();
-    const auto item = app ? app->modelLocator().trainProxy().equipment : nullptr;
+    const auto item = ModelLocator::Instance().trainProxy().equipment;
     if (!item) return;
     setText(dis<platform::TextField>("nameTxt").get(),
             ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));

@@ -54,7 +54,7 @@ void HeroEquipmentView::onItems() {
     auto* app = GameApp::Instance();
     if (!app || !grid_) return;
     std::vector<platform::ListItem> records;
-    for (const auto& item : app->modelLocator().trainProxy().CanUseEquipments) records.emplace_back(item);
+    for (const auto& item : ModelLocator::Instance().trainProxy().CanUseEquipments) records.emplace_back(item);
     grid_->setDp(records);
 }
 

@@ -61,7 +61,7 @@ void HeroInfoView::callData() {
 void HeroInfoView::onHeroInfo() {
     auto* app = GameApp::Instance();
     if (!app || heroId_.empty()) return;
-    const auto hero = TrainDataProxy::findHero(app->modelLocator().trainProxy().heros, heroId_);
+    const auto hero = TrainDataProxy::findHero(ModelLocator::Instance().trainProxy().heros, heroId_);
     if (!hero) return;
     const auto show = [this](std::string_view field, std::string_view text) {
         setText(dis<platform::TextField>(field).get(), text);
@@ -77,9 +77,7 @@ void HeroInfoView::onHeroInfo() {
 }
 
 void HeroInfoView::drawSeats() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const TrainDataProxy& train = app->modelLocator().trainProxy();
+    const TrainDataProxy& train = ModelLocator::Instance().trainProxy();
     const std::string seats = std::to_string(train.CurrDeployNum) + "/" + std::to_string(train.CanDeployNum);
     Language::setTxtByLanID(dis<platform::TextField>("heroNumTxt").get(), "2012,08041", {platform::Value(seats)});
     if (getMoreBtn_) getMoreBtn_->skin()->setVisible(train.buyEable);
@@ -91,9 +89,7 @@ void HeroInfoView::onClick(platform::MouseEvent& event) {
 }
 
 void HeroInfoView::askBuySeat() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const std::int32_t price = app->modelLocator().trainProxy().buyDeployNumSpace;
+    const std::int32_t price = ModelLocator::Instance().trainProxy().buyDeployNumSpace;
     AlertController::show(Language::getLanguage("2012,08042", {platform::Value(price)}), "",
                           AlertController::YES | AlertController::NO, [] {
                               if (auto* game = GameApp::Instance()) {

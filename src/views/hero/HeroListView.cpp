@@ -103,9 +103,7 @@ HeroListView::~HeroListView() = default;
 void HeroListView::callData() { askHeroList(); }
 
 void HeroListView::onHeroList() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    heroData_ = app->modelLocator().trainProxy().heros;
+    heroData_ = ModelLocator::Instance().trainProxy().heros;
     oldSelectedIndex = selectedIndex;
     std::vector<platform::ListItem> cards;
     cards.reserve(heroData_.size());

@@ -41,10 +41,10 @@ void HeroPowerUpView::callData() {
 void HeroPowerUpView::onHeroInfo() {
     auto* app = GameApp::Instance();
     if (!app || heroId_.empty()) return;
-    const auto hero = TrainDataProxy::findHero(app->modelLocator().trainProxy().heros, heroId_);
+    const auto hero = TrainDataProxy::findHero(ModelLocator::Instance().trainProxy().heros, heroId_);
     if (!hero) return;
     // A fresh roll is drawn once, on the hero it was rolled for; another hero leaves it waiting.
-    auto& stored = app->modelLocator().announcementProxy().heroNewState;
+    auto& stored = ModelLocator::Instance().announcementProxy().heroNewState;
     platform::Value roll = stored.get();
     if (FieldReader::isTrue(roll[0]) && FieldReader::text(roll[ROLLED_HERO]) == hero->Id) {
         auto& c = hero->Cultivate;

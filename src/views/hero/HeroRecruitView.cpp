@@ -76,7 +76,7 @@ void HeroRecruitView::callData() { send(7, Value::array()); }
 void HeroRecruitView::onList() {
     auto* app = GameApp::Instance();
     if (!app || !grid_) return;
-    const auto& heroes = app->modelLocator().trainProxy().UnDeployHeros;
+    const auto& heroes = ModelLocator::Instance().trainProxy().UnDeployHeros;
     std::vector<platform::ListItem> records(heroes.begin(), heroes.end());
     if (records.empty()) {
         blank();

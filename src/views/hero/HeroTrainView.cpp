@@ -35,7 +35,7 @@ void HeroTrainView::callData() {
 void HeroTrainView::onTrainInfo() {
     auto* app = GameApp::Instance();
     if (!app || heroId_.empty()) return;
-    const TrainDataProxy& train = app->modelLocator().trainProxy();
+    const TrainDataProxy& train = ModelLocator::Instance().trainProxy();
     const auto hero = TrainDataProxy::findHero(train.heros, heroId_);
     if (!hero) return;
     if (hero->IsTrain) {

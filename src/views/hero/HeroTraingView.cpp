@@ -113,7 +113,7 @@ void HeroTraingView::onTick() {
 void HeroTraingView::setupInspireBar() {
     auto* app = GameApp::Instance();
     if (!app || !bar_) return;
-    const PlayerProxy& player = app->modelLocator().playerProxy();
+    const PlayerProxy& player = ModelLocator::Instance().playerProxy();
     if (inspireBtn_) inspireBtn_->setEnabled(player.CD_Inspre_IsAdd);
     inspireLeft_ = secondsUntil(player.CD_Inspre);
     auto info = dis<platform::TextField>("infoTxt");
@@ -150,10 +150,8 @@ void HeroTraingView::onClick(platform::MouseEvent& event) {
 }
 
 void HeroTraingView::openModes() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
     if (!modeView_) modeView_ = std::make_shared<TrainModeView>();
-    modeView_->showData(app->modelLocator().trainProxy().trainExpModes, hero_);
+    modeView_->showData(ModelLocator::Instance().trainProxy().trainExpModes, hero_);
     // On top of the training tab.
     if (auto* tab = parent()) tab->addChild(modeView_);
 }
@@ -165,9 +163,7 @@ void HeroTraingView::onStopTrain() {
 }
 
 void HeroTraingView::onInspire() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    if (app->modelLocator().collectionProxy().inspireResult) {
+    if (ModelLocator::Instance().collectionProxy().inspireResult) {
         send(HERO_FAMILY, 24, Value::array());
         send(200, 6, Value::array());
     } else {

@@ -52,7 +52,7 @@ void TrainTimeView::showData(std::shared_ptr<HeroInfo> hero) {
     hero_ = std::move(hero);
     // A new fill drops the choice with its highlight: start spends only on a duration shown.
     chosen_.reset();
-    const auto& modes = app->modelLocator().trainProxy().trainModes;
+    const auto& modes = ModelLocator::Instance().trainProxy().trainModes;
     for (std::size_t i = 0; i < BUTTONS; ++i) {
         shown_[i] = i < modes.size() ? modes[i] : nullptr;
         auto button = dis<platform::Sprite>(buttonName(i));

@@ -149,7 +149,7 @@ void LoginMainView::takeServerList(std::string_view body) {
         return;
     }
     GameApp& app = *GameApp::Instance();
-    app.modelLocator().systerProxy().setSeverListData(std::move(*servers));
+    ModelLocator::Instance().systerProxy().setSeverListData(std::move(*servers));
     checkAccount(app);
 }
 

@@ -84,9 +84,7 @@ std::vector<std::shared_ptr<MailInfo>> MailListView::folderMails(const platform:
 }
 
 void MailListView::onMailList() {
-    auto* a = app();
-    if (!a) return;
-    const platform::Value& reply = a->modelLocator().collectionProxy().getMailList;
+    const platform::Value& reply = ModelLocator::Instance().collectionProxy().getMailList;
     if (!FieldReader::succeeded(reply)) {
         ViewController::showAlert1(FieldReader::toText(reply[1]));
         return;

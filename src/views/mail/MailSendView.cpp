@@ -106,10 +106,8 @@ void MailSendView::send() {
 }
 
 void MailSendView::onSendBack() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
     if (_okBtn) _okBtn->setEnabled(true);
-    const platform::Value& reply = app->modelLocator().collectionProxy().sendMailBack;
+    const platform::Value& reply = ModelLocator::Instance().collectionProxy().sendMailBack;
     if (!FieldReader::succeeded(reply)) {
         SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
         return;

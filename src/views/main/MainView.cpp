@@ -89,7 +89,7 @@ MainView::MainView() {
     asButton(dis<platform::Sprite>("topUpBtn").get());
     emailBtn_ = dis<platform::MovieClip>("emailBtn");
     asButton(emailBtn_.get());
-    if (auto* app = GameApp::Instance()) setMailMarker(app->modelLocator().collectionProxy().hasNewMail);
+    setMailMarker(ModelLocator::Instance().collectionProxy().hasNewMail);
     if (auto cd = dis<platform::Sprite>("cdBtn")) cdBtn_ = std::make_unique<TextButton>(std::move(cd));
     goldTxt_ = dis<platform::TextField>("goldTxt");
     sliverTxt_ = dis<platform::TextField>("sliverTxt");
@@ -137,10 +137,8 @@ void MainView::destroy() {
 }
 
 void MainView::updataInfo() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const PlayerProxy& player = app->modelLocator().playerProxy();
-    const SystermProxy& system = app->modelLocator().systerProxy();
+    const PlayerProxy& player = ModelLocator::Instance().playerProxy();
+    const SystermProxy& system = ModelLocator::Instance().systerProxy();
 
     if (heroIcon_) heroIcon_->addDis(ObjectUtils::GetInstanceByClassName(CodeName::of("main.hero_", player.HeroFace)));
 
@@ -182,7 +180,7 @@ void MainView::onTick() {
 
 void MainView::onActionData() {
     if (!actionLogic_) return;
-    if (auto* app = GameApp::Instance()) actionLogic_->showData(app->modelLocator().systerProxy().actionData);
+    actionLogic_->showData(ModelLocator::Instance().systerProxy().actionData);
 }
 
 void MainView::setMailMarker(bool on) {
@@ -195,7 +193,7 @@ void MainView::setMailMarker(bool on) {
 }
 
 void MainView::onMailDone() {
-    if (auto* app = GameApp::Instance()) app->modelLocator().collectionProxy().hasNewMail = false;
+    ModelLocator::Instance().collectionProxy().hasNewMail = false;
     setMailMarker(false);
 }
 
@@ -233,9 +231,7 @@ void MainView::openFeast() { ViewController::Instance().showFeastView(); }
 void MainView::openCdList() { ViewController::Instance().setLevelThirdView(std::make_shared<CdListView>()); }
 
 void MainView::askOrder() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    const std::int32_t price = app->modelLocator().playerProxy().orderPrice;
+    const std::int32_t price = ModelLocator::Instance().playerProxy().orderPrice;
     AlertController::show(Language::getLanguage("2012,12008", {platform::Value(price)}), "",
                           AlertController::OK | AlertController::CANCEL, [] { send(200, 12); });
 }

@@ -70,7 +70,7 @@ void AccountRegisterView::confirm() {
 void AccountRegisterView::onBound() {
     stopListening();
     auto& app = *GameApp::Instance();
-    app.modelLocator().playerProxy().Passport = boundName_;
+    ModelLocator::Instance().playerProxy().Passport = boundName_;
     Global::USER_NAME = boundName_;
     Global::USER_PASS = boundDigest_;
     auto& cookie = Cookie::getInstance();

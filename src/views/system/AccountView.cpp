@@ -74,7 +74,7 @@ AccountView::AccountView() {
 AccountView::~AccountView() = default;
 
 void AccountView::callData() {
-    const PlayerProxy& player = app().modelLocator().playerProxy();
+    const PlayerProxy& player = ModelLocator::Instance().playerProxy();
     setText(dis<platform::TextField>("accountTxt").get(), player.Passport);
     setText(dis<platform::TextField>("nameTxt").get(), player.Nickname);
     setText(dis<platform::TextField>("levelTxt").get(), "Lv." + std::to_string(player.Level));
@@ -88,7 +88,7 @@ void AccountView::callData() {
 }
 
 void AccountView::onBindInfo() {
-    const bool bound = FieldReader::isTrue(app().modelLocator().announcementProxy().hasBinded.get()[BOUND]);
+    const bool bound = FieldReader::isTrue(ModelLocator::Instance().announcementProxy().hasBinded.get()[BOUND]);
     if (auto hint = dis("infoTxt")) hint->setVisible(!bound);
     showButton(registerBtn_.get(), !bound);
     showButton(modifyBtn_.get(), bound);

@@ -70,10 +70,10 @@ void InvestView::onOfferPressed() {
     auto* app = GameApp::Instance();
     const IRender* seat = list_ ? list_->currSelectedItem() : nullptr;
     if (!app || !seat || seat->data().isNull() || row_.isNull()) return;
-    const platform::Value offers = app->modelLocator().systerProxy().investData;
+    const platform::Value offers = ModelLocator::Instance().systerProxy().investData;
     if (offers.isNull()) return;
     const platform::Value offer = offers[static_cast<std::size_t>(list_->selectedIndex())];
-    if (FieldReader::number(offer[PRICE]) > app->modelLocator().playerProxy().Coin) {
+    if (FieldReader::number(offer[PRICE]) > ModelLocator::Instance().playerProxy().Coin) {
         ViewController::showAlert1(Language::getLanguage(TOO_DEAR));
         return;
     }

@@ -104,7 +104,7 @@ void WorldMapItemView::act(std::string_view name) {
     const platform::Value city = row_[ID];
     if (name == UIShowProtocol::BTN_Enter.iconName()) {
         hide();
-        if (FieldReader::toText(city) == app->modelLocator().playerProxy().AreaId) {
+        if (FieldReader::toText(city) == ModelLocator::Instance().playerProxy().AreaId) {
             openHomeRegion();
         } else {
             ViewController::Instance().showAreaCityView(FieldReader::toText(city), 1);
