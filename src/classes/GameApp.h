@@ -84,7 +84,6 @@ public:
     void enterGame();
 
     [[nodiscard]] CommandController& commandController() const { return *commandController_; }
-    [[nodiscard]] ModelLocator& modelLocator() const { return *modelLocator_; }
     [[nodiscard]] ViewController& viewController() const { return *viewController_; }
     [[nodiscard]] LeaderControl* leader() const { return leader_.get(); }
 
@@ -114,6 +113,7 @@ private:
 
     // In the order of creation.
     std::unique_ptr<CommandController> commandController_;
+    // The game state for the app's lifetime; everyone reads it through ModelLocator::Instance().
     std::unique_ptr<ModelLocator> modelLocator_;
     ViewController* viewController_ = nullptr;  // the screens' controller, a singleton of its own
     std::unique_ptr<LeaderControl> leader_;

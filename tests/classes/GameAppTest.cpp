@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
+#include "models/PlayerProxy.h"
 #include "platform/core/SingletonReset.h"
 #include "support/FakeSocket.h"
 #include "support/ManualClock.h"
@@ -48,7 +49,8 @@ TEST_F(GameAppTest, OneApplicationObjectWithItsControllers) {
     {
         GameApp app(std::move(made));
         EXPECT_EQ(GameApp::Instance(), &app);
-        EXPECT_EQ(&app.modelLocator(), &kestoria::ModelLocator::Instance());
+        // The game state is the app's own, and goes with it.
+        kestoria::ModelLocator::Instance().playerProxy().Level = 7;
         // The command controller's tick is on the ticker from the start.
         EXPECT_TRUE(kestoria::TimerController::getInstance().running());
         app.commandController().socket().Connect("h", 1);
@@ -61,8 +63,10 @@ TEST_F(GameAppTest, OneApplicationObjectWithItsControllers) {
             EXPECT_STREQ(e.what(), "Single Instance Error!");
         }
         EXPECT_EQ(GameApp::Instance(), &app);
+        EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().Level, 7);
     }
     EXPECT_EQ(GameApp::Instance(), nullptr);
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().Level, 0);
 }
 
 TEST_F(GameAppTest, AFailedConstructionLeavesNoInstance) {

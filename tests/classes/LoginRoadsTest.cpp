@@ -129,11 +129,11 @@ TEST_F(LoginRoadsTest, ALoginToTheCityEntersAfterTheBlacklistAndRemembersTheAcco
 
 TEST_F(LoginRoadsTest, TheFirstEntryStartsTheTutorialThenOpensTheHeadUpDisplayOnTheFirstConquestMap) {
     start(scenario({ACCEPTED}, LoginScenario::entry(false, 0)));
-    app().modelLocator().systerProxy().leaderStep = -1;
+    kestoria::ModelLocator::Instance().systerProxy().leaderStep = -1;
     logIn();
     EXPECT_EQ(timeline(), (Lines{"EVENT_CONNECT_SERVER", "EVENT_CLEAR_BLACKLIST", "EVENT_ADD_CLEAR_BLACKLIST",
                                  "EVENT_LEADER", "EVENT_LOGIN_LEAD", "EVENT_CD_UPDATE"}));
-    EXPECT_EQ(app().modelLocator().systerProxy().leaderStep, 0);
+    EXPECT_EQ(kestoria::ModelLocator::Instance().systerProxy().leaderStep, 0);
 
     // The head-up display without the city, and the first conquest map asked for.
     EXPECT_NE(mainView(), nullptr);
@@ -311,7 +311,7 @@ TEST_F(LoginRoadsTest, TheSpeedUpReplyRaisesTheEventOfTheWindowItsRequestIdNames
 
 TEST_F(LoginRoadsTest, AShortCooldownReplyLeavesTheCooldownsAsTheyWere) {
     inTheCity(toTheCity());
-    const auto& player = app().modelLocator().playerProxy();
+    const auto& player = kestoria::ModelLocator::Instance().playerProxy();
     ASSERT_DOUBLE_EQ(player.CD_Battle, 90000);
     game().push(ScriptPacket(200, 6, {true, "", 1000.0, false, false, 1000.0, false, 1000.0, false, 0, 0, 1000.0,
                                       false, Value::array(), "6001,0009", 1000.0}));

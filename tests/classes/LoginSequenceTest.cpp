@@ -52,7 +52,7 @@ protected:
         server.clearSent();
     }
     void connected(bool hasCharacter) {
-        app.modelLocator().announcementProxy().connectInfo.set(Value::array({true, "", hasCharacter}));
+        kestoria::ModelLocator::Instance().announcementProxy().connectInfo.set(Value::array({true, "", hasCharacter}));
         raise(GameDefine::EVENT_CONNECT_SERVER);
     }
     // Logged in and in the city.

@@ -37,7 +37,7 @@ struct AttackScreen : platform::Lifetime {
         GameApp::Instance()->addEventListener(GameDefine::EVENT_GET_FIGHT_DATA_SUCESSES, this, &AttackScreen::onRecord);
     }
     void onTaken() {
-        const auto& fightId = GameApp::Instance()->modelLocator().systerProxy().fightId;
+        const auto& fightId = kestoria::ModelLocator::Instance().systerProxy().fightId;
         GameApp::Instance()->commandController().SendCommand(202, 9, Value::array({fightId.value_or("")}));
     }
     void onRecord() { recordArrived = true; }
@@ -113,7 +113,7 @@ TEST_F(Received202StandInTest, FarmAttackAsksForTheRecordBeforeTheFollowUps) {
     EXPECT_EQ(ValueText::describe(asked), R"(["12345"])");
 
     ASSERT_EQ(handled(202, 3), 1u);
-    const auto& world = app.modelLocator().systerProxy();
+    const auto& world = kestoria::ModelLocator::Instance().systerProxy();
     EXPECT_EQ(world.fightData[1].asString(), "Mara");
     EXPECT_EQ(world.fightData[11].asString(), "4007,0009");
     EXPECT_EQ(world.foods.size(), 1u);
@@ -148,7 +148,7 @@ TEST_F(Received202StandInTest, TeamLobbyReadsStrictlyAndKeepsItsGroupRecord) {
     script.on(202, 20).times(1).send(202, 20, {true, "", table({row({"T1", "Mara", -1, "Wolves", 10, 1, 4})})});
     script.on(202, 20).send(202, 20, {true, "", table({row({"T2", "Ina", "2", "", 5, 2, 4})})});
     this->script(std::move(script));
-    const kestoria::TermDataProxy& lobby = app.modelLocator().termProxy();
+    const kestoria::TermDataProxy& lobby = kestoria::ModelLocator::Instance().termProxy();
     const kestoria::NPCGroupInfoVO& group = lobby.npcInfo();
 
     app.commandController().SendCommand(202, 19, Value::array({"7001,0003"}));
@@ -194,7 +194,7 @@ TEST_F(Received202StandInTest, TeamBattlePushIsParsedIntoLanes) {
     ASSERT_TRUE(push(teamBattle()));
     EXPECT_EQ(timeline(), Lines{"EVENT_TERM_FIGHT_DATA"});
 
-    const auto& record = app.modelLocator().fightData();
+    const auto& record = kestoria::ModelLocator::Instance().fightData();
     EXPECT_EQ(record.fightOveType(), "2");
     EXPECT_EQ(record.reward(), "Merit 80");
     EXPECT_EQ(lanesOf(record), (std::vector<std::string>{
@@ -225,7 +225,7 @@ TEST_F(Received202StandInTest, HostileTeamBattlePushesChangeNothingAndCrashNothi
                                       "1",
                                       "",
                                   })));
-    const auto& record = app.modelLocator().fightData();
+    const auto& record = kestoria::ModelLocator::Instance().fightData();
     EXPECT_TRUE(record.attArmyVOs()[0]->units().empty());  // seat 10 is outside the group
     EXPECT_EQ(lanesOf(record), (std::vector<std::string>{"D1 | D1:0021 D1:0025"}));
 

@@ -46,7 +46,7 @@ struct QuestScreen : platform::Lifetime {
         }
     }
     void onAction(platform::Event& e) {
-        seen.push_back(std::string(e.type()) + " " + action(GameApp::Instance()->modelLocator()));
+        seen.push_back(std::string(e.type()) + " " + action(kestoria::ModelLocator::Instance()));
     }
     std::vector<std::string> seen;
 };

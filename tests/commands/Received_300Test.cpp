@@ -32,7 +32,7 @@ class Received300Test : public StandInAppTest {};
 // Reads the mark inside the new-mail event, as the head-up display does.
 struct MailMarker : platform::Lifetime {
     MailMarker() { GameApp::Instance()->addEventListener(GameDefine::EVENT_RECEIVE_NEW_MAIL, this, &MailMarker::onMail); }
-    void onMail() { seen.push_back(GameApp::Instance()->modelLocator().collectionProxy().hasNewMail); }
+    void onMail() { seen.push_back(kestoria::ModelLocator::Instance().collectionProxy().hasNewMail); }
     std::vector<bool> seen;
 };
 

@@ -48,7 +48,7 @@ std::string recordsOf(const CollectionProxy& c) {
 struct TechTab : platform::Lifetime {
     TechTab() { GameApp::Instance()->addEventListener(GameDefine::EVENT_CROPS_TECHS, this, &TechTab::onTechs); }
     void onTechs() {
-        const auto& c = GameApp::Instance()->modelLocator().collectionProxy();
+        const auto& c = kestoria::ModelLocator::Instance().collectionProxy();
         seen.push_back(std::to_string(c.techsData.size()) + " records, reply of " + std::to_string(c.techs.size()));
     }
     std::vector<std::string> seen;
@@ -136,7 +136,7 @@ TEST_F(Received301Test, TestedRepliesNeedTheBooleanTrue) {
 // The details tab, told of the disband, finds the join tab's mark already cleared.
 TEST_F(Received301Test, DisbandClearsTheOwnGuildMarkBeforeItIsTold) {
     struct DetailsTab : platform::Lifetime {
-        void onDisband() { mark = describe(GameApp::Instance()->modelLocator().collectionProxy().cropsBtnMsg); }
+        void onDisband() { mark = describe(kestoria::ModelLocator::Instance().collectionProxy().cropsBtnMsg); }
         std::string mark;
     } tab;
     models().collectionProxy().cropsBtnMsg = Value::array({true});

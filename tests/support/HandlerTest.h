@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "classes/ModelLocator.h"
 #include "platform/core/Value.h"
 #include "support/BusRecorder.h"
 #include "support/FakeSocket.h"
@@ -49,7 +50,7 @@ protected:
     // What happened since the start or the last clear().
     [[nodiscard]] Lines timeline() { return recorder.timeline(); }
     void clear() { recorder.clear(); }
-    [[nodiscard]] kestoria::ModelLocator& models() { return app.modelLocator(); }
+    [[nodiscard]] kestoria::ModelLocator& models() { return kestoria::ModelLocator::Instance(); }
     [[nodiscard]] bool watchdogRunning() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "classes/ModelLocator.h"
 #include "platform/core/Value.h"
 #include "support/BusRecorder.h"
 #include "support/EngineListener.h"
@@ -88,7 +89,7 @@ protected:
 
     void check(const std::vector<OperationCase>& cases);
 
-    [[nodiscard]] kestoria::ModelLocator& models() { return app.modelLocator(); }
+    [[nodiscard]] kestoria::ModelLocator& models() { return kestoria::ModelLocator::Instance(); }
 
     StandInGameServer server{GameScript{}};
     kestoria::GameApp app;

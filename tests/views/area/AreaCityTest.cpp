@@ -1,5 +1,6 @@
 #include "views/area/AreaTest.h"
 
+#include "classes/ModelLocator.h"
 #include "platform/core/Utf16.h"
 #include "views/area/LeaveMessageView.h"
 
@@ -38,7 +39,7 @@ TEST_F(AreaCityTest, PagesAreClampedAndTheArrowsStopAtTheEnds) {
     EXPECT_TRUE(sent(202, 2).empty());
     tapChild(*region(), "preBtn");
     EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"2003,0004,11"}));
-    EXPECT_EQ(app().modelLocator().systerProxy().areaCurrBlockId, 11);
+    EXPECT_EQ(kestoria::ModelLocator::Instance().systerProxy().areaCurrBlockId, 11);
 }
 
 // Another region's first page is not lowered by the home region's count.
@@ -61,7 +62,7 @@ TEST_F(AreaCityTest, TheCardsButtonsFollowTheOwnerAndTheInfo) {
     tapSeat(1);
     EXPECT_EQ(buttons(), (std::vector<std::string>{"Enter", "Message"}));
     tapChild(card(), "closeBtn");
-    app().modelLocator().systerProxy().setPanelShowData(Value::array({Value::array({"3002,0405"})}));
+    kestoria::ModelLocator::Instance().systerProxy().setPanelShowData(Value::array({Value::array({"3002,0405"})}));
     tapSeat(1);
     EXPECT_EQ(buttons(), (std::vector<std::string>{"Enter", "Message", "Promotion"}));
     tapChild(card(), "closeBtn");

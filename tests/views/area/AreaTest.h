@@ -50,8 +50,8 @@ protected:
         for (const char* block : {"area", "fight"}) testsupport::ScenarioFile::appendDemoBlock(s, block);
         start(std::move(s));
         loginAsDemo();
-        app().modelLocator().playerProxy().Nickname = "Alder";
-        app().modelLocator().playerProxy().Country = 1;
+        kestoria::ModelLocator::Instance().playerProxy().Nickname = "Alder";
+        kestoria::ModelLocator::Instance().playerProxy().Country = 1;
         clear();
     }
     void open(const std::string& region, int page) {

@@ -101,7 +101,7 @@ TEST_F(FormationTest, OpensOnTheDefaultFormationWithItsHeroes) {
     EXPECT_TRUE(gridSeat(5).visible());
     EXPECT_FALSE(gridSeat(8).visible()) << "an open block without a hero";
     EXPECT_FALSE(gridSeat(1).visible());
-    const auto& heros = app().modelLocator().trainProxy().heros;
+    const auto& heros = kestoria::ModelLocator::Instance().trainProxy().heros;
     EXPECT_TRUE(heros[0]->isFormation);
     EXPECT_TRUE(heros[1]->isFormation);
     EXPECT_FALSE(heros[2]->isFormation);
@@ -127,7 +127,7 @@ TEST_F(FormationTest, ChoosesTheFirstWithoutADefault) {
 // grid and its heroes hidden rather than showing the blocks fetched last.
 TEST_F(FormationTest, ChoosesNoneWhenTheDefaultIsBeyondTheSeats) {
     enter(formationScenario(formations({false, false, false, false, false, false, false, false, true})));
-    app().modelLocator().trainProxy().CurFormation.setBlocks(defaultBlocks(), Value::array());
+    kestoria::ModelLocator::Instance().trainProxy().CurFormation.setBlocks(defaultBlocks(), Value::array());
     open(0);
     EXPECT_TRUE(sent(206, 4).empty());
     const auto view = formationTab();

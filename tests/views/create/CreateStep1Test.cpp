@@ -55,7 +55,7 @@ protected:
     std::shared_ptr<CreateStep1> panel() {
         auto* start = dynamic_cast<kestoria::LoginMainView*>(views().levelFirstView().get());
         if (!start) return nullptr;
-        auto& world = app().modelLocator().systerProxy();
+        auto& world = kestoria::ModelLocator::Instance().systerProxy();
         if (!world.severListData() || world.severListData()->empty()) world.setSeverListData({server()});
         const auto& made = start->createView();
         if (made->parent() != start) start->addChild(made);
@@ -136,7 +136,7 @@ TEST_F(CreateStep1Test, PressingAPortraitSelectsItAloneAndTheCharacterWearsIt) {
     EXPECT_TRUE(frame(1)->visible());
     ui.press(*p->dis("hero3"));
     ui.release();
-    EXPECT_EQ(app().modelLocator().playerProxy().HeroFace, "4012,0003");
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().HeroFace, "4012,0003");
     EXPECT_FALSE(frame(1)->visible());
     EXPECT_TRUE(frame(3)->visible());
     EXPECT_NE(p->dis<platform::Sprite>("hero3")->getChildByName("iconSeat"), nullptr);

@@ -1,5 +1,6 @@
 #include "views/fight/FightChain.h"
 
+#include "classes/ModelLocator.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
 #include "views/fight/FightTest.h"
@@ -95,7 +96,7 @@ TEST_F(FightChainTest, AFailedRecordDisarmsAndANewArmingReplacesTheLast) {
     FightChain::instance().watch("77", [&watched] { ++watched; });
     pump();
     ASSERT_NE(fight(), nullptr);
-    EXPECT_EQ(app().modelLocator().systerProxy().fightId, "77");
+    EXPECT_EQ(kestoria::ModelLocator::Instance().systerProxy().fightId, "77");
     advance(100);
     tapResult("button_close");
     raiseStrayEvents();

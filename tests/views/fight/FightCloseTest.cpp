@@ -1,5 +1,6 @@
 #include "views/fight/FightNormal.h"
 
+#include "classes/ModelLocator.h"
 #include "views/AlertController.h"
 #include "views/chat/ChatView.h"
 #include "views/component/TextButton.h"
@@ -55,7 +56,7 @@ TEST_F(FightTest, CloseTakesTheScreenDownAndRaisesTheExitOnce) {
 // exit.
 TEST_F(FightTest, CloseOfAFirstBattleOpensTheCity) {
     play(shortBattle());
-    app().viewController().showFight(app().modelLocator().systerProxy().fightData, true);
+    app().viewController().showFight(kestoria::ModelLocator::Instance().systerProxy().fightData, true);
     ASSERT_TRUE(fight()->first());
     advance(600);
     tapResult("button_close");

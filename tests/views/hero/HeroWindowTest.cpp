@@ -25,7 +25,7 @@ TEST_F(HeroWindowTest, InfoTabAsksByTheEchoAndTheReplyFillsThatHeroOnly) {
     open(0);
     EXPECT_EQ(sent(204, 24), std::vector<std::string>{""});
     EXPECT_EQ(sent(204, 2, true), std::vector<std::string>{"4001,00123 #400100123"});
-    const auto& heros = app().modelLocator().trainProxy().heros;
+    const auto& heros = kestoria::ModelLocator::Instance().trainProxy().heros;
     ASSERT_EQ(heros.size(), 2u);
     EXPECT_EQ(heros[0]->SoldierName, "Pikes");
     EXPECT_EQ(heros[1]->SoldierName, "");
@@ -47,7 +47,7 @@ TEST_F(HeroWindowTest, CardShowsWornItemsInTheirSlotsAndTheBarAsItStands) {
     const auto first = card(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(ui.textOf(*ui.get(*first->skin(), "nameTxt")), "Ada");
-    EXPECT_EQ(app().modelLocator().trainProxy().heros[0]->Name, "Ada");
+    EXPECT_EQ(kestoria::ModelLocator::Instance().trainProxy().heros[0]->Name, "Ada");
     EXPECT_EQ(ui.textOf(*ui.get(*first->skin(), "wugongTxt")), "Physical Attack:11+1");
     EXPECT_DOUBLE_EQ(ui.get(*first->skin(), "preBarMc")->scaleX(), 1.5);
     const std::vector<std::string> pictures{"heroEquip.equipIcon1", "equi_7005_0001", "heroEquip.equipIcon3",

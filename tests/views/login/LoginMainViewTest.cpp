@@ -88,7 +88,7 @@ protected:
     [[nodiscard]] bool overlayShown() const { return views().loaderDataView()->parent() != nullptr; }
     [[nodiscard]] std::vector<std::string> listedCodes() const {
         std::vector<std::string> codes;
-        const auto& list = app().modelLocator().systerProxy().severListData();
+        const auto& list = kestoria::ModelLocator::Instance().systerProxy().severListData();
         if (list) {
             for (const auto& s : *list) codes.push_back(s.code);
         }

@@ -1,5 +1,6 @@
 #include "views/mail/MailListView.h"
 
+#include "classes/ModelLocator.h"
 #include "views/mail/MailInfo.h"
 #include "views/mail/MailTest.h"
 
@@ -10,7 +11,7 @@ using Lines = std::vector<std::string>;
 
 class MailListViewTest : public MailTest {
 protected:
-    [[nodiscard]] bool hasNewMail() const { return app().modelLocator().collectionProxy().hasNewMail; }
+    [[nodiscard]] bool hasNewMail() const { return kestoria::ModelLocator::Instance().collectionProxy().hasNewMail; }
     [[nodiscard]] std::vector<bool> tabsEnabled() const {
         std::vector<bool> out;
         for (int n = 1; n <= 6; ++n) {

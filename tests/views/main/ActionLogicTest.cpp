@@ -48,7 +48,7 @@ protected:
         player().Level = 30;
         clear();
     }
-    kestoria::PlayerProxy& player() const { return app().modelLocator().playerProxy(); }
+    kestoria::PlayerProxy& player() const { return kestoria::ModelLocator::Instance().playerProxy(); }
     void offer(Value table) {
         game().push(ScriptPacket(200, 15, {true, "", std::move(table)}));
         pump();

@@ -217,7 +217,7 @@ TEST_F(MainCityTest, OnlyATapOnTheMailboxTakesTheCitysMailMarkerOff) {
 
     ui.tap(*spot("B28"));
     EXPECT_EQ(mailFrame(), 1);
-    EXPECT_FALSE(app().modelLocator().collectionProxy().hasNewMail);
+    EXPECT_FALSE(kestoria::ModelLocator::Instance().collectionProxy().hasNewMail);
     EXPECT_NE(dynamic_cast<kestoria::MailBaseView*>(app().viewController().levelThirdView().get()), nullptr);
     newCity();
     EXPECT_EQ(mailFrame(), 1);

@@ -31,7 +31,7 @@ protected:
     [[nodiscard]] std::shared_ptr<platform::MovieClip> mail() const {
         return hud()->dis<platform::MovieClip>("emailBtn");
     }
-    [[nodiscard]] bool hasNewMail() const { return app().modelLocator().collectionProxy().hasNewMail; }
+    [[nodiscard]] bool hasNewMail() const { return kestoria::ModelLocator::Instance().collectionProxy().hasNewMail; }
     void push(std::uint16_t c1, std::uint16_t c2, std::vector<testsupport::ScriptField> fields) {
         game().push(ScriptPacket(c1, c2, std::move(fields)));
         pump();

@@ -163,7 +163,7 @@ TEST_F(MenuViewTest, EachWindowEntryOpensItsWindowOnItsTabAndTheMenuStaysOpen) {
 }
 
 TEST_F(MenuViewTest, ASceneEntryOpensItsSceneClosesThePopUpsAndLeavesItselfOutOfTheBar) {
-    auto& player = app().modelLocator().playerProxy();
+    auto& player = kestoria::ModelLocator::Instance().playerProxy();
     player.AreaId = "5001,0004";
     player.blockId = 3;
     open();

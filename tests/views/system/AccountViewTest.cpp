@@ -92,7 +92,7 @@ TEST_F(AccountViewTest, AGuestAccountShowsItsDetailsTheHintAndTheBindButton) {
     auto tab = openTab();
     ASSERT_TRUE(tab);
     EXPECT_EQ(sent(200, 26).size(), 1u);
-    const auto& player = app().modelLocator().playerProxy();
+    const auto& player = kestoria::ModelLocator::Instance().playerProxy();
     EXPECT_EQ(shown(*tab, "nameTxt"), player.Nickname);
     EXPECT_EQ(shown(*tab, "levelTxt"), "Lv." + std::to_string(player.Level));
     EXPECT_EQ(shown(*tab, "currentServerTxt"), server().name);
@@ -104,7 +104,7 @@ TEST_F(AccountViewTest, AGuestAccountShowsItsDetailsTheHintAndTheBindButton) {
 
 TEST_F(AccountViewTest, TheFactionIsNamedOnlyForAKnownNation) {
     auto tab = openTab();
-    auto& player = app().modelLocator().playerProxy();
+    auto& player = kestoria::ModelLocator::Instance().playerProxy();
     struct Case {
         int country;
         std::string faction;
@@ -140,7 +140,7 @@ TEST_F(AccountViewTest, BindingSendsTheDigestsStoresTheNewAccountAndShowsTheChan
     EXPECT_EQ(Global::USER_PASS, digest);
     EXPECT_EQ(kestoria::Cookie::getInstance().userName(), "Bound01");
     EXPECT_EQ(kestoria::Cookie::getInstance().password(), digest);
-    EXPECT_EQ(app().modelLocator().playerProxy().Passport, "Bound01");
+    EXPECT_EQ(kestoria::ModelLocator::Instance().playerProxy().Passport, "Bound01");
     EXPECT_EQ(shown(*tab, "accountTxt"), "Bound01");
     EXPECT_FALSE(visible(*tab, "infoTxt"));
     EXPECT_FALSE(visible(*tab, "registerBtn"));

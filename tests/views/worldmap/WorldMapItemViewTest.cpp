@@ -1,5 +1,6 @@
 #include "views/worldmap/WorldMapTest.h"
 
+#include "classes/ModelLocator.h"
 #include "utils/Language.h"
 #include "views/area/AreaCityView.h"
 #include "views/worldmap/WorldMapItemView.h"
@@ -119,7 +120,7 @@ TEST_F(WorldCityPopUpTest, AMigrationOpensTheHomeRegionHeldWhenItSucceeds) {
     EXPECT_FALSE(shown());
     EXPECT_EQ(sent(202, 12), (Lines{fields(Value::array({"2003,0001"}))}));
     EXPECT_EQ(requests(), (Lines{"202/12", "200/15"}));
-    auto& player = app().modelLocator().playerProxy();
+    auto& player = kestoria::ModelLocator::Instance().playerProxy();
     player.AreaId = "2003,0001";
     player.blockId = 7;
     advance(600);

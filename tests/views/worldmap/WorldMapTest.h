@@ -62,7 +62,7 @@ protected:
     void enter(Scenario s) {
         testsupport::ScenarioFile::appendDemoBlock(s, "world");
         AppFixture::enter(std::move(s));
-        auto& player = app().modelLocator().playerProxy();
+        auto& player = kestoria::ModelLocator::Instance().playerProxy();
         player.AreaId = HOME;
         player.blockId = 3;
         player.Coin = 500;
