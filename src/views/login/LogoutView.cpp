@@ -93,7 +93,7 @@ void LogoutView::onServerChosen(int /*state*/) {
     Global::SEVER_INFO = serverListView_ ? serverListView_->currSelecteData() : std::nullopt;
     if (!Global::SEVER_INFO) return;
     // The login announces itself first, which ends an earlier wait; this one begins after.
-    GameApp::Instance()->login(Global::SEVER_INFO, Global::USER_NAME, Global::USER_PASS, false);
+    if (auto* app = GameApp::Instance()) app->login(Global::SEVER_INFO, Global::USER_NAME, Global::USER_PASS, false);
     armWait();
 }
 

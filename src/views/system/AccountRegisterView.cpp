@@ -40,7 +40,9 @@ AccountRegisterView::AccountRegisterView() : AccountForm(SKIN, {"passwordTxt", "
         nameTxt_->setMaxChars(static_cast<int>(MAX_CHARS));
         nameTxt_->setRestrict(std::string(NAME_CHARS));
     }
-    GameApp::Instance()->addEventListener(D::EVENT_BIND_ACCOUNT_SUCCESS, this, &AccountRegisterView::onBound);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(D::EVENT_BIND_ACCOUNT_SUCCESS, this, &AccountRegisterView::onBound);
+    }
 }
 
 AccountRegisterView::~AccountRegisterView() = default;

@@ -31,7 +31,7 @@ constexpr std::pair<std::string_view, std::string_view> TEXTS[] = {
 
 ModifyView::ModifyView() : AccountForm(SKIN, {"originTxt", "newTxt", "reenterTxt"}) {
     for (const auto& [field, id] : TEXTS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
-    GameApp::Instance()->addEventListener(D::EVENT_MODIFY_PASSWORD, this, &ModifyView::onModified);
+    if (auto* app = GameApp::Instance()) app->addEventListener(D::EVENT_MODIFY_PASSWORD, this, &ModifyView::onModified);
 }
 
 ModifyView::~ModifyView() = default;
