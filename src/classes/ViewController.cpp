@@ -8,6 +8,7 @@
 #include "classes/PopWiewController.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
@@ -211,7 +212,9 @@ void ViewController::showWorld() {
 
 void ViewController::showLeader() {
     showMain();
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 4, platform::Value::array({""}));
+    namespace World = CommandCodes::World;
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({""}));
 }
 
 void ViewController::showRankView(int /*tab*/) { setLevelThirdView(std::make_shared<RankBaseView>()); }
