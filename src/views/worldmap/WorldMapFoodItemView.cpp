@@ -60,7 +60,7 @@ void WorldMapFoodItemView::showData(const platform::Value& row) {
     row_ = row;
     if (row_.isNull()) return;
     listenForCard(true);
-    send(32);
+    send(World::WORLD_FARM_CARD);
 }
 
 void WorldMapFoodItemView::addIcon(const std::shared_ptr<platform::DisplayObject>& picture) {
