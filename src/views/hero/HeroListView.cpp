@@ -8,6 +8,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/Carousel.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/core/SingletonReset.h"
@@ -20,6 +21,8 @@
 #include <algorithm>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -38,7 +41,8 @@ std::shared_ptr<HeroListView>& slot() {
 }
 
 void askHeroList() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
 }
 
 }  // namespace
