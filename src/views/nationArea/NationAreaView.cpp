@@ -1,0 +1,1 @@
+#include "views/nationArea/NationAreaView.h"
