@@ -1,14 +1,17 @@
 #include "views/leader/LeaderView.h"
 
 #include "classes/GameApp.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
 #include "support/ScreenTest.h"
 #include "utils/Language.h"
 #include "views/leader/LeaderStep.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -92,6 +95,30 @@ TEST_F(LeaderViewTest, EachStepShowsItsFrameAndTexts) {
         EXPECT_FALSE(view->clip()->isPlaying()) << c.step.id;
         for (const auto& [path, id] : c.texts) {
             EXPECT_EQ(text(path), id == "-" ? "-" : lan(id)) << c.step.id << " " << path;
+        }
+    }
+}
+
+// Every step's frame fills every text of the panel it shows (its title too, but on frames 22 to
+// 30, whose title is empty), so no panel of the table names a child its frame lacks.
+TEST_F(LeaderViewTest, EveryFramesPanelIsFilled) {
+    const auto skip = view->dis(kestoria::LeaderView::SKIP_CONTROL);
+    for (const auto* step : kestoria::LeaderStep::all()) {
+        view->playStep(*step);
+        std::vector<std::shared_ptr<platform::TextField>> fields;
+        std::function<void(const platform::DisplayObjectContainer&)> collect = [&](const auto& node) {
+            for (int i = 0; i < node.numChildren(); ++i) {
+                const auto& child = node.getChildAt(i);
+                if (child == skip) continue;
+                if (auto field = std::dynamic_pointer_cast<platform::TextField>(child)) fields.push_back(field);
+                if (auto inner = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(child)) collect(*inner);
+            }
+        };
+        collect(*view->clip());
+        EXPECT_FALSE(fields.empty()) << step->id;
+        for (const auto& field : fields) {
+            const bool untitled = field->name() == "s_title" && step->frame >= 22;
+            EXPECT_EQ(ui.textOf(*field).empty(), untitled) << step->id << " " << field->name();
         }
     }
 }
