@@ -75,7 +75,11 @@ LeaderControl::LeaderControl() {
     if (auto* app = GameApp::Instance()) app->addEventListener(GameDefine::EVENT_LEADER, this, &LeaderControl::onLeader);
 }
 
-LeaderControl::~LeaderControl() = default;
+// A mode still running at the end of the app lets go of its overlay, which holds its tap handling.
+LeaderControl::~LeaderControl() {
+    if (factory_) factory_->destroyMode();
+    if (leaderView_) leaderView_->destroy();
+}
 
 void LeaderControl::onLeader() {
     const int id = systerProxy().leaderStep;
