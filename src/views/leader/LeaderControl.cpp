@@ -197,7 +197,9 @@ std::string LeaderControl::lookUp(std::string_view group, const LeaderStep& step
     if (!leaderData_) return {};
     const std::string id = std::to_string(step.id);
     const std::string language(lan.empty() ? LANGUAGE : lan);
-    for (auto element : leaderData_->document_element().children(std::string(group).c_str())) {
+    // The named range keeps the name's pointer while it runs.
+    const std::string groupName(group);
+    for (auto element : leaderData_->document_element().children(groupName.c_str())) {
         for (auto entry : element.children()) {
             if (id == entry.attribute("id").value()) return entry.child(language.c_str()).text().get();
         }
