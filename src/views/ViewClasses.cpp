@@ -15,6 +15,7 @@
 #include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/dialog/DialogView.h"
 #include "views/enchant/EnchantBaseView.h"
 #include "views/enchant/EnchantView.h"
 #include "views/enchant/ReverseView.h"
@@ -41,6 +42,7 @@
 #include "views/hero/HeroPowerUpView.h"
 #include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTrainView.h"
+#include "views/leader/LeaderView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -95,6 +97,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DialogView>("DialogView");
     ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnchantView>("EnchantView");
@@ -119,6 +122,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
     ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
+    ClassRegistry::registerClass<LeaderView>("LeaderView");
     ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
