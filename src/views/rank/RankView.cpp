@@ -40,7 +40,7 @@ struct Bar {
 };
 constexpr Bar SIDE{800, 100, 140, 50, 15};
 constexpr Bar UPPER{40, 26, 90, 50, 10};
-constexpr double UPPER_PADDING = 20;
+constexpr double UPPER_PADDING = 5;
 constexpr std::array<std::string_view, 2> SCOPES{"2012,24001", "2012,24002"};
 constexpr std::array<std::string_view, 7> CATEGORIES{"2012,24003", "2012,24004", "2012,24005", "2012,24006",
                                                      "2012,24007", "2012,24008", "2012,24009"};
