@@ -75,6 +75,8 @@
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
+#include "views/topUp/RechargeForAndroidView.h"
+#include "views/topUp/RechargeIntroView.h"
 #include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
 
@@ -142,6 +144,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<RankUpView>("RankUpView");
     ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<RechargeForAndroidView>("RechargeForAndroidView");
+    ClassRegistry::registerClass<RechargeIntroView>("RechargeIntroView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
