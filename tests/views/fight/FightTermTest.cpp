@@ -224,3 +224,29 @@ TEST_F(FightTermBattleTest, LeavingMidBattleStopsEveryLaneAndTheEffect) {
 
 }  // namespace
 }  // namespace fighttermtest
+
+namespace fighttermtest {
+namespace {
+
+// The demo scenario's region war, as the README's run command shows it: the shortcut opens the
+// room 30 s ahead, a defender joins, the countdown runs out, the record plays on three lanes
+// to the attackers' end title, and Back leads to the city.
+TEST_F(FightTermBattleTest, TheDemosRegionWarRunsFromTheShortcutToTheCity) {
+    AppFixture::enter(ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json"));
+    openWar();
+    auto& room = screen()->waitingInfo();
+    EXPECT_EQ(text(room, "timerTxt"), "00:00:30");
+    EXPECT_EQ(attackers().size(), 8u);
+    EXPECT_EQ(text(room, "defTxt"), "6/50");
+    advance(2000);
+    EXPECT_EQ(text(room, "defTxt"), "7/50");
+    advance(28500);
+    EXPECT_EQ(room.parent(), nullptr);
+    playToEnd();
+    EXPECT_EQ(endTitle(), "atteck");
+    tap(*screen(), "button_close");
+    EXPECT_NE(dynamic_cast<kestoria::MainCity*>(app().viewController().levelSecondView().get()), nullptr);
+}
+
+}  // namespace
+}  // namespace fighttermtest

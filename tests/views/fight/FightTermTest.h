@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 #include "support/LoginScenario.h"
 #include "support/ReplyTable.h"
+#include "support/ScenarioFile.h"
 #include "support/ScriptField.h"
 #include "support/ScriptPacket.h"
 #include "views/component/list/IRender.h"
@@ -25,6 +26,7 @@ namespace fighttermtest {
 using platform::Value;
 using testsupport::row;
 using testsupport::Scenario;
+using testsupport::ScenarioFile;
 using testsupport::ScriptField;
 using testsupport::ScriptPacket;
 using testsupport::table;

@@ -333,3 +333,36 @@ TEST_F(TermViewTest, TheRecordOpensTheBattleAndCloseClosesTheLobby) {
 
 }  // namespace
 }  // namespace conquesttest
+
+namespace conquesttest {
+namespace {
+
+// The demo scenario's team NPC, as the README's run command shows it: its lobby with two teams,
+// a new team led by the player with two members in, Attack, the battle to the defenders' end
+// title, and Back to the conquest map.
+TEST_F(TermViewTest, TheDemosTeamNpcRunsFromTheLobbyToTheConquestMap) {
+    AppFixture::enter(testsupport::ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json"));
+    openLobby();
+    EXPECT_EQ(browser().list()->seats().size(), 2u);
+    tapCreate(1);
+    EXPECT_TRUE(inTeam());
+    EXPECT_EQ(roster().state(), TermInfoPanel::State::Disband);
+    EXPECT_EQ(ui.textOf(*rosterPart("txt_info")), "Members: 3/5");
+    ui.tap(*rosterPart("attackBtn"));
+    pump();
+    auto* battle = dynamic_cast<kestoria::FightTerm*>(app().viewController().levelFirstView().get());
+    ASSERT_NE(battle, nullptr);
+    const auto replay = battle->dis("button_replay");
+    for (int ms = 0; ms < 120000 && !replay->visible(); ms += 100) advance(100);
+    advance(1500);
+    const auto title = std::dynamic_pointer_cast<platform::MovieClip>(battle->effect()->getChildByName("title_mc"));
+    EXPECT_EQ(title->currentLabel(), "defend");
+    clear();
+    ui.tap(*battle->dis("button_close"));
+    pump();
+    EXPECT_EQ(sent(202, 4), Names{""}) << "the demo's player is in no chapter yet";
+    EXPECT_NE(map(), nullptr);
+}
+
+}  // namespace
+}  // namespace conquesttest
