@@ -32,7 +32,7 @@ std::vector<P::Unit> FightGoldDataProxy::unitsOf(const Value& fight) {
     return RecordList::entriesOf(fight[FIGHT_UNITS], [](const Value& row) -> std::optional<Unit> {
         const auto seat = FieldReader::index(row[1], FIRST_SEAT, LAST_SEAT);
         if (!seat) return std::nullopt;
-        return Unit{*seat, FieldReader::toWhole(row[2]), FieldReader::toWhole(row[3])};
+        return Unit{*seat, FieldReader::toWhole64(row[2]), FieldReader::toWhole64(row[3])};
     });
 }
 
@@ -40,7 +40,7 @@ std::vector<P::Step> FightGoldDataProxy::stepsOf(const Value& fight) {
     return RecordList::entriesOf(fight[FIGHT_STEPS], [](const Value& row) -> std::optional<Step> {
         const auto seat = FieldReader::index(row[0], FIRST_SEAT, LAST_SEAT);
         if (!seat) return std::nullopt;
-        return Step{*seat, FieldReader::toText(row[1]), FieldReader::toWhole(row[2])};
+        return Step{*seat, FieldReader::toText(row[1]), FieldReader::toWhole64(row[2])};
     });
 }
 

@@ -35,14 +35,14 @@ public:
     // A unit of a fight and one step of the fight's script.
     struct Unit {
         std::int32_t seat = 0;
-        std::int32_t troops = 0;
-        std::int32_t fullTroops = 0;
+        std::int64_t troops = 0;
+        std::int64_t fullTroops = 0;
         bool operator==(const Unit&) const = default;
     };
     struct Step {
         std::int32_t seat = 0;
         std::string code;  // "4008,0024" attack, "4008,0025" hurt, "4008,0026" loses, "4008,0027" gains
-        std::int32_t value = 0;
+        std::int64_t value = 0;
         bool operator==(const Step&) const = default;
     };
     // A war command with the uses left (0: the command is disabled).

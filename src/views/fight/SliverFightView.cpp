@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kestoria {
 
@@ -119,11 +120,11 @@ void SliverFightView::play(const Step& step) {
         case Play::Attack: playFigures(unit, "attack"); break;
         case Play::Hurt: playFigures(unit, "hurt"); break;
         case Play::Loss:
-            change(unit, -step.value);
+            change(unit, step.value, false);
             SimpleTxtTip::getInstance().showMSG(" - " + std::to_string(step.value), at.x, at.y);
             break;
         case Play::Gain:
-            change(unit, step.value);
+            change(unit, step.value, true);
             SimpleTxtTip::getInstance().showMSG(" + " + std::to_string(step.value), at.x, at.y);
             break;
     }
@@ -142,9 +143,15 @@ void SliverFightView::playFigures(Unit& unit, std::string_view label) {
     }
 }
 
-// Between nothing and the full count.
-void SliverFightView::change(Unit& unit, std::int64_t by) {
-    unit.count = by < 0 ? std::max<std::int64_t>(unit.count + by, 0) : std::min(unit.count + by, std::max(unit.full, unit.count));
+// A loss stops at nothing, a gain at the full count (and never lowers a count above it); sums
+// that would pass the 64-bit range are held at its ends.
+void SliverFightView::change(Unit& unit, std::int64_t value, bool gain) {
+    std::int64_t next = 0;
+    const bool over = gain ? __builtin_add_overflow(unit.count, value, &next) : __builtin_sub_overflow(unit.count, value, &next);
+    if (over) {
+        next = (value > 0) == gain ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    }
+    unit.count = gain ? std::min(next, std::max(unit.full, unit.count)) : std::max<std::int64_t>(next, 0);
     draw(unit);
 }
 

@@ -85,7 +85,7 @@ private:
     void onTick(platform::TimerEvent& event);
     void play(const Step& step);
     void playFigures(Unit& unit, std::string_view label);
-    void change(Unit& unit, std::int64_t by);
+    void change(Unit& unit, std::int64_t value, bool gain);
     void draw(Unit& unit);
     void showResult();
     void stopTimer();

@@ -117,6 +117,22 @@ TEST_F(SliverFightViewTest, StepsChangeCountsWithinTheirBoundsAndRedrawTheStreng
     EXPECT_TRUE(view->resultClip());
 }
 
+TEST_F(SliverFightViewTest, CountsPastThe32BitRangeKeepTheirStrength) {
+    Fight f;
+    f.units = table({row({0, 15, 3e9, 5e9}), row({0, 16, 3e9, 4e9})});
+    // The first row's values type the table's columns on the wire: a real carries them all.
+    f.steps = Value::array({row({16, "4008,0027", 5e9}), row({15, "4008,0026", 1e9}), row({15, "4008,0026", -4e9})});
+    const auto view = fight(f);
+    EXPECT_EQ(view->unit(15)->clip->currentFrame(), 6);
+    run(300);
+    EXPECT_EQ(view->unit(16)->count, 4000000000);
+    run(300);
+    EXPECT_EQ(view->unit(15)->count, 2000000000);
+    EXPECT_EQ(view->unit(15)->clip->currentFrame(), 4);
+    run(300);  // a negative loss adds
+    EXPECT_EQ(view->unit(15)->count, 6000000000);
+}
+
 TEST_F(SliverFightViewTest, StepTextsFloatAtTheirSidesAnchorAndFiguresRunTheirLabels) {
     Fight f;
     f.units = table({row({0, 3, 40, 100}), row({0, 12, 80, 100})});
