@@ -8,6 +8,7 @@
 #include "views/army/ArmyBaseView.h"
 #include "views/army/EnlistView.h"
 #include "views/army/FormationView.h"
+#include "views/army/RankUpView.h"
 #include "views/army/SlaveView.h"
 #include "views/army/TechView.h"
 #include "views/chat/ChatView.h"
@@ -133,6 +134,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<RankUpView>("RankUpView");
     ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
