@@ -15,6 +15,7 @@
 #include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/dialog/DialogView.h"
 #include "views/enchant/EnchantBaseView.h"
 #include "views/enchant/EnchantView.h"
 #include "views/enchant/ReverseView.h"
@@ -27,6 +28,7 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/govern/SmeltingView.h"
 #include "views/govern/ZeppelinView.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/GroupInfoView.h"
@@ -40,6 +42,7 @@
 #include "views/hero/HeroPowerUpView.h"
 #include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTrainView.h"
+#include "views/leader/LeaderView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -94,6 +97,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DialogView>("DialogView");
     ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnchantView>("EnchantView");
@@ -118,6 +122,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
     ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
+    ClassRegistry::registerClass<LeaderView>("LeaderView");
     ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
@@ -140,6 +145,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
+    ClassRegistry::registerClass<SmeltingView>("SmeltingView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<AccountView>("AccountView");

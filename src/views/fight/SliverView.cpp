@@ -38,7 +38,7 @@ bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
 }  // namespace
 
 SliverView::SliverView() {
-    setView(SKIN);
+    setView(SKIN_CLASS);
     enterBtn_ = TextButton::labelled(dis<platform::Sprite>("enterBtn"), ENTER_LABEL);
     if (enterBtn_) enterBtn_->skin()->setVisible(false);
     for (std::size_t i = 0; i < TAB_ROWS.size(); ++i) {

@@ -21,7 +21,7 @@ class TextButton;
 // it is destroyed.
 class SliverView : public BaseView {
 public:
-    static constexpr std::string_view SKIN = "sliver.subSliverMc";
+    static constexpr std::string_view SKIN_CLASS = "sliver.subSliverMc";
     static constexpr int TABS = 4;
 
     SliverView();

@@ -5,6 +5,7 @@
 #include "views/fight/GoldWarTest.h"
 #include "views/fight/SliverView.h"
 #include "views/main/MainView.h"
+#include "views/worldmap/WorldMapView.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,12 +20,22 @@ void keep(const platform::StageImage& image, const std::string& name) {
     }
 }
 
-// The demo's gold-mine war as a player meets it: the entry panel, the map with its flags,
-// markers and panels, an attack's fight, mining once the cooldown is over, and leaving.
+// The demo's gold-mine war as a player meets it: the world map's gold-war button, the entry
+// panel, the map with its flags, markers and panels, an attack's fight, mining once the cooldown
+// is over, and leaving for the world map.
 TEST_F(GoldWarTest, TheDemoGoldMineWarDrawsItsMapAndItsFight) {
     enter(testsupport::ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json"));
     auto& views = app().viewController();
-    views.setLevelThirdView(std::make_shared<kestoria::SliverView>());
+    views.showWorldMap();
+    pump();
+    const auto world = std::dynamic_pointer_cast<kestoria::WorldMapView>(views.levelSecondView());
+    ASSERT_TRUE(world);
+    const auto button = world->dis("goldWarMc");
+    ASSERT_TRUE(button);
+    // The button in the middle of the stage, as the player drags the map.
+    world->setX(480 - button->x() - button->width() / 2);
+    world->setY(320 - button->y() - button->height() / 2);
+    tap(*button);
     advance(1000);
     const auto panel = std::dynamic_pointer_cast<kestoria::SliverView>(views.levelThirdView());
     ASSERT_TRUE(panel);
@@ -65,6 +76,7 @@ TEST_F(GoldWarTest, TheDemoGoldMineWarDrawsItsMapAndItsFight) {
 
     tap(*view->exitButton());
     EXPECT_TRUE(std::dynamic_pointer_cast<kestoria::MainView>(views.levelFirstView()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<kestoria::WorldMapView>(views.levelSecondView()));
 }
 
 }  // namespace
