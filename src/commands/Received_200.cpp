@@ -9,6 +9,7 @@
 #include "models/AnnouncementProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "models/protocol/CMDProtocol.h"
 #include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 
@@ -35,8 +36,8 @@ struct SpeedUpEvent {
 // The window that asked for a speed-up, told by the request id its reply echoes, and the
 // event that reloads it; other ids raise nothing more than the cooldown reply will.
 constexpr std::array<SpeedUpEvent, 2> SPEED_UP_EVENTS{{
-    {2, D::EVENT_STRENGTH_CD},       // the enhance window
-    {3, D::EVENT_ACCREDITATION_CD},  // the dispatch and levy windows
+    {CMDProtocol::CMD_STRENGTH_EQUIP_BLIND, D::EVENT_STRENGTH_CD},     // the enhance window
+    {CMDProtocol::CMD_ACCREDITAIT_ACCRED, D::EVENT_ACCREDITATION_CD},  // the dispatch and levy windows
 }};
 
 }  // namespace
