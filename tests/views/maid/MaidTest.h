@@ -11,6 +11,7 @@
 #include "support/ValueText.h"
 #include "views/AlertController.h"
 #include "views/component/BaseComponet.h"
+#include "views/component/TextButton.h"
 #include "views/component/list/ExTabBar.h"
 #include "views/maid/MaidBaseView.h"
 

@@ -22,6 +22,8 @@ void HoverBgRender::setSelected(bool on) {
     if (!this->skin()) return;
     setEnabled(!on);
     if (on) {
+        // Selected is no unavailable choice: it keeps its colours and only takes no hover.
+        setColorFilter(this->skin().get(), nullptr);
         showBg(selectedFrame_);
     } else {
         setCurrStatus(STATUS_NORMAL);
