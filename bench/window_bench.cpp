@@ -1,7 +1,8 @@
 // The window's drawing and its idle cost.
 // - Frame: one frame of a 2,000-node tree (40 panels, each a clip holding a masked inner clip of
 //   12 rows with a cell, a counter and a text label) drawn by the window's painter into a 960 x 640
-//   SDL surface; no display needed. Redrawn as it was, and with every panel moved.
+//   SDL surface; no display needed. Redrawn whole as it was and with every panel moved, and from
+//   its changes when one label's text changed.
 // - Idle: the window open on that tree under the tests' Xvfb, the real loop left alone for
 //   10 s; reports the process's own CPU time (getrusage) as a share of one core.
 #include "platform/backend/DisplayBackend.h"
@@ -35,7 +36,8 @@ std::shared_ptr<platform::Shape> shape(double x, double y) {
     return s;
 }
 
-std::shared_ptr<platform::Stage> buildTree() {
+// `firstLabel`, when given, is pointed at the first row's label.
+std::shared_ptr<platform::Stage> buildTree(platform::TextField** firstLabel = nullptr) {
     auto stage = std::make_shared<platform::Stage>();
     const platform::ColorMatrixFilter::Values grey = {0.3, 0.59, 0.11, 0, 0, 0.3, 0.59, 0.11, 0, 0,
                                                       0.3, 0.59, 0.11, 0, 0, 0,   0,    0,    1, 0};
@@ -73,6 +75,7 @@ std::shared_ptr<platform::Stage> buildTree() {
             label->setHeight(14);
             label->setHtmlText("<font size='8' color='#FFFFFF'>Item " + std::to_string(p * ROWS + r) + "</font>");
             if (r % 4 == 0) label->setBlendMode(platform::BlendMode::Screen);
+            if (firstLabel && !*firstLabel) *firstLabel = label.get();
         }
     }
     return stage;
@@ -80,27 +83,49 @@ std::shared_ptr<platform::Stage> buildTree() {
 
 }  // namespace
 
-// `moving`: every panel moves by a pixel before each frame, so nothing drawn stays in place.
-void BM_Frame(benchmark::State& state, bool moving) {
-    const auto stage = buildTree();
+enum class FrameCase {
+    NothingMoved,     // the tree drawn whole, as it was
+    EverythingMoved,  // every panel moves by a pixel before each frame, drawn whole
+    OneTextChanged,   // one label's text changes, as the clock of the head-up display ticks; drawn from the changes
+};
+
+void BM_Frame(benchmark::State& state, FrameCase what) {
+    platform::TextField* clock = nullptr;
+    const auto stage = buildTree(&clock);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_ARGB8888);
     platform::SdlCanvas canvas(surface);
     platform::StagePainter painter;
+    const platform::PixelBox area{0, 0, 960, 640};
+    canvas.clear(0);
+    painter.paint(canvas, *stage, platform::Matrix{}, area);
     int step = 0;
     for (auto _ : state) {
-        if (moving) {
-            const double dx = ++step % 2 == 0 ? 1 : -1;
+        ++step;
+        switch (what) {
+        case FrameCase::NothingMoved: break;
+        case FrameCase::EverythingMoved: {
+            const double dx = step % 2 == 0 ? 1 : -1;
             for (int i = 0; i < stage->numChildren(); ++i) stage->getChildAt(i)->setX(stage->getChildAt(i)->x() + dx);
+            break;
         }
-        canvas.clear(0);
-        painter.paint(canvas, *stage, platform::Matrix{}, {0, 0, 960, 640});
+        case FrameCase::OneTextChanged:
+            clock->setHtmlText("<font size='8' color='#FFFFFF'>12:" + std::to_string(10 + step % 50) + "</font>");
+            break;
+        }
+        if (what == FrameCase::OneTextChanged) {
+            benchmark::DoNotOptimize(painter.paintChanges(canvas, *stage, platform::Matrix{}, area));
+        } else {
+            canvas.clear(0);
+            painter.paint(canvas, *stage, platform::Matrix{}, area);
+        }
         benchmark::ClobberMemory();
     }
     state.counters["nodes"] = PANELS * (4 + ROWS * 4);
     SDL_FreeSurface(surface);
 }
-BENCHMARK_CAPTURE(BM_Frame, NothingMoved, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Frame, EverythingMoved, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Frame, NothingMoved, FrameCase::NothingMoved)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Frame, EverythingMoved, FrameCase::EverythingMoved)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Frame, OneTextChanged, FrameCase::OneTextChanged)->Unit(benchmark::kMillisecond);
 
 void BM_IdleWindow(benchmark::State& state) {
     (void)testsupport::XvfbServer::shared();

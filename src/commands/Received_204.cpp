@@ -10,6 +10,7 @@
 #include "events/EquipmentInfoEvent.h"
 #include "models/AnnouncementProxy.h"
 #include "models/CollectionProxy.h"
+#include "models/train/HeroIdEcho.h"
 #include "models/train/TrainDataIos.h"
 #include "models/train/TrainDataProxy.h"
 #include "utils/FieldReader.h"
@@ -36,13 +37,6 @@ constexpr std::size_t FIRST_ROLLED = 2;
 constexpr std::size_t LAST_ROLLED = 7;
 
 TrainDataProxy& train() { return Reply::models().trainProxy(); }
-
-// The roll waits for the power-up tab as a fresh flag and the six rolled values.
-void storeRoll(const Value& fields) {
-    Value roll = Value::array({true});
-    for (std::size_t i = FIRST_ROLLED; i <= LAST_ROLLED; ++i) roll.push(fields[i]);
-    Reply::models().announcementProxy().heroNewState.set(roll);
-}
 
 void storeUntrained(const Value& fields) {
     auto& lists = train().unTrainHeros;
@@ -100,11 +94,7 @@ const OperationTable& Received_204::operations() {
         {8, ReplyRule::reply().request(FAMILY, SHORT_HERO_LIST).raise(D::EVENT_DEPLOY_HERO)},
         {9, ReplyRule::reply().request(FAMILY, SHORT_HERO_LIST).raise(D::EVENT_UNDEPLOY_HERO)},
         {10, done(D::EVENT_CHANGE_TRAIN_EXP_MODE)},
-        // The roll echoes its hero too, but is kept for whichever hero the power-up tab shows.
-        {11, ReplyRule::reply()
-                 .store(&storeRoll)
-                 .raise(D::EVENT_GET_HERO_3D_INFO)
-                 .raiseAfterText(D::EVENT_GET_HERO_3D_INFO_ERROR)},
+        {11, &Received_204::execute_011},
         {12, done(D::EVNET_NOT_CHANGE_3D)},
         {13, done(D::EVENT_CHANGE_3D)},
         {14, done(D::EVENT_RETRAIN_HERO)},
@@ -202,6 +192,21 @@ void Received_204::execute_005(const Value& fields, std::uint32_t commandId) {
     if (!hero) return;
     hero->Cultivate.readPowerUpState(fields);
     Reply::raise(D::EVENT_GET_HERO_CULTIVATE_IFNO);
+}
+
+// The roll waits for the power-up tab as a fresh flag, the six rolled values and the hero its
+// echo names (empty when it names none), so that it is drawn on that hero alone.
+void Received_204::execute_011(const Value& fields, std::uint32_t commandId) {
+    if (!FieldReader::succeeded(fields)) {
+        Reply::showFailure(fields);
+        Reply::raise(D::EVENT_GET_HERO_3D_INFO_ERROR);
+        return;
+    }
+    Value roll = Value::array({true});
+    for (std::size_t i = FIRST_ROLLED; i <= LAST_ROLLED; ++i) roll.push(fields[i]);
+    roll.push(Value(HeroIdEcho::heroIdOf(commandId).value_or("")));
+    Reply::models().announcementProxy().heroNewState.set(roll);
+    Reply::raise(D::EVENT_GET_HERO_3D_INFO);
 }
 
 // The combat values travel in the event and are kept nowhere.

@@ -22,6 +22,7 @@ private:
     static void execute_002(const platform::Value& fields, std::uint32_t commandId);
     static void execute_003(const platform::Value& fields, std::uint32_t commandId);
     static void execute_005(const platform::Value& fields, std::uint32_t commandId);
+    static void execute_011(const platform::Value& fields, std::uint32_t commandId);
     static void execute_018(const platform::Value& fields);
 };
 

@@ -8,6 +8,7 @@
 #include "views/army/ArmyBaseView.h"
 #include "views/army/EnlistView.h"
 #include "views/army/FormationView.h"
+#include "views/army/RankUpView.h"
 #include "views/army/SlaveView.h"
 #include "views/army/TechView.h"
 #include "views/chat/ChatView.h"
@@ -26,6 +27,7 @@
 #include "views/govern/GovernBaseView.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/govern/SmeltingView.h"
 #include "views/govern/ZeppelinView.h"
 #include "views/group/ApplyGroupView.h"
 #include "views/group/GroupInfoView.h"
@@ -141,11 +143,13 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<MissonBasicView>("MissonBasicView");
     ClassRegistry::registerClass<NPCFightInfo>("NPCFightInfo");
     ClassRegistry::registerClass<RankBaseView>("RankBaseView");
+    ClassRegistry::registerClass<RankUpView>("RankUpView");
     ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
+    ClassRegistry::registerClass<SmeltingView>("SmeltingView");
     ClassRegistry::registerClass<StoreBaseView>("StoreBaseView");
     ClassRegistry::registerClass<SystemView>("SystemView");
     ClassRegistry::registerClass<AccountView>("AccountView");

@@ -139,6 +139,14 @@ TEST_F(Received204Test, RepliesAboutOneHeroFillTheHeroTheirEchoNames) {
     ASSERT_EQ(cora->Cultivate.Modes.size(), 1u);
     EXPECT_EQ(cora->Cultivate.Modes[0]->Id, "4013,0001");
     EXPECT_TRUE(brand->Cultivate.Modes.empty());
+
+    // A roll is kept with the hero its echo names.
+    clear();
+    exchange(204, 11, Value::array({"4001,123456", "4013,0001"}), Value::array({true, "", 4, false, 5, true, 6, false}),
+             *echo);
+    EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_3D_INFO"}));
+    EXPECT_EQ(ValueText::describe(models().announcementProxy().heroNewState.get()),
+              "[true, 4, false, 5, true, 6, false, \"4001,123456\"]");
 }
 
 // A reply whose echo names no own hero (the list changed, or the id is no hero's) is dropped;
@@ -236,7 +244,7 @@ TEST_F(Received204Test, SimpleOperationsStoreThenRaise) {
          {"EVENT_CHANGE_TRAIN_EXP_MODE"}, {}},
         {"204/11", 204, 11, heroId, packet(204, 11, Value::array({true, "", 0, false, 12, true, 3, false})),
          [](ModelLocator& m) { return ValueText::describe(m.announcementProxy().heroNewState.get()); },
-         "[true, 0, false, 12, true, 3, false]", {"EVENT_GET_HERO_3D_INFO"}, {}},
+         "[true, 0, false, 12, true, 3, false, \"\"]", {"EVENT_GET_HERO_3D_INFO"}, {}},
         {"204/12", 204, 12, heroId, packet(204, 12, Value::array({true, ""})), nullptr, "",
          {"EVNET_NOT_CHANGE_3D"}, {}},
         {"204/13", 204, 13, heroId, packet(204, 13, Value::array({true, ""})), nullptr, "",

@@ -32,6 +32,8 @@ public:
     [[nodiscard]] ColorTransform then(const ColorTransform& outer) const;
     [[nodiscard]] Rgba apply(const Rgba& c) const;
 
+    bool operator==(const ColorTransform& o) const { return identity_ == o.identity_ && (identity_ || m_ == o.m_); }
+
 private:
     ColorMatrixFilter::Values m_ = ColorMatrixFilter::IDENTITY;
     bool identity_ = true;

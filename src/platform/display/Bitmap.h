@@ -16,7 +16,7 @@ public:
     [[nodiscard]] const std::shared_ptr<BitmapData>& bitmapData() const { return data_; }
     void setBitmapData(std::shared_ptr<BitmapData> data) {
         data_ = std::move(data);
-        DisplayChanges::changed();
+        lookChanged();
     }
 
 protected:

@@ -48,7 +48,7 @@ void DisplayObject::setRotation(double degrees) {
 void DisplayObject::setAlpha(double v) {
     if (std::isnan(v)) return;
     alpha_ = std::clamp(v, 0.0, 1.0);
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 double DisplayObject::width() const {
@@ -90,7 +90,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
         setServesAsShape(mask_.get(), true);
         ++mask_->masking_;
     }
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 void DisplayObject::setServesAsShape(DisplayObject* object, bool serves) {
@@ -102,7 +102,7 @@ void DisplayObject::setFilters(const std::vector<std::shared_ptr<BitmapFilter>>&
     for (const auto& f : filters) {
         if (f) filters_.push_back(f->clone());
     }
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 const Matrix& DisplayObject::transformMatrix() const {

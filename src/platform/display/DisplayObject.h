@@ -45,7 +45,7 @@ public:
     [[nodiscard]] const std::string& className() const { return className_; }
     void setClassName(std::string name) {
         className_ = std::move(name);
-        DisplayChanges::changed();
+        lookChanged();
     }
 
     [[nodiscard]] double x() const { return x_; }
@@ -65,7 +65,7 @@ public:
     [[nodiscard]] bool visible() const { return visible_; }
     void setVisible(bool v) {
         visible_ = v;
-        DisplayChanges::changed();
+        lookChanged();
     }
 
     // The size of the bounds (strokes included) in the parent's coordinates. Setting one sets the
@@ -94,7 +94,7 @@ public:
     [[nodiscard]] BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) {
         blendMode_ = mode;
-        DisplayChanges::changed();
+        lookChanged();
     }
 
     // This object's own transform into its parent's coordinates.
@@ -121,9 +121,14 @@ public:
     [[nodiscard]] bool hitsShape(const Point& local) const { return shapeHit(local); }
     // This subtree's box seen through `toSpace`, or nothing when nothing is drawn.
     [[nodiscard]] std::optional<Rectangle> boundsThrough(const Matrix& toSpace, bool withStrokes) const;
+    // Stamped at each change of this object's own look: its place, alpha, visibility, filters,
+    // mask, blend mode, content or list of children (not its descendants' looks).
+    [[nodiscard]] std::uint64_t lookRevision() const { return lookRevision_; }
 
 protected:
     DisplayObject() = default;
+
+    void lookChanged() { lookRevision_ = DisplayChanges::objectChanged(); }
 
     void listenersChanged(std::string_view type) override;
 
@@ -151,7 +156,7 @@ private:
     [[nodiscard]] bool maskLetsThrough(const Point& global) const;
     void transformChanged() {
         matrix_.reset();
-        DisplayChanges::changed();
+        lookChanged();
     }
 
     std::string name_;
@@ -171,6 +176,7 @@ private:
     std::shared_ptr<DisplayObject> mask_;
     std::vector<std::shared_ptr<const BitmapFilter>> filters_;
     mutable std::optional<Matrix> matrix_;
+    std::uint64_t lookRevision_ = DisplayChanges::stamp();
 };
 
 static_assert(!std::is_copy_constructible_v<DisplayObject>);

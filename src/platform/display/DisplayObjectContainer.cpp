@@ -46,7 +46,7 @@ void DisplayObjectContainer::insert(const std::shared_ptr<DisplayObject>& child,
     const std::size_t at = std::min(index ? static_cast<std::size_t>(*index) : children_.size(), children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), child);
     child->parent_ = this;
-    DisplayChanges::changed();
+    lookChanged();
     Stage* onStage = stage();
     if (onStage) {
         std::vector<std::shared_ptr<DisplayObject>> nodes;
@@ -90,7 +90,7 @@ void DisplayObjectContainer::detach(std::size_t index) {
     const bool wasOnStage = stage() != nullptr;
     children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
     child->parent_ = nullptr;
-    DisplayChanges::changed();
+    lookChanged();
     if (wasOnStage) {
         std::vector<std::shared_ptr<DisplayObject>> nodes;
         child->appendSubtree(nodes);
@@ -121,7 +121,7 @@ void DisplayObjectContainer::move(std::size_t from, std::size_t to) {
                     children_.begin() + static_cast<std::ptrdiff_t>(from),
                     children_.begin() + static_cast<std::ptrdiff_t>(from) + 1);
     }
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 const std::shared_ptr<DisplayObject>& DisplayObjectContainer::getChildAt(int index) const {
@@ -141,7 +141,7 @@ void DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index
 
 void DisplayObjectContainer::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     std::swap(children_[indexOf(a)], children_[indexOf(b)]);
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 bool DisplayObjectContainer::contains(const DisplayObject* object) const {

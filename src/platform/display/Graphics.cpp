@@ -53,7 +53,7 @@ double distanceToSegment(const Point& a, const Point& b, const Point& p) {
 }  // namespace
 
 void Graphics::clear() {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.clear();
     figures_.clear();
     bareBounds_.reset();
@@ -65,34 +65,34 @@ void Graphics::clear() {
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(BeginFill{color, alpha});
     filling_ = true;
     endPath();
 }
 
 void Graphics::endFill() {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(EndFill{});
     filling_ = false;
     endPath();
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(LineStyle{thickness, color, alpha});
     strokeHalf_ = std::isnan(thickness) ? -1 : std::max(thickness, 0.0) / 2;
 }
 
 void Graphics::moveTo(double x, double y) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(MoveTo{x, y});
     pen_ = {x, y};
     endPath();
 }
 
 void Graphics::lineTo(double x, double y) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(LineTo{x, y});
     const Point to{x, y};
     if (drawing()) {
@@ -113,7 +113,7 @@ void Graphics::lineTo(double x, double y) {
 }
 
 void Graphics::drawRect(double x, double y, double width, double height) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(DrawRect{x, y, width, height});
     endPath();
     if (!drawing()) return;
@@ -124,7 +124,7 @@ void Graphics::drawRect(double x, double y, double width, double height) {
 
 void Graphics::drawRoundRect(double x, double y, double width, double height, double ellipseWidth,
                              double ellipseHeight) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     if (std::isnan(ellipseHeight)) ellipseHeight = ellipseWidth;
     commands_.emplace_back(DrawRoundRect{x, y, width, height, ellipseWidth, ellipseHeight});
     endPath();
@@ -138,7 +138,7 @@ void Graphics::drawRoundRect(double x, double y, double width, double height, do
 }
 
 void Graphics::drawCircle(double x, double y, double radius) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(DrawCircle{x, y, radius});
     endPath();
     if (!drawing()) return;
@@ -149,7 +149,7 @@ void Graphics::drawCircle(double x, double y, double radius) {
 }
 
 void Graphics::drawEllipse(double x, double y, double width, double height) {
-    revision_ = DisplayChanges::changed();
+    revision_ = DisplayChanges::objectChanged();
     commands_.emplace_back(DrawEllipse{x, y, width, height});
     endPath();
     if (!drawing()) return;

@@ -7,7 +7,7 @@ namespace platform {
 void Picture::setTint(std::uint32_t rgb) {
     if (tint_ == (rgb & 0xFFFFFF)) return;
     tint_ = rgb & 0xFFFFFF;
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 }  // namespace platform

@@ -254,7 +254,7 @@ void TextField::replaceRuns(std::vector<TextRun> runs) {
 }
 
 void TextField::relayout() {
-    DisplayChanges::changed();
+    lookChanged();
     const auto lay = [this] {
         layout_ = TextLayout(runs_, defaultTextFormat_, Fonts::measurer(), {boxWidth_, wordWrap_, displayAsPassword_});
     };
@@ -295,7 +295,7 @@ void TextField::setScrollV(int line) {
     const int kept = std::clamp(line, 1, maxScrollV_);
     if (kept == scrollV_) return;
     scrollV_ = kept;
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 double TextField::scrollOffset() const {

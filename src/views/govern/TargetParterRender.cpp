@@ -28,6 +28,10 @@ std::string TargetParterRender::assetName(std::string_view prefix, std::string_v
 
 std::string TargetParterRender::labelOf(const platform::Value& row) const { return FieldReader::toText(row[NAME]); }
 
+std::string TargetParterRender::iconOf(const platform::Value& row) const {
+    return assetName(TRADER_ASSET, FieldReader::toText(row[CODE]));
+}
+
 void TargetParterRender::showData() {
     if (!hasRow()) {
         clear();
@@ -38,7 +42,7 @@ void TargetParterRender::showData() {
     const platform::Value& row = _data.value();
     setLabel(labelOf(row));
     if (_iconSeat) {
-        _iconSeat->addDis(ObjectUtils::GetInstanceByClassName(assetName(TRADER_ASSET, FieldReader::toText(row[CODE]))));
+        _iconSeat->addDis(ObjectUtils::GetInstanceByClassName(iconOf(row)));
     }
 }
 

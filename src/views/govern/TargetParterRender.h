@@ -31,6 +31,8 @@ public:
 protected:
     // The label a row gives; a subclass may leave it empty.
     [[nodiscard]] virtual std::string labelOf(const platform::Value& row) const;
+    // The asset a row shows in the icon seat: the trader's art of its code (column 0).
+    [[nodiscard]] virtual std::string iconOf(const platform::Value& row) const;
 
 private:
     std::unique_ptr<IconSeat> _iconSeat;

@@ -13,6 +13,13 @@
 
 namespace kestoria {
 
+namespace {
+
+// The stored roll: the fresh flag, the six rolled values, then the hero it was rolled for.
+constexpr std::size_t ROLLED_HERO = 7;
+
+}  // namespace
+
 HeroPowerUpView::HeroPowerUpView() {
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_GET_HERO_CULTIVATE_IFNO, this, &HeroPowerUpView::onHeroInfo);
@@ -36,9 +43,10 @@ void HeroPowerUpView::onHeroInfo() {
     if (!app || heroId_.empty()) return;
     const auto hero = TrainDataProxy::findHero(app->modelLocator().trainProxy().heros, heroId_);
     if (!hero) return;
+    // A fresh roll is drawn once, on the hero it was rolled for; another hero leaves it waiting.
     auto& stored = app->modelLocator().announcementProxy().heroNewState;
     platform::Value roll = stored.get();
-    if (roll.size() >= 7 && roll[0].isBoolean() && roll[0].toBoolean()) {
+    if (FieldReader::isTrue(roll[0]) && FieldReader::text(roll[ROLLED_HERO]) == hero->Id) {
         auto& c = hero->Cultivate;
         c.NewT = FieldReader::toWhole(roll[1]);
         c.NewTIsFull = roll[2].toBoolean();

@@ -11,7 +11,8 @@ class PowerUpView;
 class SelectPowerView;
 
 // The power-up tab of the hero window: for the carousel's hero, the result panel while a rolled
-// bonus waits (any New value not 0), else the mode panel; decided on each 204/5 reply.
+// bonus waits (any New value not 0), else the mode panel; decided on each 204/5 reply. A fresh
+// roll is drawn on the hero it was rolled for alone.
 class HeroPowerUpView : public HeroCarouselTab {
 public:
     HeroPowerUpView();

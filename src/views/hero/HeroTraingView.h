@@ -26,6 +26,7 @@ public:
     void showData(std::shared_ptr<HeroInfo> hero);
     [[nodiscard]] CDBar* bar() const { return bar_.get(); }
     [[nodiscard]] TextButton* stopButton() const { return stopBtn_.get(); }
+    [[nodiscard]] TextButton* inspireButton() const { return inspireBtn_.get(); }
     [[nodiscard]] const std::shared_ptr<TrainModeView>& modeView() const { return modeView_; }
     void destroy() override;
 

@@ -13,7 +13,7 @@ using AreaCityTest = AreaTest;
 TEST_F(AreaCityTest, PagesAreClampedAndTheArrowsStopAtTheEnds) {
     enter(scenario());
     open(HOME, 0);
-    EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"6001,0003,1"}));
+    EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"2003,0004,1"}));
     ASSERT_NE(region(), nullptr);
     EXPECT_FALSE(region()->preBtn()->enabled());
     EXPECT_TRUE(region()->nextBtn()->enabled());
@@ -21,8 +21,8 @@ TEST_F(AreaCityTest, PagesAreClampedAndTheArrowsStopAtTheEnds) {
     const struct {
         const char* typed;
         const char* asked;
-    } jumps[] = {{"", "6001,0003,1"}, {"0", "6001,0003,1"}, {"999", "6001,0003,12"},
-                 {"5", "6001,0003,5"}};
+    } jumps[] = {{"", "2003,0004,1"}, {"0", "2003,0004,1"}, {"999", "2003,0004,12"},
+                 {"5", "2003,0004,5"}};
     for (const auto& jump : jumps) {
         region()->dis<platform::TextField>("pageTxt")->setText(jump.typed);
         clear();
@@ -37,7 +37,7 @@ TEST_F(AreaCityTest, PagesAreClampedAndTheArrowsStopAtTheEnds) {
     tapChild(*region(), "nextBtn");
     EXPECT_TRUE(sent(202, 2).empty());
     tapChild(*region(), "preBtn");
-    EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"6001,0003,11"}));
+    EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"2003,0004,11"}));
     EXPECT_EQ(app().modelLocator().systerProxy().areaCurrBlockId, 11);
 }
 
@@ -91,7 +91,7 @@ TEST_F(AreaCityTest, AnAttackPlaysTheBattleAndReturnsToThePage) {
     fight->exit();
     pump();
     ASSERT_NE(region(), nullptr);
-    EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"6001,0003,3"}));
+    EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"2003,0004,3"}));
 }
 
 // A 200-character message with emoji is saved as its first 150 characters, no pair cut.

@@ -37,7 +37,7 @@ namespace areatest {
 using platform::Value;
 using testsupport::Scenario;
 
-const std::string HOME = "6001,0003";
+const std::string HOME = "2003,0004";
 
 // The whole app entered into the game as Alder of faction 1, against the demo's region and
 // battle rules behind the test's own.

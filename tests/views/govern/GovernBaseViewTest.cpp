@@ -3,6 +3,7 @@
 #include "views/govern/GovernTest.h"
 #include "views/govern/GrainView.h"
 #include "views/govern/LevyView.h"
+#include "views/govern/SmeltingView.h"
 
 namespace governtest {
 namespace {
@@ -35,9 +36,11 @@ TEST_F(GovernBaseViewTest, TheWindowOpensOnTheAskedTabAndEachShowingAsksForItsDa
     showTab(1);
     EXPECT_EQ(tab<kestoria::GrainView>(), grain) << "made once";
     EXPECT_EQ(requests(), (Lines{"205/6", "205/1", "205/6"}));
-    // The smelting tab has no page yet.
+    // The smelting tab asks for its record and its partners.
+    clear();
     showTab(4);
-    EXPECT_FALSE(tab<kestoria::BaseView>());
+    ASSERT_TRUE(tab<kestoria::SmeltingView>());
+    EXPECT_EQ(requests(), (Lines{"305/21", "305/22"}));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "platform/backend/StageImage.h"
 #include "support/ScenarioFile.h"
 #include "views/govern/ConsortiumView.h"
+#include "views/govern/SmeltingView.h"
+#include "views/govern/TeamListScreenView.h"
+#include "views/component/list/ExpansionList.h"
+#include "views/component/list/PageTileList.h"
+#include "views/govern/SmeltingListInfoPannel.h"
+#include "views/store/StoreListView.h"
 #include "views/govern/GovernTest.h"
 #include "views/govern/TargetParterRender.h"
 #include "views/govern/ZeppelinView.h"
@@ -36,6 +42,33 @@ TEST_F(GovernTest, TheDemoZeppelinAndConsortiumTabsDrawTheirRecords) {
     EXPECT_EQ(text(*consortium, "s_name"), "Silk Trader");
     EXPECT_TRUE(consortium->hireAllButton()->enabled());
     keep(platform::StageImage(*stage), "govern-consortium.png");
+}
+
+// The demo's smelting tab: the ores up to its level, a partner chosen, an ore picked, a smelt.
+TEST_F(GovernTest, TheDemoSmeltingTabListsItsOresAndAnimatesASmelt) {
+    enter(testsupport::ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json"));
+    open(4);
+    const auto smelting = tab<kestoria::SmeltingView>();
+    ASSERT_TRUE(smelting);
+    const auto grid = ui.get<kestoria::PageTileList>(*smelting->listInfoPannel()->grid(), "list");
+    EXPECT_EQ(grid->dataProvider()->length(), 3);
+    tap(*smelting->partnerButton(0));
+    auto& partners = smelting->teamListScreen();
+    ui.tap(*partners.list()->cellAt(1));
+    pump();
+    keep(platform::StageImage(*stage), "govern-smelting-partners.png");
+    tap(*partners.okButton());
+    EXPECT_EQ(grid->dataProvider()->length(), 4) << "the level-8 partner lists the gold ore";
+    ui.tap(*grid->cellAt(2));
+    pump();
+    EXPECT_TRUE(smelting->creatBtn()->enabled());
+    keep(platform::StageImage(*stage), "govern-smelting.png");
+    tap(*smelting->creatBtn());
+    ASSERT_TRUE(smelting->playingEffect());
+    for (int i = 0; i < 60 && smelting->playingEffect()->currentFrame() < kestoria::SmeltingView::GAIN_FRAME; ++i) {
+        advance(40);
+    }
+    keep(platform::StageImage(*stage), "govern-smelting-result.png");
 }
 
 }  // namespace

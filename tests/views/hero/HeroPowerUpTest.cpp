@@ -87,5 +87,35 @@ TEST_F(HeroPowerUpTest, RollShowsTheResultAndKeepReturnsToTheModes) {
     EXPECT_FALSE(onTab(result));
 }
 
+// A roll belongs to the hero it was rolled for: one that comes back after a swipe to another
+// hero is not drawn on that one, which keeps its modes, and waits for its own hero.
+TEST_F(HeroPowerUpTest, ARollIsDrawnOnlyOnItsOwnHero) {
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({heroRow("4001,1", "Ada"), heroRow("4001,2", "Bo")}));
+    s.game.on(204, 5).send(204, 5, cultivate(0, 0, 0));
+    s.game.on(204, 11).wait(2000).send(204, 11, {true, "", 13, false, 12, true, 9, false});
+    enter(std::move(s));
+    open(3);
+    const auto modes = tab()->modePanel();
+    ASSERT_NE(modes, nullptr);
+    ui.tap(*modes->seat(0)->skin());
+    pump();
+    ui.swipe(*carousel()->list(), -1);
+    advance(600);
+    ASSERT_EQ(tab()->modePanel()->parent(), tab().get());
+    clear();
+    advance(2000);
+    EXPECT_EQ(sent(204, 5, true), std::vector<std::string>{"4001,2 #40012"});
+    EXPECT_TRUE(onTab(modes)) << "Bo keeps his modes";
+    EXPECT_FALSE(onTab(tab()->resultPanel()));
+
+    ui.swipe(*carousel()->list(), 1);
+    advance(600);
+    const auto result = tab()->resultPanel();
+    ASSERT_TRUE(onTab(result)) << "Ada's roll";
+    EXPECT_EQ(text(*result, "TxtNewT"), "100+13");
+    EXPECT_EQ(text(*result, "TxtNewZ"), "60+9");
+}
+
 }  // namespace
 }  // namespace herotest

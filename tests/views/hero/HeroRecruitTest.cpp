@@ -1,6 +1,7 @@
 #include "views/hero/HeroRecruitView.h"
 
 #include "platform/controls/TileList.h"
+#include "views/component/list/ExTabBar.h"
 #include "views/hero/HeroTest.h"
 
 namespace herotest {
@@ -80,6 +81,29 @@ TEST_F(HeroRecruitTest, ARefusalDisablesUntilAChoiceAndAnEmptyListBlanks) {
     clear();
     tap(*tab()->recruitButton()->skin());
     EXPECT_TRUE(sent(204, 8).empty());
+}
+
+// The fifth of five chosen stays chosen over a refresh of the list: showing the tab again draws
+// the fifth hero of the new list.
+TEST_F(HeroRecruitTest, TheChoiceIsKeptOverARefresh) {
+    const auto five = [](const std::string& lastLv) {
+        return hireList({recruit("4001,7", "Dorin", "5"), recruit("4001,8", "Elsa", "6"), recruit("4001,9", "Fenn", "4"),
+                         recruit("4001,10", "Gwyn", "8"), recruit("4001,11", "Hale", lastLv)});
+    };
+    Scenario s = testsupport::LoginScenario::entered({"3002,0101", "3002,0103"}, std::nullopt);
+    s.game.on(204, 24).send(204, 24, heroList({heroRow("4001,1", "Ada")}));
+    s.game.on(204, 7).times(1).send(204, 7, five("7"));
+    s.game.on(204, 7).send(204, 7, five("9"));
+    enter(std::move(s));
+    open(4);
+    choose(4);
+    EXPECT_EQ(shown(), "Hale Lv.7");
+    tap(*window()->tabBar()->tabs()[0]);
+    clear();
+    tap(*window()->tabBar()->tabs()[4]);
+    EXPECT_EQ(sent(204, 7).size(), 1u);
+    EXPECT_EQ(shown(), "Hale Lv.9");
+    EXPECT_TRUE(tab()->recruitButton()->enabled());
 }
 
 }  // namespace

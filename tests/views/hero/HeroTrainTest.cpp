@@ -1,9 +1,11 @@
 #include "views/hero/HeroTrainView.h"
 
+#include "classes/CommandController.h"
 #include "classes/ModelLocator.h"
 #include "models/train/TrainDataProxy.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "views/component/CDBar.h"
 #include "support/ScriptField.h"
 #include "views/hero/BuyTrainPlaceView.h"
 #include "views/hero/HeroTest.h"
@@ -41,6 +43,14 @@ std::vector<testsupport::ScriptField> trainState(bool on, double endIn, int mode
             durations(durationCount), modes(), "5"};
 }
 
+// The cooldown state (200/6): the inspire cooldown ending `inspireIn` ms from now, and whether
+// inspiring is allowed meanwhile.
+std::vector<testsupport::ScriptField> cooldowns(double inspireIn, bool inspireAllowed = true) {
+    return {true, "", ScriptField::now(), true, true, ScriptField::now(), true, ScriptField::now(), true, 1, 2,
+            ScriptField::now(inspireIn), inspireAllowed,
+            Value::array({Value::array({true, ScriptField::nowCell(), true})}), "6001,0003", ScriptField::now(), true};
+}
+
 class HeroTrainTest : public HeroTest {
 protected:
     // The hero window's scenario with the server clock, which the end times count from.
@@ -65,6 +75,10 @@ protected:
     }
     [[nodiscard]] int frameOf(const platform::DisplayObject& clip) const {
         return dynamic_cast<const platform::MovieClip&>(clip).currentFrame();
+    }
+    void push(std::vector<testsupport::ScriptField> cooldownState) {
+        game().push(ScriptPacket(200, 6, std::move(cooldownState)));
+        pump();
     }
 };
 
@@ -184,6 +198,103 @@ TEST_F(HeroTrainTest, StartSpendsOnlyOnAChoiceShown) {
     EXPECT_EQ(frameOf(*second->getChildByName("bgMc")), 1);
     tap(*part(*panel, "changeBtn"));
     EXPECT_TRUE(sent(204, 6).empty());
+}
+
+// Stop asks first: NO sends nothing; YES stops, the panel goes and the hero list and the
+// cooldowns are asked for; the refresh asks for the training again, which brings the durations.
+TEST_F(HeroTrainTest, StopAsksThenStopsAndTheDurationsFollow) {
+    Scenario s = scenario();
+    s.game.on(204, 24).times(1).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", false)}));
+    s.game.on(204, 3).times(1).send(204, 3, trainState(true, 3600000, 1));
+    s.game.on(204, 3).send(204, 3, trainState(false, 0, 1));
+    s.game.on(204, 16).send(204, 16, {true, ""});
+    enter(std::move(s));
+    open(2);
+    const auto panel = tab()->trainingPanel();
+    ASSERT_TRUE(onTab(panel));
+    clear();
+    tap(*panel->stopButton()->skin());
+    EXPECT_EQ(alert(), "Are you sure you want to stop training this hero?");
+    tapAlert(alerts().noButton());
+    EXPECT_TRUE(requests().empty());
+    tap(*panel->stopButton()->skin());
+    tapAlert(alerts().okButton());
+    EXPECT_EQ(sent(204, 16), std::vector<std::string>{"4001,1"});
+    EXPECT_EQ(sent(204, 24).size(), 1u);
+    EXPECT_EQ(sent(200, 6).size(), 1u);
+    EXPECT_EQ(sent(204, 3, true), std::vector<std::string>{"4001,1 #40011"});
+    EXPECT_FALSE(onTab(panel));
+    EXPECT_TRUE(onTab(tab()->durationPanel()));
+}
+
+// Inspiring disables the button until the answer: a success asks for the hero list and the
+// cooldowns, whose answer sets the button by the cooldown; a refusal shows its text and sets the
+// bar up again at once, which brings the button back.
+TEST_F(HeroTrainTest, InspireSucceedsOrIsRefused) {
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
+    s.game.on(200, 6).send(200, 6, cooldowns(0));
+    s.game.on(204, 17).times(1).wait(1000).send(204, 17, {true, ""});
+    s.game.on(204, 17).send(204, 17, {false, "Too tired"});
+    enter(std::move(s));
+    open(2);
+    push(cooldowns(0));
+    const auto panel = tab()->trainingPanel();
+    ASSERT_TRUE(panel->inspireButton()->enabled());
+    clear();
+    tap(*panel->inspireButton()->skin());
+    EXPECT_EQ(sent(204, 17), std::vector<std::string>{"4001,1"});
+    EXPECT_FALSE(panel->inspireButton()->enabled());
+    tap(*panel->inspireButton()->skin());
+    EXPECT_EQ(sent(204, 17).size(), 1u) << "one tap, one inspire";
+    advance(1000);
+    EXPECT_EQ(sent(204, 24).size(), 1u);
+    EXPECT_EQ(sent(200, 6).size(), 1u);
+    EXPECT_TRUE(panel->inspireButton()->enabled());
+
+    clear();
+    tap(*panel->inspireButton()->skin());
+    EXPECT_EQ(alert(), "Too tired");
+    EXPECT_TRUE(panel->inspireButton()->enabled());
+    EXPECT_TRUE(sent(204, 24).empty());
+    EXPECT_TRUE(sent(200, 6).empty());
+}
+
+// The inspire bar's speed-up is priced for the time left at the tap (30 minutes: 6 rubies, 59
+// seconds: 1); CANCEL brings the button back and sends nothing; OK sends 200/8 [6, 0] with
+// request id 5 without the reply watchdog. Under a second the bar is empty and the terms show.
+TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
+    enter(std::move(s));
+    open(2);
+    push(cooldowns(30 * 60 * 1000 + 500));
+    const auto panel = tab()->trainingPanel();
+    auto* bar = panel->bar();
+    ASSERT_TRUE(bar->offersSpeedUp());
+    EXPECT_FALSE(part(*panel, "infoTxt")->visible());
+    clear();
+    tap(*bar->processBtn()->skin());
+    EXPECT_EQ(alert(), "Are you sure you want to spend 6 Rubies to finish this cooldown now?");
+    EXPECT_FALSE(bar->processBtn()->skin()->visible());
+    tapAlert(alerts().noButton());
+    EXPECT_TRUE(bar->processBtn()->skin()->visible());
+    EXPECT_TRUE(sent(200, 8).empty());
+
+    push(cooldowns(59 * 1000 + 500));
+    tap(*bar->processBtn()->skin());
+    EXPECT_EQ(alert(), "Are you sure you want to spend 1 Rubies to finish this cooldown now?");
+    tapAlert(alerts().okButton());
+    EXPECT_EQ(sent(200, 8, true), std::vector<std::string>{"6,0 #5"});
+    EXPECT_FALSE(app().commandController().isCheckRun());
+
+    push(cooldowns(500));
+    EXPECT_FALSE(bar->offersSpeedUp());
+    EXPECT_TRUE(part(*panel, "infoTxt")->visible());
+    EXPECT_EQ(text(*panel, "infoTxt"), "Inspiring gives 30 merit and 40 experience.");
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -33,6 +38,24 @@ inline Uint32 screen(Uint32 d, Uint32 r, Uint32 g, Uint32 b, Uint32 a) {
     return 0xFF000000U | ((dr + div255(div255(r * a) * (255 - dr))) << 16) |
            ((dg + div255(div255(g * a) * (255 - dg))) << 8) | (db + div255(div255(b * a) * (255 - db)));
 }
+
+#if defined(__SSE2__)
+// over() on four pixels, in 16-bit lanes: each channel (d (255 - a) + s a + 128) folded by /255
+// exactly as over() rounds. `na` holds 255 - a for each channel of two pixels, `sa` s a + 128.
+inline __m128i overHalf(__m128i d, __m128i na, __m128i sa) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(d, na), sa);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+inline void over4(Uint32* at, __m128i naLo, __m128i saLo, __m128i naHi, __m128i saHi) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i lo = overHalf(_mm_unpacklo_epi8(d, zero), naLo, saLo);
+    const __m128i hi = overHalf(_mm_unpackhi_epi8(d, zero), naHi, saHi);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+}
+#endif
 
 }  // namespace
 
@@ -110,7 +133,14 @@ void SdlCanvas::blendRun(int y, int x0, int x1, const Paint& p) {
     if (p.blend == PaintBlend::Normal) {
         const Uint32 rb = (p.r << 16) | p.b;
         const Uint32 g = p.g << 8;
-        for (int x = x0; x < x1; ++x) row[x] = over(row[x], rb, g, a);
+        int x = x0;
+#if defined(__SSE2__)
+        const __m128i na = _mm_set1_epi16(static_cast<short>(255 - a));
+        const auto sa = [&](Uint32 c) { return static_cast<short>(c * a + 128); };
+        const __m128i paint = _mm_setr_epi16(sa(p.b), sa(p.g), sa(p.r), 0, sa(p.b), sa(p.g), sa(p.r), 0);
+        for (; x + 4 <= x1; x += 4) over4(row + x, na, paint, na, paint);
+#endif
+        for (; x < x1; ++x) row[x] = over(row[x], rb, g, a);
     } else {
         for (int x = x0; x < x1; ++x) row[x] = screen(row[x], p.r, p.g, p.b, a);
     }
@@ -129,7 +159,31 @@ void SdlCanvas::mask(const GlyphMask& m, int x, int y, const Rgba& color, PaintB
         Uint32* out = rowAt(row);
         const std::uint8_t* cover = m.coverage.data() + static_cast<std::size_t>((row - y) * m.width);
         if (blend == PaintBlend::Normal) {
-            for (int px = left; px < right; ++px) {
+            int px = left;
+#if defined(__SSE2__)
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i alpha = _mm_set1_epi16(static_cast<short>(p.a));
+            const __m128i half = _mm_set1_epi16(128);
+            const __m128i full = _mm_set1_epi16(255);
+            const __m128i colour = _mm_setr_epi16(static_cast<short>(p.b), static_cast<short>(p.g),
+                                                  static_cast<short>(p.r), 0, static_cast<short>(p.b),
+                                                  static_cast<short>(p.g), static_cast<short>(p.r), 0);
+            for (; px + 4 <= right; px += 4) {
+                Uint32 four;
+                std::memcpy(&four, cover + (px - x), sizeof four);
+                if (four == 0) continue;
+                // Each pixel's alpha, div255(c a) as in the loop below, spread over its channels.
+                __m128i c = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+                c = _mm_add_epi16(_mm_mullo_epi16(c, alpha), half);
+                c = _mm_srli_epi16(_mm_add_epi16(c, _mm_srli_epi16(c, 8)), 8);
+                const __m128i pairs = _mm_unpacklo_epi16(c, c);
+                const __m128i aLo = _mm_unpacklo_epi32(pairs, pairs);
+                const __m128i aHi = _mm_unpackhi_epi32(pairs, pairs);
+                over4(out + px, _mm_sub_epi16(full, aLo), _mm_add_epi16(_mm_mullo_epi16(colour, aLo), half),
+                      _mm_sub_epi16(full, aHi), _mm_add_epi16(_mm_mullo_epi16(colour, aHi), half));
+            }
+#endif
+            for (; px < right; ++px) {
                 if (const Uint32 c = cover[px - x]; c != 0) out[px] = over(out[px], rb, g, div255(c * p.a));
             }
         } else {

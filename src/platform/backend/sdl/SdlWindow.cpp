@@ -251,7 +251,6 @@ void SdlWindow::drawIfChanged() {
         DisplayChanges::rearm();
         return;
     }
-    exposed_ = false;
     drawnRevision_ = DisplayChanges::revision();
     SDL_Surface* shown = SDL_GetWindowSurface(window_);
     if (!shown) {
@@ -259,17 +258,31 @@ void SdlWindow::drawIfChanged() {
         DisplayChanges::rearm();
         return;
     }
+    // The frame is kept from one draw to the next: only what changed in it is painted again.
+    bool whole = exposed_;
+    exposed_ = false;
     if (!frame_ || frame_->w != shown->w || frame_->h != shown->h) {
         SDL_FreeSurface(frame_);
         frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!frame_) throw std::runtime_error(std::string("window: cannot make a frame: ") + SDL_GetError());
+        whole = true;
     }
     const Letterbox box = letterbox();
     SdlCanvas canvas(frame_);
-    canvas.clear(BAR_COLOR);
-    painter_.paint(canvas, *stage(), box.toWindow(), PixelBox::covering(box.stageArea()));
-    SDL_BlitSurface(frame_, nullptr, shown, nullptr);
-    SDL_UpdateWindowSurface(window_);
+    const PixelBox area = PixelBox::covering(box.stageArea());
+    whole = whole || !(area == drawnArea_);  // the bars moved
+    drawnArea_ = area;
+    if (whole) {
+        canvas.clear(BAR_COLOR);
+        painter_.paint(canvas, *stage(), box.toWindow(), area);
+        SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+        SDL_UpdateWindowSurface(window_);
+    } else if (const PixelBox drawn = painter_.paintChanges(canvas, *stage(), box.toWindow(), area); !drawn.empty()) {
+        SDL_Rect rect{drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top};
+        SDL_Rect to = rect;
+        SDL_BlitSurface(frame_, &rect, shown, &to);
+        SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    }
     ++frames_;
     lastDrawMs_ = scheduler_.elapsedMs();
     DisplayChanges::rearm();

@@ -57,6 +57,7 @@ private:
     Scheduler& scheduler_;
     SDL_Window* window_ = nullptr;
     SDL_Surface* frame_ = nullptr;
+    PixelBox drawnArea_{0, 0, 0, 0};  // the stage's place in the frame drawn last
     StagePainter painter_;
     SdlClipboard clipboard_;
     std::optional<asio::posix::stream_descriptor> connection_;

@@ -24,14 +24,104 @@ constexpr std::uint32_t STAGE_COLOR = 0xFFFFFF;
 constexpr int LABEL_PIXELS = 9;
 constexpr double LABEL_MIN_WIDTH = 24;
 
+// Pixels round an object's box that its edges, hairlines and glyphs may still touch.
+constexpr double BOX_MARGIN = 2;
+constexpr std::uint64_t PURGE_EVERY = 64;
+constexpr std::uint64_t KEEP_UNSEEN_FRAMES = 600;
+// Runs moved further than this are traced again: their pixels would lose their exactness.
+constexpr double MAX_SHIFT = 1 << 20;
+
 double pixelsPerUnit(const Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+PixelBox unite(const PixelBox& a, const PixelBox& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+bool within(const PixelBox& inner, const PixelBox& outer) {
+    return !inner.empty() && inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+long pixelsIn(const PixelBox& box) {
+    return box.empty() ? 0 : static_cast<long>(box.right - box.left) * (box.bottom - box.top);
+}
+
+const Graphics* graphicsOf(const DisplayObject& object) {
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) return &sprite->graphics();
+    if (const auto* shape = dynamic_cast<const Shape*>(&object)) return &shape->graphics();
+    return nullptr;
+}
+
+std::uint64_t contentRevision(const DisplayObject& object) {
+    const Graphics* graphics = graphicsOf(object);
+    return graphics ? graphics->revision() : 0;
+}
+
+bool sameLook(const auto& a, const auto& b) {
+    return a.revision == b.revision && a.content == b.content && a.matrix == b.matrix && a.alpha == b.alpha &&
+           a.colors == b.colors && a.blend == b.blend && a.clip == b.clip && a.box == b.box;
+}
 
 }  // namespace
 
 void StagePainter::paint(SdlCanvas& canvas, const Stage& stage, const Matrix& toPixels, const PixelBox& area) {
+    draw(canvas, stage, toPixels, area, true);
+}
+
+PixelBox StagePainter::paintChanges(SdlCanvas& canvas, const Stage& stage, const Matrix& toPixels,
+                                    const PixelBox& area) {
+    return draw(canvas, stage, toPixels, area, false);
+}
+
+PixelBox StagePainter::draw(SdlCanvas& canvas, const Stage& stage, const Matrix& toPixels, const PixelBox& area,
+                            bool whole) {
     canvas_ = &canvas;
-    ++frame_;
     toPixels_ = toPixels;
+    const Surveyed now{canvas.surface(), canvas.surface()->w, canvas.surface()->h, toPixels, area,
+                       DisplayChanges::wholeRevision()};
+    whole = whole || !surveyed_ || !(*surveyed_ == now) || Trace::enabled();
+    surveyed_ = now;
+
+    PixelBox drawn = area;
+    if (!whole) {
+        ++survey_;
+        dirty_ = {0, 0, 0, 0};
+        const ColorTransform none;
+        (void)visit(stage, {toPixels, 1, &none, PaintBlend::Normal}, area, Pass::Survey);
+        forgetUnseen();
+        drawn = dirty_.intersect(area);
+        // Past half the area, a partial frame would cost about what a whole one does.
+        whole = pixelsIn(drawn) * 2 > pixelsIn(area);
+    }
+    if (whole) {
+        ++survey_;
+        paintArea(stage, area, Pass::Whole);
+        forgetUnseen();
+        drawn = area;
+    } else if (!drawn.empty()) {
+        paintArea(stage, drawn, Pass::Partial);
+    }
+    // Drawings not painted are forgotten after a whole frame, or once long out of sight.
+    if (whole || frame_ % PURGE_EVERY == 0) {
+        const std::uint64_t keepFrom = whole ? frame_ : frame_ - std::min(frame_, KEEP_UNSEEN_FRAMES);
+        std::erase_if(traced_, [keepFrom](const auto& entry) { return entry.second.frame < keepFrom; });
+    }
+    canvas_ = nullptr;
+    return drawn;
+}
+
+void StagePainter::forgetUnseen() {
+    std::erase_if(looks_, [this](const auto& entry) {
+        if (entry.second.survey == survey_) return false;
+        dirty_ = unite(dirty_, entry.second.box);
+        return true;
+    });
+}
+
+void StagePainter::paintArea(const Stage& stage, const PixelBox& area, Pass pass) {
+    ++frame_;
     canvas_->setClip(area);
     const ColorTransform none;
     const Context plain{Matrix{}, 1, &none, PaintBlend::Normal};
@@ -40,11 +130,121 @@ void StagePainter::paint(SdlCanvas& canvas, const Stage& stage, const Matrix& to
     const double r = area.right;
     const double b = area.bottom;
     fillRings({{{l, t}, {r, t}, {r, b}, {l, b}}}, FillRule::EvenOdd, Rgba::fromRgb(STAGE_COLOR, 1), plain, true);
-    paintObject(stage, {toPixels, 1, &none, PaintBlend::Normal});
+    (void)visit(stage, {toPixels_, 1, &none, PaintBlend::Normal}, area, pass);
     canvas_->setClip(area);
-    entries_.paint(*canvas_, toPixels, pixelsPerUnit(toPixels));
-    std::erase_if(traced_, [this](const auto& entry) { return entry.second.frame != frame_; });
-    canvas_ = nullptr;
+    entries_.paint(*canvas_, toPixels_, pixelsPerUnit(toPixels_));
+}
+
+bool StagePainter::enter(const DisplayObject& object, const Context& parent, const PixelBox& outerClip,
+                         Scope& scope) const {
+    if (!object.visible() || object.isMask()) return false;
+    scope.ctx = {object.transformMatrix().concat(parent.matrix), parent.alpha * object.alpha(), parent.colors,
+                 object.blendMode() == BlendMode::Screen ? PaintBlend::Screen : parent.blend};
+    if (scope.ctx.alpha <= 0) return false;
+    if (!object.filters().empty()) {
+        ColorTransform own;  // this object's filters, then its ancestors'
+        for (const auto& f : object.filters()) {
+            if (const auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) own = own.then(ColorTransform(cm->matrix));
+            if (const auto* g = dynamic_cast<const GlowFilter*>(f.get())) {
+                scope.glows = true;
+                scope.knockout = scope.knockout || g->knockout;
+            }
+        }
+        if (!own.identity()) {
+            scope.colors = own.then(*parent.colors);
+            scope.ctx.colors = &scope.colors;
+        }
+    }
+    scope.clip = outerClip;
+    if (const auto& mask = object.mask()) {
+        const auto box = mask->boundsThrough(mask->concatenatedMatrix().concat(toPixels_), false);
+        scope.clip = box ? outerClip.intersect(PixelBox::covering(*box)) : PixelBox{0, 0, 0, 0};
+        if (scope.clip.empty()) return false;
+    }
+    return true;
+}
+
+PixelBox StagePainter::visit(const DisplayObject& object, const Context& parent, const PixelBox& outerClip, Pass pass) {
+    Scope scope;
+    // Not recorded: whatever it drew last is stale and repainted.
+    if (!enter(object, parent, outerClip, scope)) return {0, 0, 0, 0};
+    const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    if (pass == Pass::Partial) {
+        const auto at = looks_.find(&object);
+        if (at != looks_.end() && at->second.subtree.intersect(outerClip).empty()) return {0, 0, 0, 0};
+    }
+    const bool painting = pass != Pass::Survey;
+    if (painting && !(scope.clip == outerClip)) canvas_->setClip(scope.clip);
+    const Context& ctx = scope.ctx;
+    const Context glowContext{ctx.matrix, ctx.alpha, parent.colors, ctx.blend};
+    if (painting && scope.glows) paintGlows(object, glowContext, false);
+    if (painting && !scope.knockout) paintContent(object, container, ctx);
+    const PixelBox own = pass == Pass::Partial ? PixelBox{0, 0, 0, 0} : ownBox(object, scope);
+    PixelBox subtree = own;
+    if (container && !scope.knockout) {
+        for (int i = 0; i < container->numChildren(); ++i) {
+            subtree = unite(subtree, visit(*container->getChildAt(i), ctx, scope.clip, pass));
+        }
+    }
+    if (painting && scope.glows) paintGlows(object, glowContext, true);
+    if (painting && !(canvas_->clip() == outerClip)) canvas_->setClip(outerClip);
+    if (pass != Pass::Partial) record(object, scope, own, subtree);
+    return subtree;
+}
+
+void StagePainter::record(const DisplayObject& object, const Scope& scope, const PixelBox& own,
+                          const PixelBox& subtree) {
+    Look now{object.lookRevision(), contentRevision(object), scope.ctx.matrix, scope.ctx.alpha, *scope.ctx.colors,
+             scope.ctx.blend, scope.clip, own, subtree, survey_};
+    auto [at, fresh] = looks_.try_emplace(&object);
+    Look& was = at->second;
+    if (fresh) {
+        dirty_ = unite(dirty_, now.box);
+    } else if (!sameLook(was, now)) {
+        dirty_ = unite(dirty_, unite(was.box, now.box));
+        // Children added, removed or reordered: the whole subtree, before and after.
+        if (was.revision != now.revision) dirty_ = unite(dirty_, unite(was.subtree, now.subtree));
+    }
+    was = now;
+}
+
+PixelBox StagePainter::ownBox(const DisplayObject& object, const Scope& scope) const {
+    const Matrix& m = scope.ctx.matrix;
+    std::optional<Rectangle> box;
+    const auto add = [&box](const std::optional<Rectangle>& r) {
+        if (!r) return;
+        if (!box) {
+            box = *r;
+            return;
+        }
+        const double left = std::min(box->x, r->x);
+        const double top = std::min(box->y, r->y);
+        box = Rectangle{left, top, std::max(box->right(), r->right()) - left, std::max(box->bottom(), r->bottom()) - top};
+    };
+    if (const auto* graphics = graphicsOf(object)) {
+        if (const auto b = graphics->bounds(true)) add(m.transformBounds(*b));
+    } else if (dynamic_cast<const DisplayObjectContainer*>(&object)) {
+        // Nothing of its own.
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->focused()) {
+        return scope.clip;  // its caret can stand past its box
+    } else {
+        add(object.boundsThrough(m, true));
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData()) {
+            for (const auto& item : bitmap->bitmapData()->snapshot()) add(m.transformBounds(item.bounds));
+        }
+    }
+    if (scope.glows) {
+        if (const auto all = object.boundsThrough(m, true)) {
+            double reach = 0;
+            for (const auto& f : object.filters()) {
+                if (const auto* g = dynamic_cast<const GlowFilter*>(f.get())) reach = std::max({reach, g->blurX, g->blurY});
+            }
+            reach = reach / 2 * pixelsPerUnit(m);
+            add(all->inflated(reach, reach));
+        }
+    }
+    if (!box) return {0, 0, 0, 0};
+    return PixelBox::covering(box->inflated(BOX_MARGIN, BOX_MARGIN)).intersect(scope.clip);
 }
 
 StagePainter::Traced& StagePainter::tracedOf(const Graphics& graphics, const Matrix& matrix) {
@@ -56,60 +256,37 @@ StagePainter::Traced& StagePainter::tracedOf(const Graphics& graphics, const Mat
         t.paints = GraphicsTracer::trace(graphics, ppu);
         t.spans.clear();
     }
-    // Runs of pixels hold while the drawing stays where it was, under the same clip.
-    if (t.spans.size() != t.paints.size() || !(t.matrix == matrix) || !(t.clip == canvas_->clip())) {
-        t.matrix = matrix;
-        t.clip = canvas_->clip();
-        t.spans.resize(t.paints.size());
-        for (std::size_t i = 0; i < t.paints.size(); ++i) {
-            t.spans[i].clear();
-            if (!t.paints[i].hairline) rasterize(t.paints[i].rings, t.paints[i].rule, &matrix, t.spans[i]);
+    // Runs of pixels hold while the drawing stays where it was, under the same clip; moved by
+    // whole pixels, clear of the clip's edges before and after, they move with it.
+    const PixelBox& clip = canvas_->clip();
+    if (t.spans.size() != t.paints.size() || !(t.matrix == matrix) || !(t.clip == clip)) {
+        const double dx = matrix.tx - t.matrix.tx;
+        const double dy = matrix.ty - t.matrix.ty;
+        const bool shifted = t.spans.size() == t.paints.size() && matrix.a == t.matrix.a && matrix.b == t.matrix.b &&
+                             matrix.c == t.matrix.c && matrix.d == t.matrix.d && dx == std::trunc(dx) &&
+                             dy == std::trunc(dy) && std::abs(dx) < MAX_SHIFT && std::abs(dy) < MAX_SHIFT;
+        const int sx = shifted ? static_cast<int>(dx) : 0;
+        const int sy = shifted ? static_cast<int>(dy) : 0;
+        const PixelBox moved{t.reach.left + sx, t.reach.top + sy, t.reach.right + sx, t.reach.bottom + sy};
+        if (shifted && within(t.reach, t.clip) && within(moved, clip)) {
+            for (auto& runs : t.spans) {
+                for (Span& run : runs) run = {run.y + sy, run.x0 + sx, run.x1 + sx};
+            }
+            t.reach = moved;
+        } else {
+            t.spans.resize(t.paints.size());
+            for (std::size_t i = 0; i < t.paints.size(); ++i) {
+                t.spans[i].clear();
+                if (!t.paints[i].hairline) rasterize(t.paints[i].rings, t.paints[i].rule, &matrix, t.spans[i]);
+            }
+            const auto bounds = graphics.bounds(true);
+            t.reach = bounds ? PixelBox::covering(matrix.transformBounds(*bounds).inflated(1, 1)) : PixelBox{0, 0, 0, 0};
         }
+        t.matrix = matrix;
+        t.clip = clip;
     }
     t.frame = frame_;
     return t;
-}
-
-void StagePainter::paintObject(const DisplayObject& object, const Context& parent) {
-    if (!object.visible() || object.isMask()) return;
-    Context ctx{object.transformMatrix().concat(parent.matrix), parent.alpha * object.alpha(), parent.colors,
-                object.blendMode() == BlendMode::Screen ? PaintBlend::Screen : parent.blend};
-    if (ctx.alpha <= 0) return;
-    bool knockout = false;
-    bool glows = false;
-    ColorTransform colors;  // this object's filters, then its ancestors'
-    if (!object.filters().empty()) {
-        ColorTransform own;
-        for (const auto& f : object.filters()) {
-            if (const auto* cm = dynamic_cast<const ColorMatrixFilter*>(f.get())) own = own.then(ColorTransform(cm->matrix));
-            if (const auto* g = dynamic_cast<const GlowFilter*>(f.get())) {
-                glows = true;
-                knockout = knockout || g->knockout;
-            }
-        }
-        if (!own.identity()) {
-            colors = own.then(*parent.colors);
-            ctx.colors = &colors;
-        }
-    }
-
-    const PixelBox outerClip = canvas_->clip();
-    if (const auto& mask = object.mask()) {
-        const auto box = mask->boundsThrough(mask->concatenatedMatrix().concat(toPixels_), false);
-        const PixelBox clip = box ? outerClip.intersect(PixelBox::covering(*box)) : PixelBox{0, 0, 0, 0};
-        if (clip.empty()) return;
-        canvas_->setClip(clip);
-    }
-    if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.blend}, false);
-    if (!knockout) {
-        const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
-        paintContent(object, container, ctx);
-        if (container) {
-            for (int i = 0; i < container->numChildren(); ++i) paintObject(*container->getChildAt(i), ctx);
-        }
-    }
-    if (glows) paintGlows(object, {ctx.matrix, ctx.alpha, parent.colors, ctx.blend}, true);
-    if (!(canvas_->clip() == outerClip)) canvas_->setClip(outerClip);
 }
 
 void StagePainter::paintContent(const DisplayObject& object, const DisplayObjectContainer* container,

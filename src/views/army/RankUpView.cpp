@@ -1,0 +1,223 @@
+#include "views/army/RankUpView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/CollectionProxy.h"
+#include "models/PlayerProxy.h"
+#include "models/protocol/IconProtocol.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/BitmapUtils.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "views/component/IconSeat.h"
+#include "views/component/SmallIconSeat.h"
+#include "views/component/TextButton.h"
+#include "views/tip/SimpleAlertTip.h"
+
+#include <array>
+#include <utility>
+
+namespace kestoria {
+
+namespace {
+
+using platform::Value;
+
+constexpr std::uint32_t FAMILY = 209;
+constexpr std::uint32_t RANK_PANEL = 1;
+constexpr std::uint32_t DRAW_SALARY = 2;
+constexpr std::uint32_t DONATE = 3;
+
+// Positions of the rank panel reply.
+constexpr std::size_t CURRENT_POSITION = 2;
+constexpr std::size_t CURRENT_WW = 3;
+constexpr std::size_t CURRENT_GET = 4;
+constexpr std::size_t IS_GET = 5;
+constexpr std::size_t NEXT_POSITION = 6;
+constexpr std::size_t NEXT_NEED_WW = 7;
+constexpr std::size_t NEXT_POSITION_GET = 8;
+constexpr std::size_t GET_HERO = 9;
+constexpr std::size_t HERO_FACE = 10;
+// The donation's cost and gain are the reply's last two fields, after the flag and the text.
+constexpr std::size_t DONATION_FIELDS = 2;
+constexpr std::size_t HEAD_FIELDS = 2;
+
+constexpr std::string_view DONATED_TEXT = "2012,10013";
+
+// The static captions.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 16> CAPTIONS{{
+    {"ScurMilitaryRankTxt", "2012,10016"},
+    {"SrequirePrestigeTxt", "2012,10017"},
+    {"SnextSlavyTxt", "2012,10018"},
+    {"SmeritsDouationTxt", "2012,10019"},
+    {"SdonaneTxt", "2012,10020"},
+    {"StoGetTxt", "2012,10021"},
+    {"SnextMilitaryRankTxt", "2012,10022"},
+    {"SnextRequiredPrestigeTxt", "2012,10017"},
+    {"SnextRankSalaryTxt", "2012,10023"},
+    {"SattinadleHeroTxt", "2012,10024"},
+    {"SunitsTxt", "2012,10025"},
+    {"Stactic", "2012,10026"},
+    {"SstrengthTxt", "2012,10027"},
+    {"SwisdomTxt", "2012,10028"},
+    {"SintelligenceTxt", "2012,10029"},
+    {"ScurrentGetTxt", "2012,10051"},
+}};
+
+// The next rank's texts and their fields; all empty at the top rank.
+constexpr std::array<std::pair<std::string_view, std::size_t>, 3> NEXT_RANK{{
+    {"nextNameTxt", NEXT_POSITION},
+    {"nextNeedWTxt", NEXT_NEED_WW},
+    {"nextGetTxt", NEXT_POSITION_GET},
+}};
+
+// The granted hero's texts and their fields; all empty when no hero is granted.
+constexpr std::array<std::pair<std::string_view, std::size_t>, 6> HERO{{
+    {"nextHeroGetTxt", GET_HERO},
+    {"Ttxt", 12},
+    {"Ztxt", 13},
+    {"Ytxt", 14},
+    {"tacticTxt", 15},
+    {"UintTxt", 17},
+}};
+
+std::unique_ptr<SmallIconSeat> iconSeat(std::shared_ptr<platform::Sprite> skin, const IconProtocol& icon) {
+    if (!skin) return nullptr;
+    auto seat = std::make_unique<SmallIconSeat>(std::move(skin));
+    seat->addIcon(&icon);
+    return seat;
+}
+
+void send(std::uint32_t operation) {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, Value::array());
+}
+
+CollectionProxy& collection() { return ModelLocator::Instance().collectionProxy(); }
+
+}  // namespace
+
+RankUpView::RankUpView() {
+    setView(SKIN);
+    getMoneyBtn_ = TextButton::labelled(dis<platform::Sprite>("getMoneyBtn"), "2012,10014");
+    contributeBtn_ = TextButton::labelled(dis<platform::Sprite>("contributeBtn"), "2012,10015");
+    heroSeat_ = IconSeat::on(dis<platform::Sprite>("heroSeat"));
+    meritIcon_ = iconSeat(dis<platform::Sprite>("meritIcon"), IconProtocol::ICON_S021);
+    prestigeIcon_ = iconSeat(dis<platform::Sprite>("prestigeIcon"), IconProtocol::ICON_S022);
+    for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_COLLECTION_UPGRADEUPDATE, this, &RankUpView::update);
+        app->addEventListener(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, this, &RankUpView::drawSalayUpdate);
+        app->addEventListener(GameDefine::EVENT_COLLECTION_CONTRIBUTEBACK, this, &RankUpView::contributeIndustryUpdate);
+        listening_ = true;
+    }
+}
+
+RankUpView::~RankUpView() = default;
+
+void RankUpView::callData() { send(RANK_PANEL); }
+
+// A refusal says why in the box and leaves the panel as it was.
+void RankUpView::update() {
+    const Value& reply = collection().upgradeInfo;
+    if (!FieldReader::succeeded(reply)) {
+        SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
+        return;
+    }
+    refreshPanel();
+}
+
+void RankUpView::refreshPanel() {
+    const Value& r = collection().upgradeInfo;
+    const auto show = [this](std::string_view field, std::string_view text) {
+        setText(dis<platform::TextField>(field).get(), text);
+    };
+    const auto showField = [&](std::string_view field, std::size_t position) {
+        show(field, FieldReader::toText(r[position]));
+    };
+    showField("currentWorkTxt", CURRENT_POSITION);
+    showField("currentWtxt", CURRENT_WW);
+    showField("currentGetTxt", CURRENT_GET);
+
+    // Counted from the end whatever the reply's length; a reply too short to hold both reads 0.
+    Value cost(0);
+    Value gain(0);
+    if (r.size() >= HEAD_FIELDS + DONATION_FIELDS) {
+        cost = r[r.size() - 2];
+        gain = r[r.size() - 1];
+    }
+    getWWCount_ = FieldReader::toText(gain);
+    show("detailTxt", FieldReader::toText(cost));
+    show("prestigTxt", getWWCount_);
+
+    const bool topRank = FieldReader::toText(r[NEXT_POSITION]).empty();
+    for (const auto& [field, position] : NEXT_RANK) show(field, topRank ? "" : FieldReader::toText(r[position]));
+
+    const bool granted = !FieldReader::toText(r[GET_HERO]).empty();
+    for (const auto& [field, position] : HERO) show(field, granted ? FieldReader::toText(r[position]) : "");
+    if (heroSeat_) heroSeat_->addDis(granted ? BitmapUtils::getHeroface(FieldReader::toText(r[HERO_FACE])) : nullptr);
+
+    isGet_ = FieldReader::isTruthy(r[IS_GET]);
+    if (getMoneyBtn_) getMoneyBtn_->setEnabled(!isGet_ && FieldReader::toWhole(r[CURRENT_GET]) > 0);
+    // Strictly more merits than the cost: the same amount is not enough.
+    const double credit = ModelLocator::Instance().playerProxy().Credit;
+    if (contributeBtn_) contributeBtn_->setEnabled(credit > FieldReader::number(cost));
+}
+
+void RankUpView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    const auto hit = [target](const std::unique_ptr<TextButton>& button) {
+        return button && button->enabled() && target == button->skin().get();
+    };
+    if (hit(getMoneyBtn_)) {
+        if (isGet_) return;
+        getMoneyBtn_->setEnabled(false);
+        send(DRAW_SALARY);
+    } else if (hit(contributeBtn_)) {
+        send(DONATE);
+    }
+}
+
+// Also heard after a world farm's harvest: the button comes back, and a drawn salary asks for
+// the panel, whose redraw settles the button.
+void RankUpView::drawSalayUpdate() {
+    if (getMoneyBtn_) getMoneyBtn_->setEnabled(true);
+    if (FieldReader::succeeded(collection().drawSalary)) send(RANK_PANEL);
+}
+
+void RankUpView::contributeIndustryUpdate() {
+    const Value& reply = collection().contributeJg;
+    if (!FieldReader::succeeded(reply)) {
+        SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
+        return;
+    }
+    SimpleAlertTip::showMsg(Language::getLanguage(DONATED_TEXT) + "+" + getWWCount_);
+    send(RANK_PANEL);
+}
+
+void RankUpView::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_COLLECTION_UPGRADEUPDATE, this, &RankUpView::update);
+            app->removeEventListener(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, this, &RankUpView::drawSalayUpdate);
+            app->removeEventListener(GameDefine::EVENT_COLLECTION_CONTRIBUTEBACK, this,
+                                     &RankUpView::contributeIndustryUpdate);
+        }
+        listening_ = false;
+    }
+    for (auto* button : {&getMoneyBtn_, &contributeBtn_}) {
+        if (*button) (*button)->destroy();
+        button->reset();
+    }
+    for (auto* seat : {&meritIcon_, &prestigeIcon_}) {
+        if (*seat) (*seat)->destroy();
+        seat->reset();
+    }
+    if (heroSeat_) heroSeat_->destroy();
+    heroSeat_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

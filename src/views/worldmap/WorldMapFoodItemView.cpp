@@ -1,0 +1,124 @@
+#include "views/worldmap/WorldMapFoodItemView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/SystermProxy.h"
+#include "models/protocol/UIShowProtocol.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/HtmlEntities.h"
+#include "platform/text/TextField.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "views/component/IconGroup.h"
+#include "views/component/IconSeat.h"
+#include "views/component/TextButton.h"
+
+namespace kestoria {
+
+namespace {
+
+// The buttons in their order on the row, each with its request and the card position that
+// opens it.
+struct Action {
+    const UIShowProtocol* row;
+    std::uint32_t command2;
+    std::size_t position;
+};
+const std::array<Action, 3> ACTIONS{{{&UIShowProtocol::BTN_Occupy, 34, 4},
+                                     {&UIShowProtocol::BTN_Rush, 33, 6},
+                                     {&UIShowProtocol::BTN_Abandon, 35, 5}}};
+
+// The site card (202/32 from field 2 on): name, production, occupier, time as sent.
+enum Position : std::size_t { NAME = 0, PRODUCTION = 1, OCCUPIER = 2, TIME = 3 };
+
+constexpr std::string_view PRODUCTION_TEXT = "2012,15008";
+constexpr std::string_view TIME_TEXT = "2012,15009";
+constexpr std::string_view OCCUPIER_TEXT = "2012,15010";
+constexpr std::array<std::string_view, 3> EMPTIED{"food_name_txt", "food_txt", "take_txt"};
+
+}  // namespace
+
+WorldMapFoodItemView::WorldMapFoodItemView() : ItemSceen(SKIN) {
+    for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
+        buttons_[i] = TextButton::getInstance(*ACTIONS[i].row);
+        if (iconGroup_) iconGroup_->addItem(buttons_[i]->skin(), BUTTON_GAP);
+    }
+}
+
+WorldMapFoodItemView::~WorldMapFoodItemView() = default;
+
+void WorldMapFoodItemView::showData(const platform::Value& row) {
+    for (const std::string_view name : EMPTIED) setText(dis<platform::TextField>(name).get(), "");
+    for (const auto& button : buttons_) {
+        if (button) button->setEnabled(false);
+    }
+    row_ = row;
+    if (row_.isNull()) return;
+    listenForCard(true);
+    send(32);
+}
+
+void WorldMapFoodItemView::addIcon(const std::shared_ptr<platform::DisplayObject>& picture) {
+    if (icon_) icon_->addDis(picture);
+}
+
+void WorldMapFoodItemView::send(std::uint32_t command2) const {
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(202, command2, platform::Value::array({row_[0]}));
+    }
+}
+
+void WorldMapFoodItemView::listenForCard(bool on) {
+    auto* app = GameApp::Instance();
+    if (!app || on == listening_) return;
+    listening_ = on;
+    if (on) {
+        app->addEventListener(GameDefine::EVENT_GET_WORLD_FOOD_DATA, this, &WorldMapFoodItemView::onCard);
+    } else {
+        app->removeEventListener(GameDefine::EVENT_GET_WORLD_FOOD_DATA, this, &WorldMapFoodItemView::onCard);
+    }
+}
+
+void WorldMapFoodItemView::onCard() {
+    listenForCard(false);
+    const platform::Value card = ModelLocator::Instance().systerProxy().worldMapFoodItem;
+    if (auto name = dis<platform::TextField>("s_name")) name->setText(FieldReader::toText(card[NAME]));
+    setText(dis<platform::TextField>("s_production").get(), Language::getLanguage(PRODUCTION_TEXT, {card[PRODUCTION]}));
+    setText(dis<platform::TextField>("s_occupier").get(),
+            Language::getLanguage(OCCUPIER_TEXT, {platform::HtmlEntities::escape(FieldReader::toText(card[OCCUPIER]))}));
+    setText(dis<platform::TextField>("s_time").get(), Language::getLanguage(TIME_TEXT, {FieldReader::toText(card[TIME])}));
+    for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
+        if (buttons_[i]) buttons_[i]->setEnabled(FieldReader::isTruthy(card[ACTIONS[i].position]));
+    }
+}
+
+void WorldMapFoodItemView::onClick(platform::MouseEvent& event) {
+    if (isClose(event)) {
+        hide();
+        return;
+    }
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
+        if (!buttons_[i] || buttons_[i]->skin().get() != target) continue;
+        if (!buttons_[i]->enabled()) return;
+        send(ACTIONS[i].command2);
+        hide();
+        if (i == RUSH && _callback) _callback(FieldReader::toText(row_[0]));
+        return;
+    }
+}
+
+void WorldMapFoodItemView::destroy() {
+    listenForCard(false);
+    for (auto& button : buttons_) {
+        if (button) button->destroy();
+        button.reset();
+    }
+    _callback = nullptr;
+    row_ = {};
+    ItemSceen::destroy();
+}
+
+}  // namespace kestoria
