@@ -22,6 +22,7 @@
 #include "views/chat/ChatView.h"
 #include "views/conquest/ConquestView.h"
 #include "views/create/CreateView.h"
+#include "views/dialog/DialogView.h"
 #include "views/enchant/EnchantBaseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/fight/FightNormal.h"
@@ -304,5 +305,7 @@ const std::shared_ptr<GameMask>& ViewController::gameMask() { return madeOnce(ga
 const std::shared_ptr<DataLoadView>& ViewController::dataLoadView() { return madeOnce(dataLoadView_); }
 
 const std::shared_ptr<ChatView>& ViewController::chatView() { return madeOnce(chatView_); }
+
+const std::shared_ptr<DialogView>& ViewController::dialogView() { return madeOnce(dialogView_); }
 
 }  // namespace kestoria

@@ -15,6 +15,7 @@
 #include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/dialog/DialogView.h"
 #include "views/enchant/EnchantBaseView.h"
 #include "views/enchant/EnchantView.h"
 #include "views/enchant/ReverseView.h"
@@ -41,6 +42,7 @@
 #include "views/hero/HeroPowerUpView.h"
 #include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTrainView.h"
+#include "views/leader/LeaderView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
@@ -77,6 +79,8 @@
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
+#include "views/topUp/RechargeForAndroidView.h"
+#include "views/topUp/RechargeIntroView.h"
 #include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
 
@@ -100,6 +104,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DialogView>("DialogView");
     ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnchantView>("EnchantView");
@@ -124,6 +129,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
     ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
+    ClassRegistry::registerClass<LeaderView>("LeaderView");
     ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
@@ -146,6 +152,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<RankUpView>("RankUpView");
     ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<RechargeForAndroidView>("RechargeForAndroidView");
+    ClassRegistry::registerClass<RechargeIntroView>("RechargeIntroView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");
