@@ -48,7 +48,8 @@ const OperationTable& Received_303::operations() {
                 .needsTable(2)
                 .needsTable(3)
                 .store({S::field<2, &M::setHeroListData>, S::field<3, &M::setHeroCultivate>})
-                .raise(D::EVENT_MAID_GET_HERO_DATA_SUCESSES)},
+                .raise(D::EVENT_MAID_GET_HERO_DATA_SUCESSES)
+                .raiseAfterText(D::EVENT_MAID_GET_HERO_DATA_FAILED)},
         {Maid::TECHS, list<&M::setTechListData>(D::EVENT_MAID_GET_TECH_DATA_SUCESSES)},
         {Maid::EQUIPMENT, list<&M::eqiuListData>(D::EVENT_MAID_GET_EQIU_DATA_SUCESSES)},
         {Maid::CREATE_TASK, ReplyRule::reply().request(Maid::FAMILY, Maid::TASK_TYPES).raise(D::EVENT_MAID_CREATE_TASK_SUCESSES)},

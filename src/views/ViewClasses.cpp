@@ -47,7 +47,11 @@
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/login/LogoutView.h"
+#include "views/maid/MaidAutoTask.h"
 #include "views/maid/MaidBaseView.h"
+#include "views/maid/MaidGameInfo.h"
+#include "views/maid/MaidUpgrade.h"
+#include "views/maid/info/ChooseEventSreen.h"
 #include "views/mail/MailBaseView.h"
 #include "views/mail/MailListView.h"
 #include "views/mail/MailLookView.h"
@@ -94,6 +98,7 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
+    ClassRegistry::registerClass<ChooseEventSreen>("ChooseEventSreen");
     ClassRegistry::registerClass<ConsortiumView>("ConsortiumView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
@@ -129,7 +134,10 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
+    ClassRegistry::registerClass<MaidAutoTask>("MaidAutoTask");
     ClassRegistry::registerClass<MaidBaseView>("MaidBaseView");
+    ClassRegistry::registerClass<MaidGameInfo>("MaidGameInfo");
+    ClassRegistry::registerClass<MaidUpgrade>("MaidUpgrade");
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
     ClassRegistry::registerClass<MailListView>("MailListView");
     ClassRegistry::registerClass<MailLookView>("MailLookView");

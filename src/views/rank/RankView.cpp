@@ -116,9 +116,6 @@ RankView::RankView() {
     }
     upperBar_->setTabSkin(platform::TabState::Selected,
                           [] { return ObjectUtils::GetInstanceByClassName(TAB_SELECTED_SKIN); });
-    // Each tab takes its taps itself: it swaps its skin when the pointer comes over or presses,
-    // and a tap must end on the object it began on.
-    for (const auto& t : upperBar_->tabs()) t->setMouseChildren(false);
     addChild(sideBar_);
     addChild(upperBar_);
 
