@@ -22,6 +22,7 @@
 #include "commands/Received_305.h"
 #include "commands/Received_306.h"
 #include "commands/Received_999.h"
+#include "net/CommandCodes.h"
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -36,11 +37,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t CLOCK_FAMILY = 100;
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t CONNECTION_LOGIN = 23;
 constexpr const char* LOADING_TEXT = "loading......";
 
 CommandController::OverlayHook& overlayHook() {
@@ -57,25 +57,25 @@ struct HandlerRow {
 
 // The families the client handles, registered in this order.
 constexpr std::array<HandlerRow, 19> HANDLERS{{
-    {100, &newCommand<Received_100>},  // server clock
-    {200, &newCommand<Received_200>},  // login, player and cooldowns
-    {201, &newCommand<Received_201>},  // chat
-    {202, &newCommand<Received_202>},  // world, regions, conquest and teams
-    {203, &newCommand<Received_203>},  // buildings
-    {204, &newCommand<Received_204>},  // heroes, training and power-up
-    {205, &newCommand<Received_205>},  // governing and recruitment
-    {206, &newCommand<Received_206>},  // technologies and formations
-    {207, &newCommand<Received_207>},  // equipment, warehouse, shop and enchanting
-    {208, &newCommand<Received_208>},  // quests
-    {209, &newCommand<Received_209>},  // rank and slaves
-    {300, &newCommand<Received_300>},  // mail
-    {301, &newCommand<Received_301>},  // guild
-    {302, &newCommand<Received_302>},  // war lobbies and gold-mine war
-    {303, &newCommand<Received_303>},  // maids
-    {304, &newCommand<Received_304>},  // notice board
-    {305, &newCommand<Received_305>},  // merchants, zeppelin and smelting
-    {306, &newCommand<Received_306>},  // ranking
-    {999, &newCommand<Received_999>},  // server notice
+    {Clock::FAMILY, &newCommand<Received_100>},  // server clock
+    {Player::FAMILY, &newCommand<Received_200>},  // login, player and cooldowns
+    {Chat::FAMILY, &newCommand<Received_201>},  // chat
+    {World::FAMILY, &newCommand<Received_202>},  // world, regions, conquest and teams
+    {Building::FAMILY, &newCommand<Received_203>},  // buildings
+    {Hero::FAMILY, &newCommand<Received_204>},  // heroes, training and power-up
+    {Collection::FAMILY, &newCommand<Received_205>},  // governing and recruitment
+    {Army::FAMILY, &newCommand<Received_206>},  // technologies and formations
+    {Store::FAMILY, &newCommand<Received_207>},  // equipment, warehouse, shop and enchanting
+    {Task::FAMILY, &newCommand<Received_208>},  // quests
+    {Military::FAMILY, &newCommand<Received_209>},  // rank and slaves
+    {Mail::FAMILY, &newCommand<Received_300>},  // mail
+    {Guild::FAMILY, &newCommand<Received_301>},  // guild
+    {War::FAMILY, &newCommand<Received_302>},  // war lobbies and gold-mine war
+    {Maid::FAMILY, &newCommand<Received_303>},  // maids
+    {Announcement::FAMILY, &newCommand<Received_304>},  // notice board
+    {Govern::FAMILY, &newCommand<Received_305>},  // merchants, zeppelin and smelting
+    {Ranking::FAMILY, &newCommand<Received_306>},  // ranking
+    {ServerNotice::FAMILY, &newCommand<Received_999>},  // server notice
 }};
 
 }  // namespace
@@ -130,7 +130,7 @@ void CommandController::showOverlay(bool shown) {
 
 void CommandController::sendConnectionLogin() {
     // Never traced: the second field is the password digest.
-    SendCommand(LOGIN_FAMILY, CONNECTION_LOGIN,
+    SendCommand(Player::FAMILY, Player::CONNECTION_LOGIN,
                 platform::Value::array({Global::USER_NAME, Global::USER_PASS, GameApp::SeverCode}));
 }
 
@@ -231,10 +231,10 @@ void CommandController::stopWatchdog() {
 void CommandController::onReceivePackage(SocketEnginePackageEvent& event) {
     const SocketEnginePackage& package = event.Package;
     // Before the handler runs, so that a request the handler sends arms the watchdog again.
-    if (_isCheckRun && package.Command1 != CLOCK_FAMILY) stopWatchdog();
+    if (_isCheckRun && package.Command1 != Clock::FAMILY) stopWatchdog();
     // Any answer to the connection login ends the attempt that sent it; a refusal keeps the
     // count, so a series still ends in sleep.
-    if (package.Command1 == LOGIN_FAMILY && package.Command2 == CONNECTION_LOGIN) {
+    if (package.Command1 == Player::FAMILY && package.Command2 == Player::CONNECTION_LOGIN) {
         _isLinkRun = false;
         if (FieldReader::succeeded(package.Fields)) _tempLinkCount = seriesAtConnect_ = 0;
     }
@@ -250,7 +250,7 @@ void CommandController::onReceivePackage(SocketEnginePackageEvent& event) {
 void CommandController::onTick() {
     if (++_tempTimerCount > _timerCount) {
         _tempTimerCount = 0;
-        SendCommand(CLOCK_FAMILY, 1, platform::Value::array(), false);
+        SendCommand(Clock::FAMILY, Clock::SERVER_TIME, platform::Value::array(), false);
     }
     if (_isCheckRun && ++_tempCheckCount > _checkCount) {
         stopWatchdog();

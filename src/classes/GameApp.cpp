@@ -7,6 +7,7 @@
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/AnnouncementProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/io/AssetsRoot.h"
@@ -29,8 +30,6 @@ namespace {
 
 GameApp* current = nullptr;
 
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t ENTER_GAME = 24;
 // Field of the connection login's reply that says the account has a character on the server.
 constexpr std::size_t HAS_CHARACTER = 2;
 
@@ -152,7 +151,10 @@ bool GameApp::connectedWithCharacter() const {
     return FieldReader::isTruthy(modelLocator_->announcementProxy().connectInfo.get()[HAS_CHARACTER]);
 }
 
-void GameApp::enterGame() { commandController().SendCommand(LOGIN_FAMILY, ENTER_GAME, platform::Value::array()); }
+void GameApp::enterGame() {
+    namespace Player = CommandCodes::Player;
+    commandController().SendCommand(Player::FAMILY, Player::ENTER_GAME, platform::Value::array());
+}
 
 void GameApp::reStart() {
     if (leader_) leader_->destroyMode();

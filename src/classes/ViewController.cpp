@@ -8,6 +8,7 @@
 #include "classes/PopWiewController.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
@@ -22,6 +23,7 @@
 #include "views/chat/ChatView.h"
 #include "views/conquest/ConquestView.h"
 #include "views/create/CreateView.h"
+#include "views/dialog/DialogView.h"
 #include "views/enchant/EnchantBaseView.h"
 #include "views/feast/FeastBaseView.h"
 #include "views/fight/FightNormal.h"
@@ -211,7 +213,9 @@ void ViewController::showWorld() {
 
 void ViewController::showLeader() {
     showMain();
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 4, platform::Value::array({""}));
+    namespace World = CommandCodes::World;
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({""}));
 }
 
 void ViewController::showRankView(int /*tab*/) { setLevelThirdView(std::make_shared<RankBaseView>()); }
@@ -304,5 +308,7 @@ const std::shared_ptr<GameMask>& ViewController::gameMask() { return madeOnce(ga
 const std::shared_ptr<DataLoadView>& ViewController::dataLoadView() { return madeOnce(dataLoadView_); }
 
 const std::shared_ptr<ChatView>& ViewController::chatView() { return madeOnce(chatView_); }
+
+const std::shared_ptr<DialogView>& ViewController::dialogView() { return madeOnce(dialogView_); }
 
 }  // namespace kestoria

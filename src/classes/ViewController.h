@@ -21,6 +21,7 @@ namespace kestoria {
 class BaseView;
 class ChatView;
 class DataLoadView;
+class DialogView;
 class GameMask;
 class LoadDataView;
 class UIShowProtocol;
@@ -123,6 +124,8 @@ public:
     [[nodiscard]] const std::shared_ptr<GameMask>& gameMask();
     [[nodiscard]] const std::shared_ptr<DataLoadView>& dataLoadView();
     [[nodiscard]] const std::shared_ptr<ChatView>& chatView();
+    // The talking-head box of the run, which the tutorial alone takes.
+    [[nodiscard]] const std::shared_ptr<DialogView>& dialogView();
 
 private:
     explicit ViewController(const std::shared_ptr<platform::DisplayObjectContainer>& root);
@@ -151,6 +154,7 @@ private:
     std::shared_ptr<GameMask> gameMask_;
     std::shared_ptr<DataLoadView> dataLoadView_;
     std::shared_ptr<ChatView> chatView_;
+    std::shared_ptr<DialogView> dialogView_;
 };
 
 }  // namespace kestoria

@@ -12,18 +12,18 @@
 
 namespace kestoria {
 
-// A family's operations by Command2: the whole of a handler's execute(). Each row is a
-// ReplyRule for a simple operation (what it stores, raises and sends, what its failure shows),
-// or one of the handler's execute_NNN methods for what a rule cannot say (a road chosen by the
-// reply's values, a request built from state); the methods are static, since handlers keep no
-// state, and use Reply, ReplyStore and ReplyNotice as the rules do. An EchoMethod is also given
-// the request id that the reply echoes. A family is written as:
+// A family's operations by Command2, named in net/CommandCodes.h: the whole of a handler's
+// execute(). Each row is a ReplyRule for a simple operation (what it stores, raises and sends,
+// what its failure shows), or one of the handler's execute_NNN methods for what a rule cannot
+// say (a road chosen by the reply's values, a request built from state); the methods are
+// static, since handlers keep no state, and use Reply, ReplyStore and ReplyNotice as the rules
+// do. An EchoMethod is also given the request id that the reply echoes. A family is written as:
 //   void Received_2NN::execute(const SocketEnginePackage& p) { operations().execute(p); }
 //   const OperationTable& Received_2NN::operations() {
 //       static const OperationTable table{
-//           {3, ReplyRule::reply().store(ReplyStore::field<2, &PlayerProxy::guildName>)
-//                                 .raise(GameDefine::EVENT_X)},
-//           {4, &Received_2NN::execute_004},
+//           {Family::SOME_DATA, ReplyRule::reply().store(ReplyStore::field<2, &PlayerProxy::guildName>)
+//                                                 .raise(GameDefine::EVENT_X)},
+//           {Family::SOME_ACTION, &Received_2NN::execute_004},
 //       };
 //       return table;
 //   }

@@ -4,6 +4,7 @@
 #include "classes/GameDefine.h"
 #include "commands/OperationTable.h"
 #include "commands/Reply.h"
+#include "net/CommandCodes.h"
 #include "platform/time/Scheduler.h"
 #include "utils/FieldReader.h"
 
@@ -11,11 +12,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 void Received_100::execute(const SocketEnginePackage& package) { operations().execute(package); }
 
 const OperationTable& Received_100::operations() {
     static const OperationTable table{
-        {1, &Received_100::execute_001},
+        {Clock::SERVER_TIME, &Received_100::execute_001},
     };
     return table;
 }

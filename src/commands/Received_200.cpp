@@ -9,23 +9,21 @@
 #include "models/AnnouncementProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "models/protocol/CMDProtocol.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 
 #include <array>
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 using S = ReplyStore;
 
 namespace {
 
-constexpr std::uint32_t FAMILY = 200;
-constexpr std::uint32_t CLOCK_FAMILY = 100;
-constexpr std::uint32_t COOLDOWNS = 6;
-constexpr std::uint32_t WORLD_FAMILY = 202;
-constexpr std::uint32_t REGION_PAGE = 2;
 
 // The full field sets of the replies that the handler reads itself.
 constexpr std::size_t OLD_LOGIN_FIELDS = 11;
@@ -38,8 +36,8 @@ struct SpeedUpEvent {
 // The window that asked for a speed-up, told by the request id its reply echoes, and the
 // event that reloads it; other ids raise nothing more than the cooldown reply will.
 constexpr std::array<SpeedUpEvent, 2> SPEED_UP_EVENTS{{
-    {2, D::EVENT_STRENGTH_CD},       // the enhance window
-    {3, D::EVENT_ACCREDITATION_CD},  // the dispatch and levy windows
+    {CMDProtocol::CMD_STRENGTH_EQUIP_BLIND, D::EVENT_STRENGTH_CD},     // the enhance window
+    {CMDProtocol::CMD_ACCREDITAIT_ACCRED, D::EVENT_ACCREDITATION_CD},  // the dispatch and levy windows
 }};
 
 }  // namespace
@@ -48,14 +46,14 @@ void Received_200::execute(const SocketEnginePackage& package) { operations().ex
 
 const OperationTable& Received_200::operations() {
     static const OperationTable table{
-        {1, &Received_200::execute_001},
+        {Player::OLD_LOGIN, &Received_200::execute_001},
         // The name check is stored whatever it says: the creation screen reads its flag.
-        {3, ReplyRule::unchecked()
+        {Player::CHECK_NAME, ReplyRule::unchecked()
                 .store(S::whole<&SystermProxy::createNameData>)
                 .raise(D::EVENT_CHECK_PLAYER_NAME_SCUCESS)},
-        {4, ReplyRule::reply().raise(D::EVENT_CREATE_PLAYER).raiseAfterText(D::EVENT_CREATE_PLAYER_FAILED)},
+        {Player::CREATE_PLAYER, ReplyRule::reply().raise(D::EVENT_CREATE_PLAYER).raiseAfterText(D::EVENT_CREATE_PLAYER_FAILED)},
         // Player status, a push: all 27 values or none.
-        {5, ReplyRule::unchecked()
+        {Player::PLAYER_STATUS, ReplyRule::unchecked()
                 .needsFields(27)
                 .store({
                     S::strict<0, &PlayerProxy::Nickname>,
@@ -88,7 +86,7 @@ const OperationTable& Received_200::operations() {
                 })
                 .raise(D::EVENT_PLAYER_UPDATE)},
         // Cooldowns: fields 2 to 16 whatever the flag says, all or none.
-        {6, ReplyRule::unchecked()
+        {Player::COOLDOWNS, ReplyRule::unchecked()
                 .needsFields(17)
                 .store({
                     S::field<2, &PlayerProxy::CD_Battle>,
@@ -109,47 +107,47 @@ const OperationTable& Received_200::operations() {
                 })
                 .raise(D::EVENT_CD_UPDATE)},
         // Unlocked features, a push of one table.
-        {7, ReplyRule::unchecked()
+        {Player::UNLOCKED_FEATURES, ReplyRule::unchecked()
                 .needsTable(0)
                 .store(S::field<0, &SystermProxy::setPanelShowData>)
                 .raise(D::EVENT_UI_SHOW_UPDATA)},
-        {8, &Received_200::execute_008},
+        {Player::SPEED_UP, &Received_200::execute_008},
         // Tutorial step, a push: the mode to run and a message.
-        {9, ReplyRule::unchecked()
+        {Player::TUTORIAL_STEP, ReplyRule::unchecked()
                 .needsFields(1)
                 .store({S::field<0, &SystermProxy::leaderStep>, S::strict<1, &SystermProxy::leaderMSG>})
                 .raise(D::EVENT_LEADER)},
-        {10, ReplyRule::unchecked().store(S::whole<&SystermProxy::giftData>).raise(D::EVENT_GET_GIFT_SUCESS)},
-        {11, &Received_200::execute_011},
+        {Player::GIFT, ReplyRule::unchecked().store(S::whole<&SystermProxy::giftData>).raise(D::EVENT_GET_GIFT_SUCESS)},
+        {Player::CITY_MESSAGE, &Received_200::execute_011},
         // Buying orders changes the figures only through the next status push.
-        {12, ReplyRule::reply()},
-        {13, ReplyRule::reply().store(S::from<2, &SystermProxy::topUpData>).raise(D::EVENT_GET_TOPUP_DATA)},
-        {14, ReplyRule::reply().request(FAMILY, COOLDOWNS)},
-        {15, ReplyRule::reply().store(S::field<2, &SystermProxy::actionData>).raise(D::EVENT_GET_MAIN_ACTION_DATA)},
+        {Player::BUY_ORDERS, ReplyRule::reply()},
+        {Player::VIP_DATA, ReplyRule::reply().store(S::from<2, &SystermProxy::topUpData>).raise(D::EVENT_GET_TOPUP_DATA)},
+        {Player::OPEN_BUILD_QUEUE, ReplyRule::reply().request(Player::FAMILY, Player::COOLDOWNS)},
+        {Player::RUNNING_EVENTS, ReplyRule::reply().store(S::field<2, &SystermProxy::actionData>).raise(D::EVENT_GET_MAIN_ACTION_DATA)},
         // A tutorial step done: the reply is accepted and ignored.
-        {16, ReplyRule::unchecked()},
-        {18, ReplyRule::reply().store(S::field<2, &PlayerProxy::recommendCode>).raise(D::EVENT_SEEN_RECOMMEND_CODE)},
-        {19, ReplyRule::reply().raise(D::EVENT_MODIFY_PASSWORD)},
-        {20, ReplyRule::reply()
+        {Player::TUTORIAL_STEP_DONE, ReplyRule::unchecked()},
+        {Player::RECOMMEND_CODE, ReplyRule::reply().store(S::field<2, &PlayerProxy::recommendCode>).raise(D::EVENT_SEEN_RECOMMEND_CODE)},
+        {Player::MODIFY_PASSWORD, ReplyRule::reply().raise(D::EVENT_MODIFY_PASSWORD)},
+        {Player::TOP_UP_STORE_DATA, ReplyRule::reply()
                  .store(S::from<2, &SystermProxy::topUpAppStoreData>)
                  .raise(D::EVENT_TOP_UP_APP_STORE)},
-        {22, ReplyRule::reply().raise(D::EVENT_TOP_UP_ORDER)},
+        {Player::TOP_UP_ORDER, ReplyRule::reply().raise(D::EVENT_TOP_UP_ORDER)},
         // The connection login, after a login by the player or a reconnection alike.
-        {23, ReplyRule::reply()
+        {Player::CONNECTION_LOGIN, ReplyRule::reply()
                  .store(S::whole<&AnnouncementProxy::connectInfo>)
                  .raise(D::EVENT_CONNECT_SERVER)
                  .raise(D::EVENT_CLEAR_BLACKLIST)
                  .raiseAfterText(D::EVENT_LOGIN_FAILED)
                  .raiseAfterText(D::EVENT_DEL_CLEAR_BLACKLIST)},
-        {24, &Received_200::execute_024},
+        {Player::ENTER_GAME, &Received_200::execute_024},
         // The binding state; a failure's text is in field 2.
-        {26, ReplyRule::reply()
+        {Player::BIND_INFO, ReplyRule::reply()
                  .textFrom(2)
                  .store(S::whole<&AnnouncementProxy::hasBinded>)
                  .raise(D::EVENT_GET_BIND_INFO_SUCCESS)
                  .raise(D::EVENT_REFRESH_ACCOUNT)},
-        {27, ReplyRule::reply().inBox().raise(D::EVENT_BIND_ACCOUNT_SUCCESS)},
-        {30, ReplyRule::reply().inBox().store(S::field<2, &AnnouncementProxy::ktList>).raise(D::EVENT_TOP_UP_KT)},
+        {Player::BIND_ACCOUNT, ReplyRule::reply().inBox().raise(D::EVENT_BIND_ACCOUNT_SUCCESS)},
+        {Player::TOP_UP_PACKAGES, ReplyRule::reply().inBox().store(S::field<2, &AnnouncementProxy::ktList>).raise(D::EVENT_TOP_UP_KT)},
     };
     return table;
 }
@@ -169,7 +167,7 @@ void Received_200::execute_001(const Value& fields) {
         }
         // A family-100 reply never stops the watchdog, so a watched clock request would only
         // make it run out.
-        Reply::request(CLOCK_FAMILY, 1, Value::array(), false);
+        Reply::request(Clock::FAMILY, Clock::SERVER_TIME, Value::array(), false);
     } else {
         Reply::raise(D::EVENT_LOGIN_FAILED);
     }
@@ -184,7 +182,7 @@ void Received_200::execute_008(const Value& fields, std::uint32_t commandId) {
         Reply::showFailure(fields);
         return;
     }
-    Reply::request(FAMILY, COOLDOWNS);
+    Reply::request(Player::FAMILY, Player::COOLDOWNS);
     for (const auto& row : SPEED_UP_EVENTS) {
         if (row.commandId == commandId) Reply::raise(row.event);
     }
@@ -197,7 +195,7 @@ void Received_200::execute_011(const Value& fields) {
         return;
     }
     const SystermProxy& world = Reply::models().systerProxy();
-    Reply::request(WORLD_FAMILY, REGION_PAGE, Value::array({world.areaId ? Value(*world.areaId) : Value(), world.areaCurrBlockId}));
+    Reply::request(World::FAMILY, World::REGION_PAGE, Value::array({world.areaId ? Value(*world.areaId) : Value(), world.areaCurrBlockId}));
 }
 
 // Entering the game: the chat takes its blacklist back whatever the reply says; the road is
@@ -221,7 +219,7 @@ void Received_200::execute_024(const Value& fields) {
         }
         Reply::raise(D::EVENT_LOGIN_LEAD);
     }
-    Reply::request(CLOCK_FAMILY, 1, Value::array(), false);
+    Reply::request(Clock::FAMILY, Clock::SERVER_TIME, Value::array(), false);
 }
 
 }  // namespace kestoria

@@ -11,21 +11,18 @@
 #include "models/SystermProxy.h"
 #include "models/fight/FightTermDataProxy.h"
 #include "models/term/TermDataProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 using S = ReplyStore;
 
 namespace {
 
-constexpr std::uint32_t FAMILY = 202;
-constexpr std::uint32_t FARMS = 3;
-constexpr std::uint32_t PLAYER_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS = 6;
-constexpr std::uint32_t RUNNING_EVENTS = 15;
 
 // The conquest map reply: the map id in field 2, the map's values from field 3 on.
 constexpr std::size_t CONQUEST_MAP_ID = 2;
@@ -46,84 +43,84 @@ void Received_202::execute(const SocketEnginePackage& package) { operations().ex
 const OperationTable& Received_202::operations() {
     static const OperationTable table{
         // World map.
-        {1, ReplyRule::reply()
+        {World::WORLD_MAP, ReplyRule::reply()
                 .store({S::field<2, &SystermProxy::worldMapCitysData>, S::field<3, &SystermProxy::worldMapFoodsData>,
                         S::loose<4, &SystermProxy::isGoldWar>})
                 .raise(D::EVENT_WORLD_MAP_UPDATA)},
-        {12, ReplyRule::reply().raise(D::EVENT_MIGRATE_SUCESS).request(PLAYER_FAMILY, RUNNING_EVENTS)},
-        {15, ReplyRule::reply().confirm("2012,23078").request(PLAYER_FAMILY, RUNNING_EVENTS)},
-        {32, ReplyRule::reply().store(S::from<2, &SystermProxy::worldMapFoodItem>).raise(D::EVENT_GET_WORLD_FOOD_DATA)},
-        {33, ReplyRule::reply().confirm("2012,23079").raise(D::EVENT_COLLECTION_DRAWSLARYBACK)},
-        {34, ReplyRule::reply().confirm("2012,23080").request(PLAYER_FAMILY, RUNNING_EVENTS)},
-        {35, &Received_202::execute_035},
+        {World::MIGRATE, ReplyRule::reply().raise(D::EVENT_MIGRATE_SUCESS).request(Player::FAMILY, Player::RUNNING_EVENTS)},
+        {World::REGION_WAR, ReplyRule::reply().confirm("2012,23078").request(Player::FAMILY, Player::RUNNING_EVENTS)},
+        {World::WORLD_FARM_CARD, ReplyRule::reply().store(S::from<2, &SystermProxy::worldMapFoodItem>).raise(D::EVENT_GET_WORLD_FOOD_DATA)},
+        {World::RUSH_FARM_SITE, ReplyRule::reply().confirm("2012,23079").raise(D::EVENT_COLLECTION_DRAWSLARYBACK)},
+        {World::OCCUPY_FARM_SITE, ReplyRule::reply().confirm("2012,23080").request(Player::FAMILY, Player::RUNNING_EVENTS)},
+        {World::DROP_FARM_SITE, &Received_202::execute_035},
         // Region pages.
-        {2, ReplyRule::reply()
+        {World::REGION_PAGE, ReplyRule::reply()
                 .store({S::field<2, &SystermProxy::areaToatalBlock>, S::field<3, &SystermProxy::areaName>,
                         S::field<4, &SystermProxy::citys>})
                 .raise(D::EVENT_AREA_UPDATA)},
-        {16, ReplyRule::reply()
+        {World::CITY_CARD, ReplyRule::reply()
                  .store(S::from<2, &SystermProxy::palyerCithInfo>)
                  .raise(D::EVENT_CITY_PALYER_INFO_UPDATA)},
-        {3, ReplyRule::reply()
+        {World::FARMS, ReplyRule::reply()
                 .store({S::field<2, &SystermProxy::foods>, S::strict<3, &SystermProxy::currAreaMineNum>})
                 .raise(D::EVENT_FOOD_UPDATA)},
-        {36, ReplyRule::reply()
+        {World::MINES, ReplyRule::reply()
                  .store({S::strict<2, &SystermProxy::areaMineNum>, S::field<3, &SystermProxy::mines>})
                  .raise(D::EVENT_GET_MINES_DATA_SUCESSES)},
-        {17, ReplyRule::reply().raise(D::EVENT_DORP_FOOD_SUCESS).request(FAMILY, FARMS)},
-        {18, ReplyRule::reply().raise(D::EVENT_DROP_MINE_SUCESSES)},
+        {World::DROP_FOOD, ReplyRule::reply().raise(D::EVENT_DORP_FOOD_SUCESS).request(World::FAMILY, World::FARMS)},
+        {World::DROP_MINE, ReplyRule::reply().raise(D::EVENT_DROP_MINE_SUCESSES)},
         // Conquest.
-        {4, &Received_202::execute_004},
-        {31, ReplyRule::reply().store(S::from<2, &SystermProxy::passMapReward>).raise(D::EVENT_GET_PASS_MAP_REWARD)},
-        {10, ReplyRule::reply().store(S::from<2, &SystermProxy::npc>).raise(D::EVENT_NPC_UPDATA)},
-        {11, ReplyRule::reply().store(S::field<2, &SystermProxy::npc_fight_info>).raise(D::EVENT_NPC_FIGHT_INFO_UPDATA)},
+        {World::CONQUEST_MAP, &Received_202::execute_004},
+        {World::MAP_GIFT, ReplyRule::reply().store(S::from<2, &SystermProxy::passMapReward>).raise(D::EVENT_GET_PASS_MAP_REWARD)},
+        {World::NPC_CARD, ReplyRule::reply().store(S::from<2, &SystermProxy::npc>).raise(D::EVENT_NPC_UPDATA)},
+        {World::NPC_FIGHTS, ReplyRule::reply().store(S::field<2, &SystermProxy::npc_fight_info>).raise(D::EVENT_NPC_FIGHT_INFO_UPDATA)},
         // Attacks and the battle record.
-        {5, attack(D::EVENT_TAKE_FOOD_SUCESS).request(FAMILY, FARMS).request(PLAYER_FAMILY, COOLDOWNS)},
-        {6, attack(D::EVENT_TAKE_MINE_SUCESSES).request(PLAYER_FAMILY, COOLDOWNS)},
-        {7, attack(D::EVENT_TAKE_NPC_SUCESSES).request(PLAYER_FAMILY, COOLDOWNS)},
-        {8, attack(D::EVENT_TAKE_PLAYER_SUCESSES).request(PLAYER_FAMILY, COOLDOWNS)},
+        {World::TAKE_FOOD, attack(D::EVENT_TAKE_FOOD_SUCESS).request(World::FAMILY, World::FARMS).request(Player::FAMILY, Player::COOLDOWNS)},
+        {World::TAKE_MINE, attack(D::EVENT_TAKE_MINE_SUCESSES).request(Player::FAMILY, Player::COOLDOWNS)},
+        {World::TAKE_NPC, attack(D::EVENT_TAKE_NPC_SUCESSES).request(Player::FAMILY, Player::COOLDOWNS)},
+        {World::TAKE_PLAYER, attack(D::EVENT_TAKE_PLAYER_SUCESSES).request(Player::FAMILY, Player::COOLDOWNS)},
         // The playback walks the units and the steps, so a record without them is no record.
-        {9, ReplyRule::reply()
+        {World::BATTLE_RECORD, ReplyRule::reply()
                 .needsTable(FIGHT_UNITS)
                 .needsTable(FIGHT_STEPS)
                 .store(S::from<2, &SystermProxy::fightData>)
                 .raise(D::EVENT_GET_FIGHT_DATA_SUCESSES)},
         // Team lobby.
-        {19, ReplyRule::reply().store(&Received_202::storeNpcGroup).raise(D::EVENT_TERM_GET_NPC_GROUP_INFO)},
-        {20, ReplyRule::reply()
+        {World::NPC_GROUP, ReplyRule::reply().store(&Received_202::storeNpcGroup).raise(D::EVENT_TERM_GET_NPC_GROUP_INFO)},
+        {World::TEAM_LIST, ReplyRule::reply()
                  .needsTable(2)
                  .store(S::field<2, &TermDataProxy::parseTermsData>)
                  .raise(D::EVENT_TERM_GET_NPC_GROUP_LIST)},
-        {21, ReplyRule::reply().raise(D::EVENT_TERM_JOIN_TERM)},
+        {World::JOIN_TEAM, ReplyRule::reply().raise(D::EVENT_TERM_JOIN_TERM)},
         // The members of the player's team, a push.
-        {22, ReplyRule::unchecked()
+        {World::TEAM_MEMBERS, ReplyRule::unchecked()
                  .needsTable(1)
                  .store(S::whole<&TermDataProxy::parseTermMembersData>)
                  .raise(D::EVENT_TERM_GET_TERM_INFO)},
         // Creating a team: the lobby enables its create buttons again before a failure's text.
-        {23, ReplyRule::reply()
+        {World::CREATE_TEAM, ReplyRule::reply()
                  .needsFields(3)
                  .store(S::strict<2, &TermDataProxy::termId>)
                  .raise(D::EVENT_TERM_CRATE)
                  .raiseBeforeText(D::EVENT_DISABLE_BUTTON)},
-        {24, ReplyRule::reply().raise(D::EVENT_TERM_EXIT)},
-        {25, ReplyRule::reply().raise(D::EVENT_TERM_DISBAND)},
-        {26, ReplyRule::reply().raise(D::EVENT_TERM_KICK)},
-        {27, ReplyRule::reply().raise(D::EVENT_TERM_CHANGE_POSITION)},
-        {28, ReplyRule::reply().raise(D::EVENT_TERM_START_ATTACK)},
+        {World::LEAVE_TEAM, ReplyRule::reply().raise(D::EVENT_TERM_EXIT)},
+        {World::DISBAND_TEAM, ReplyRule::reply().raise(D::EVENT_TERM_DISBAND)},
+        {World::KICK_MEMBER, ReplyRule::reply().raise(D::EVENT_TERM_KICK)},
+        {World::MOVE_MEMBER, ReplyRule::reply().raise(D::EVENT_TERM_CHANGE_POSITION)},
+        {World::START_TEAM_ATTACK, ReplyRule::reply().raise(D::EVENT_TERM_START_ATTACK)},
         // The team-battle record, a push: armies and actions must be tables.
-        {29, ReplyRule::unchecked()
+        {World::TEAM_BATTLE_RECORD, ReplyRule::unchecked()
                  .needsTable(0)
                  .needsTable(1)
                  .needsTable(2)
                  .store(S::whole<&FightTermDataProxy::setData>)
                  .raise(D::EVENT_TERM_FIGHT_DATA)},
         // Out of the team, a push that carries nothing to read.
-        {30, ReplyRule::unchecked().raise(D::EVENT_TERM_OUT)},
+        {World::TEAM_OUT, ReplyRule::unchecked().raise(D::EVENT_TERM_OUT)},
         // Auto-battle; a failed state reply is dropped without a word.
-        {38, ReplyRule::reply().raise(D::EVENT_AUTOBATTLE_START_SUCCESS)},
-        {39, ReplyRule::reply().raise(D::EVENT_AUTOBATTLE_END_SUCCESS)},
-        {40, ReplyRule::reply()
+        {World::START_AUTO_BATTLE, ReplyRule::reply().raise(D::EVENT_AUTOBATTLE_START_SUCCESS)},
+        {World::STOP_AUTO_BATTLE, ReplyRule::reply().raise(D::EVENT_AUTOBATTLE_END_SUCCESS)},
+        {World::AUTO_BATTLE_STATE, ReplyRule::reply()
                  .noText()
                  .store(S::whole<&AnnouncementProxy::autoBattleInfo>)
                  .raise(D::EVENT_GET_AUTOBATTLE_INFO_SUCCESS)},

@@ -6,34 +6,29 @@
 #include "commands/ReplyStore.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 using S = ReplyStore;
-
-namespace {
-
-constexpr std::uint32_t PLAYER_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS = 6;
-
-}  // namespace
 
 void Received_203::execute(const SocketEnginePackage& package) { operations().execute(package); }
 
 const OperationTable& Received_203::operations() {
     static const OperationTable table{
         // The building list, a push of one table: [id "B13", asset code, level] per building.
-        {1, ReplyRule::unchecked()
+        {Building::BUILDINGS, ReplyRule::unchecked()
                 .needsTable(0)
                 .store(S::field<0, &PlayerProxy::Buildings>)
                 .raise(D::EVENT_BUILDINGS_UPDATE)},
         // Upgrade information: duration, cost, whether it may start, the next level's text.
-        {2, ReplyRule::reply()
+        {Building::UPGRADE_INFO, ReplyRule::reply()
                 .store(S::from<2, &SystermProxy::currBuidingData>)
                 .raise(D::EVENT_BUIDING_UPGRADE_DATA_UPDATA)},
         // An upgrade started: its level arrives with the next building list.
-        {3, ReplyRule::reply().request(PLAYER_FAMILY, COOLDOWNS)},
+        {Building::UPGRADE, ReplyRule::reply().request(Player::FAMILY, Player::COOLDOWNS)},
     };
     return table;
 }

@@ -13,11 +13,13 @@
 #include "models/train/HeroIdEcho.h"
 #include "models/train/TrainDataIos.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 #include "utils/RecordList.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 using S = ReplyStore;
@@ -25,8 +27,6 @@ using T = TrainDataProxy;
 
 namespace {
 
-constexpr std::uint32_t FAMILY = 204;
-constexpr std::uint32_t SHORT_HERO_LIST = 1;
 
 // Tables that the training state reply carries: the durations and the experience modes.
 constexpr std::size_t DURATIONS = 14;
@@ -66,7 +66,7 @@ void Received_204::execute(const SocketEnginePackage& package) { operations().ex
 
 const OperationTable& Received_204::operations() {
     static const OperationTable table{
-        {1, ReplyRule::reply()
+        {Hero::SHORT_HERO_LIST, ReplyRule::reply()
                 .noText()
                 .needsTable(2)
                 .store({
@@ -80,33 +80,33 @@ const OperationTable& Received_204::operations() {
                     S::field<10, &T::buyDeployNumSpace>,
                 })
                 .raise(D::EVENT_GET_HERO_LIST)},
-        {2, &Received_204::execute_002},
-        {3, &Received_204::execute_003},
+        {Hero::DETAILS, &Received_204::execute_002},
+        {Hero::TRAINING_STATE, &Received_204::execute_003},
         // Accepted and ignored.
-        {4, ReplyRule::unchecked()},
-        {5, &Received_204::execute_005},
-        {6, done(D::EVENT_START_HERO_TRAIN)},
-        {7, ReplyRule::reply()
+        {Hero::IGNORED, ReplyRule::unchecked()},
+        {Hero::POWER_UP_STATE, &Received_204::execute_005},
+        {Hero::START_TRAIN, done(D::EVENT_START_HERO_TRAIN)},
+        {Hero::HIRE_LIST, ReplyRule::reply()
                 .needsTable(2)
                 .store(S::records<2, &T::UnDeployHeros, &HeroInfo::fromHireRow>)
                 .raise(D::EVENT_GET_UNDEPLOY_HERO_LIST)},
         // Hiring and dismissing change the own heroes: the short list is asked for first.
-        {8, ReplyRule::reply().request(FAMILY, SHORT_HERO_LIST).raise(D::EVENT_DEPLOY_HERO)},
-        {9, ReplyRule::reply().request(FAMILY, SHORT_HERO_LIST).raise(D::EVENT_UNDEPLOY_HERO)},
-        {10, done(D::EVENT_CHANGE_TRAIN_EXP_MODE)},
-        {11, &Received_204::execute_011},
-        {12, done(D::EVNET_NOT_CHANGE_3D)},
-        {13, done(D::EVENT_CHANGE_3D)},
-        {14, done(D::EVENT_RETRAIN_HERO)},
-        {15, done(D::EVENT_BUY_TRAIN_QUEUE)},
-        {16, done(D::EVENT_STOP_TRAIN)},
+        {Hero::HIRE, ReplyRule::reply().request(Hero::FAMILY, Hero::SHORT_HERO_LIST).raise(D::EVENT_DEPLOY_HERO)},
+        {Hero::DISMISS, ReplyRule::reply().request(Hero::FAMILY, Hero::SHORT_HERO_LIST).raise(D::EVENT_UNDEPLOY_HERO)},
+        {Hero::CHANGE_TRAIN_MODE, done(D::EVENT_CHANGE_TRAIN_EXP_MODE)},
+        {Hero::POWER_UP_ROLL, &Received_204::execute_011},
+        {Hero::KEEP_POWER_UP, done(D::EVNET_NOT_CHANGE_3D)},
+        {Hero::TAKE_POWER_UP, done(D::EVENT_CHANGE_3D)},
+        {Hero::RETRAIN, done(D::EVENT_RETRAIN_HERO)},
+        {Hero::BUY_TRAIN_PLACE, done(D::EVENT_BUY_TRAIN_QUEUE)},
+        {Hero::STOP_TRAIN, done(D::EVENT_STOP_TRAIN)},
         // The training panel reads the outcome whatever it was.
-        {17, ReplyRule::reply()
+        {Hero::INSPIRE, ReplyRule::reply()
                  .store(S::strict<0, &CollectionProxy::inspireResult>)
                  .raise(D::EVENT_INSPIRE_HERO)
                  .alsoOnFailure()},
-        {18, &Received_204::execute_018},
-        {19, ReplyRule::reply()
+        {Hero::COMBAT_VALUES, &Received_204::execute_018},
+        {Hero::TRAINING_HEROES, ReplyRule::reply()
                  .noText()
                  .needsTable(6)
                  .store({
@@ -117,23 +117,23 @@ const OperationTable& Received_204::operations() {
                      S::records<6, &TrainDataIos::trainArray, &HeroInfo::fromTrainingRow>,
                  })
                  .raise(D::EVENT_GET_TRAINHERO_LIST)},
-        {20, ReplyRule::reply()
+        {Hero::COMBAT_LIST, ReplyRule::reply()
                  .noText()
                  .needsTable(2)
                  .store(S::records<2, &T::heros, &HeroInfo::fromCombatListRow>)
                  .raise(D::EVENT_GET_HERO_LIST)},
-        {21, ReplyRule::reply()
+        {Hero::UNTRAINED_HEROES, ReplyRule::reply()
                  .noText()
                  .needsTable(2)
                  .needsTable(3)
                  .store(&storeUntrained)
                  .raise(D::EVENT_GET_UNTRAINHERO_LIST)},
-        {22, ReplyRule::reply()
+        {Hero::ALL_HEROES, ReplyRule::reply()
                  .needsTable(2)
                  .needsTable(3)
                  .store(&storeAllHeroes)
                  .raise(D::EVENT_GET_ALLDEPLOY_HERO_LIST)},
-        {24, ReplyRule::reply()
+        {Hero::FULL_HERO_LIST, ReplyRule::reply()
                  .needsTable(2)
                  .store({
                      S::records<2, &T::heros, &HeroInfo::fromFullListRow>,
@@ -148,7 +148,7 @@ const OperationTable& Received_204::operations() {
                      S::field<9, &T::buyDeployNumSpace>,
                  })
                  .raise(D::IOS_EVENT_GET_HERO_LIST)},
-        {25, ReplyRule::reply()
+        {Hero::BUY_SEAT, ReplyRule::reply()
                  .store({
                      S::field<2, &T::CurrDeployNum>,
                      S::field<3, &T::CanDeployNum>,

@@ -6,19 +6,17 @@
 #include "commands/ReplyStore.h"
 #include "models/CollectionProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 using S = ReplyStore;
 using C = CollectionProxy;
 
 namespace {
 
-constexpr std::uint32_t FAMILY = 205;
-constexpr std::uint32_t LEVY_DATA = 1;
-constexpr std::uint32_t MARKET_DATA = 6;
-constexpr std::uint32_t EVENT_DATA = 21;
 
 // "You collected {0} free soldiers!"
 constexpr std::string_view SOLDIERS_COLLECTED = "2012,23046";
@@ -30,16 +28,16 @@ void Received_205::execute(const SocketEnginePackage& package) { operations().ex
 const OperationTable& Received_205::operations() {
     static const OperationTable table{
         // Levy.
-        {1, ReplyRule::reply().store(S::from<2, &C::upCollectiondataInfo>).raise(D::EVENT_COLLECTION_UPDATE)},
-        {2, ReplyRule::reply().request(FAMILY, LEVY_DATA).confirmText(1)},
-        {3, ReplyRule::reply().request(FAMILY, LEVY_DATA).confirmText(1)},
+        {Collection::LEVY_DATA, ReplyRule::reply().store(S::from<2, &C::upCollectiondataInfo>).raise(D::EVENT_COLLECTION_UPDATE)},
+        {Collection::LEVY, ReplyRule::reply().request(Collection::FAMILY, Collection::LEVY_DATA).confirmText(1)},
+        {Collection::EXTRA_TAX, ReplyRule::reply().request(Collection::FAMILY, Collection::LEVY_DATA).confirmText(1)},
         // The levy event's outcome is shown before the levy data is asked for.
-        {9, ReplyRule::reply().confirmText(2).request(FAMILY, LEVY_DATA)},
-        {23, ReplyRule::reply().request(FAMILY, LEVY_DATA)},
+        {Collection::ANSWER, ReplyRule::reply().confirmText(2).request(Collection::FAMILY, Collection::LEVY_DATA)},
+        {Collection::BOOST, ReplyRule::reply().request(Collection::FAMILY, Collection::LEVY_DATA)},
         // Soldiers.
-        {4, ReplyRule::reply().confirm(SOLDIERS_COLLECTED, 2).raise(D::EVENT_GET_SOLDIER_CHANGE)},
-        {5, ReplyRule::unchecked().store(S::whole<&C::collectionSoliders>).raise(D::EVENT_COLLECTION_SOLIDERS)},
-        {8, ReplyRule::reply()
+        {Collection::COLLECT, ReplyRule::reply().confirm(SOLDIERS_COLLECTED, 2).raise(D::EVENT_GET_SOLDIER_CHANGE)},
+        {Collection::ENLIST, ReplyRule::unchecked().store(S::whole<&C::collectionSoliders>).raise(D::EVENT_COLLECTION_SOLIDERS)},
+        {Collection::SOLDIER_DATA, ReplyRule::reply()
                 .store({
                     S::strict<2, &SystermProxy::maxSoldiers>,
                     S::strict<3, &SystermProxy::numSoldiersPre>,
@@ -48,39 +46,39 @@ const OperationTable& Received_205::operations() {
                 })
                 .raise(D::EVENT_GET_SOLDEER_DATA)},
         // Grain market.
-        {6, ReplyRule::reply().store(S::from<2, &C::providenUpdata>).raise(D::EVENT_COLECTION_PROVIDENUPDATA)},
-        {7, ReplyRule::reply().request(FAMILY, MARKET_DATA)},
+        {Collection::MARKET_DATA, ReplyRule::reply().store(S::from<2, &C::providenUpdata>).raise(D::EVENT_COLECTION_PROVIDENUPDATA)},
+        {Collection::TRADE, ReplyRule::reply().request(Collection::FAMILY, Collection::MARKET_DATA)},
         // Dispatch: stored whole, the dispatch tab tests them.
-        {10, ReplyRule::unchecked().store(S::whole<&C::accredList>).raise(D::EVENT_COLLECTION_ACCREDITA_LIST)},
-        {11, ReplyRule::unchecked().store(S::whole<&C::accredBack>).raise(D::EVENT_COLLECTION_ACCREDITA_BACK)},
-        {12, ReplyRule::unchecked()
+        {Collection::DISPATCH_LIST, ReplyRule::unchecked().store(S::whole<&C::accredList>).raise(D::EVENT_COLLECTION_ACCREDITA_LIST)},
+        {Collection::DISPATCH, ReplyRule::unchecked().store(S::whole<&C::accredBack>).raise(D::EVENT_COLLECTION_ACCREDITA_BACK)},
+        {Collection::TAKE_FIND, ReplyRule::unchecked()
                  .store(S::whole<&C::accredGetEquipBack>)
                  .raise(D::EVENT_COLLECTION_ACCREDITA_GET_GOOD)},
-        {13, ReplyRule::unchecked()
+        {Collection::SELL_FIND, ReplyRule::unchecked()
                  .store(S::whole<&C::accredSellBack>)
                  .raise(D::EVENT_COLLECTION_ACCREDITA_SELL_GOOD)},
         // Caravans: the reply to sending one, and pushes that no screen reads.
-        {16, ReplyRule::unchecked().store(S::whole<&C::carvanBack>).raise(D::EVENT_COLLECTION_CARAVAN_CARAVAN)},
-        {14, ReplyRule::unchecked().store(S::whole<&C::caravanData>).raise(D::EVENT_COLLECTION_CARAVAN_DATA)},
-        {15, ReplyRule::unchecked()
+        {Collection::SEND_CARAVAN, ReplyRule::unchecked().store(S::whole<&C::carvanBack>).raise(D::EVENT_COLLECTION_CARAVAN_CARAVAN)},
+        {Collection::CARAVAN_DATA, ReplyRule::unchecked().store(S::whole<&C::caravanData>).raise(D::EVENT_COLLECTION_CARAVAN_DATA)},
+        {Collection::CARAVAN_PASS_CHANGE, ReplyRule::unchecked()
                  .store(S::whole<&C::caravanPassChange>)
                  .raise(D::EVENT_COLLECTION_CARAVAN_PASSCHANGE)},
-        {17, ReplyRule::unchecked()
+        {Collection::CARAVAN_ACCEPT, ReplyRule::unchecked()
                  .store(S::whole<&C::caravanAcceptBack>)
                  .raise(D::EVENT_COLLECTION_CARAVAN_ACCEPT_APPLAYER)},
-        {18, ReplyRule::unchecked()
+        {Collection::CARAVAN_REFUSE, ReplyRule::unchecked()
                  .store(S::whole<&C::caravanRefuseBack>)
                  .raise(D::EVENT_COLLECTION_CARAVAN_REFRESH_APPLAYER)},
-        {19, ReplyRule::unchecked()
+        {Collection::CARAVAN_CANCEL, ReplyRule::unchecked()
                  .store(S::whole<&C::caravanCancelApplay>)
                  .raise(D::EVENT_COLLECTION_CARAVAN_CANCEL_APPLAY)},
-        {20, ReplyRule::unchecked().store(S::whole<&C::forcePass>).raise(D::EVENT_COLLECTION_CARAVAN_FORCE_PASS)},
+        {Collection::FORCE_PASS, ReplyRule::unchecked().store(S::whole<&C::forcePass>).raise(D::EVENT_COLLECTION_CARAVAN_FORCE_PASS)},
         // The limited-time event: the claim asks for the event data before it is told.
-        {21, ReplyRule::reply().store(S::from<2, &SystermProxy::actionInfo>).raise(D::EVENT_GET_ACTION_DATA_SUCESS)},
-        {22, ReplyRule::reply().request(FAMILY, EVENT_DATA).raise(D::EVENT_GET_ACTION_REWARD_SUCESS)},
+        {Collection::EVENT_DATA, ReplyRule::reply().store(S::from<2, &SystermProxy::actionInfo>).raise(D::EVENT_GET_ACTION_DATA_SUCESS)},
+        {Collection::CLAIM_EVENT, ReplyRule::reply().request(Collection::FAMILY, Collection::EVENT_DATA).raise(D::EVENT_GET_ACTION_REWARD_SUCESS)},
         // Worship; its data reply takes any true value as success.
-        {24, ReplyRule::looseReply().store(S::whole<&SystermProxy::worshipData>).raise(D::EVENT_GET_WORSHIP_SUCESS)},
-        {25, ReplyRule::reply()
+        {Collection::WORSHIP_DATA, ReplyRule::looseReply().store(S::whole<&SystermProxy::worshipData>).raise(D::EVENT_GET_WORSHIP_SUCESS)},
+        {Collection::WORSHIP, ReplyRule::reply()
                  .store(S::whole<&SystermProxy::worshipSuccessData>)
                  .raise(D::EVENT_WORSHIP_SUCCESS_DATA)},
     };

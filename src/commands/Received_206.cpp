@@ -9,9 +9,11 @@
 #include "commands/ReplyStore.h"
 #include "events/TechnologyEvent.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 using S = ReplyStore;
@@ -28,25 +30,25 @@ void Received_206::execute(const SocketEnginePackage& package) { operations().ex
 
 const OperationTable& Received_206::operations() {
     static const OperationTable table{
-        {1, ReplyRule::reply()
+        {Army::TECH_LIST, ReplyRule::reply()
                 .needsTable(2)
                 .store(S::records<2, &T::techs, &Technology::fromRow>)
                 .raise(D::EVENT_GET_TECH_LIST)},
-        {2, &Received_206::execute_002},
-        {3, ReplyRule::reply()
+        {Army::RESEARCH, &Received_206::execute_002},
+        {Army::FORMATION_LIST, ReplyRule::reply()
                 .needsTable(2)
                 .store(S::records<2, &T::Formations, &Formation::fromRow>)
                 .raise(D::EVENT_GET_ALL_FORMATION_INFO)},
-        {4, ReplyRule::reply()
+        {Army::FORMATION_BLOCKS, ReplyRule::reply()
                 .needsTable(2)
                 .needsTable(3)
                 .store(&storeBlocks)
                 .raise(D::EVENT_GET_FORMATION_INFO)},
-        {5, ReplyRule::reply().raise(D::EVENT_SET_DEFAULT_FORMATION)},
-        {6, ReplyRule::reply().raise(D::EVENT_CHANGE_HERO_POSITION)},
+        {Army::SET_DEFAULT, ReplyRule::reply().raise(D::EVENT_SET_DEFAULT_FORMATION)},
+        {Army::PLACE_HERO, ReplyRule::reply().raise(D::EVENT_CHANGE_HERO_POSITION)},
         // A push, told to the formation screen as 6 is.
-        {7, ReplyRule::reply().raise(D::EVENT_CHANGE_HERO_POSITION)},
-        {8, ReplyRule::reply()
+        {Army::HERO_MOVED, ReplyRule::reply().raise(D::EVENT_CHANGE_HERO_POSITION)},
+        {Army::OWN_HEROES, ReplyRule::reply()
                 .needsTable(2)
                 .store(S::records<2, &T::heroTrain, &HeroInfo::fromArmyRow>)
                 .raise(D::EVENT_GET_OWN_HERO)},

@@ -8,6 +8,7 @@
 #include "commands/ReplyStore.h"
 #include "models/CollectionProxy.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 #include "utils/RecordList.h"
 
@@ -15,6 +16,7 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 using S = ReplyStore;
@@ -41,44 +43,44 @@ void Received_207::execute(const SocketEnginePackage& package) { operations().ex
 
 const OperationTable& Received_207::operations() {
     static const OperationTable table{
-        {2, kept<&C::strengthEquipBack>(D::EVENT_STORAGE_EQUIPSTRENGTHBACK)},
-        {3, kept<&C::equipDegraBack>(D::EVENT_STORAGE_EQUIP_DEGRABACK)},
-        {4, kept<&C::equipStengthBindBack>(D::EVENT_STRENG_BIND)},
-        {5, kept<&C::equipStrengthUpbindBack>(D::EVENT_STRENG_UNBIND)},
-        {6, kept<&C::equipCanelStorageBindBack>(D::EVENT_STRENG_CANCERUNBIND)},
-        {7, kept<&C::storageupdatelist>(D::EVENT_STORAGE_GOODSLIST)},
-        {8, kept<&C::buyplacereturn>(D::EVENT_STORAGE_BUYPLACEBACK)},
-        {9, kept<&C::sellequipback>(D::EVENT_STORAGE_SELLEQUIPBACK)},
-        {10, kept<&C::claimTempEquipBack>(D::EVENT_STORAGE_CLAIM_TEMP_EQUIP)},
-        {11, &Received_207::execute_011},
-        {12, ReplyRule::reply()
+        {Store::ENHANCE, kept<&C::strengthEquipBack>(D::EVENT_STORAGE_EQUIPSTRENGTHBACK)},
+        {Store::DEGRADE, kept<&C::equipDegraBack>(D::EVENT_STORAGE_EQUIP_DEGRABACK)},
+        {Store::BIND, kept<&C::equipStengthBindBack>(D::EVENT_STRENG_BIND)},
+        {Store::UNBIND, kept<&C::equipStrengthUpbindBack>(D::EVENT_STRENG_UNBIND)},
+        {Store::CANCEL_UNBIND, kept<&C::equipCanelStorageBindBack>(D::EVENT_STRENG_CANCERUNBIND)},
+        {Store::WAREHOUSE_LIST, kept<&C::storageupdatelist>(D::EVENT_STORAGE_GOODSLIST)},
+        {Store::BUY_SLOT, kept<&C::buyplacereturn>(D::EVENT_STORAGE_BUYPLACEBACK)},
+        {Store::SELL, kept<&C::sellequipback>(D::EVENT_STORAGE_SELLEQUIPBACK)},
+        {Store::CLAIM, kept<&C::claimTempEquipBack>(D::EVENT_STORAGE_CLAIM_TEMP_EQUIP)},
+        {Store::HERO_ITEMS, &Received_207::execute_011},
+        {Store::WEARABLE, ReplyRule::reply()
                  .needsTable(2)
                  .store(S::records<2, &T::CanUseEquipments, &Equipment::fromWearableRow>)
                  .raise(D::EVENT_GET_AVARIBLE_EQUIP)},
-        {13, ReplyRule::reply().raise(D::EVENT_USE_EQUIP)},
-        {14, ReplyRule::reply().raise(D::EVENT_UNUSE_EQUIP)},
-        {15, kept<&C::shopupdatelist>(D::EVENT_STORAGE_SHOPLIST)},
-        {16, kept<&C::marketdatelist>(D::EVENT_STORAGE_MARKET)},
-        {17, kept<&C::buyequipback>(D::EVENT_STORAGE_BUY_EQUIPBACK)},
-        {18, kept<&C::buyMarketEquipBack>(D::EVENT_STORAGE_BUY_MARKET_EQUIPBACK)},
+        {Store::EQUIP, ReplyRule::reply().raise(D::EVENT_USE_EQUIP)},
+        {Store::UNEQUIP, ReplyRule::reply().raise(D::EVENT_UNUSE_EQUIP)},
+        {Store::SHOP_LIST, kept<&C::shopupdatelist>(D::EVENT_STORAGE_SHOPLIST)},
+        {Store::MARKET_LIST, kept<&C::marketdatelist>(D::EVENT_STORAGE_MARKET)},
+        {Store::BUY_SHOP, kept<&C::buyequipback>(D::EVENT_STORAGE_BUY_EQUIPBACK)},
+        {Store::BUY_MARKET, kept<&C::buyMarketEquipBack>(D::EVENT_STORAGE_BUY_MARKET_EQUIPBACK)},
         // A failure is told after its text too, so the panel that asked stops waiting for it.
-        {19, ReplyRule::reply()
+        {Store::DETAILS, ReplyRule::reply()
                  .store(&storeDetails)
                  .raise(D::EVENT_EQUIPMENT_INFO)
                  .raiseAfterText(D::EVENT_EQUIPMENT_INFO_FAILED)},
-        {20, kept<&C::storageupdata>(D::EVENT_STORAGE_STORAGEDATA)},
+        {Store::ENHANCE_LIST, kept<&C::storageupdata>(D::EVENT_STORAGE_STORAGEDATA)},
         // The enchant list is kept only when good, so a failure leaves the last good one.
-        {21, ReplyRule::reply().store(S::whole<&C::enchantUpdateList>).raise(D::EVENT_ENCHANT_ITEM_GET)},
+        {Store::ENCHANT_LIST, ReplyRule::reply().store(S::whole<&C::enchantUpdateList>).raise(D::EVENT_ENCHANT_ITEM_GET)},
         // The enchant result is alerted when it failed, and kept and told either way.
-        {22, ReplyRule::reply()
+        {Store::ENCHANT, ReplyRule::reply()
                  .store(S::whole<&C::enchantResult>)
                  .raise(D::EVENT_ENCHANT_RESULT)
                  .alsoOnFailure()},
-        {23, ReplyRule::reply()
+        {Store::DISENCHANT, ReplyRule::reply()
                  .store(S::field<2, &C::disenchantBerylsGot>)
                  .raise(D::EVENT_DISENCHANT_RESULT)},
         // The outcome of a reverse is a text, in field 1.
-        {24, ReplyRule::reply().store(S::field<1, &C::reverseBerylsGot>).raise(D::EVENT_REVERSE_RESULT)},
+        {Store::REVERSE, ReplyRule::reply().store(S::field<1, &C::reverseBerylsGot>).raise(D::EVENT_REVERSE_RESULT)},
     };
     return table;
 }

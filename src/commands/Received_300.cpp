@@ -7,9 +7,11 @@
 #include "commands/ReplyRule.h"
 #include "commands/ReplyStore.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 using S = ReplyStore;
 
@@ -17,15 +19,15 @@ void Received_300::execute(const SocketEnginePackage& package) { operations().ex
 
 const OperationTable& Received_300::operations() {
     static const OperationTable table{
-        {1, &Received_300::execute_001},
+        {Mail::NEW_MAIL, &Received_300::execute_001},
         // The mail list and the send reply: the mail screens read the flag.
-        {2, ReplyRule::unchecked().store(S::whole<&CollectionProxy::getMailList>).raise(D::EVENT_MAIL_GETMAILLIST)},
-        {3, ReplyRule::reply().store(S::whole<&CollectionProxy::openMailback>).raise(D::EVENT_OPENMAILBACK)},
-        {4, ReplyRule::reply().store(S::whole<&CollectionProxy::saveMailBack>).raise(D::EVENT_SAVEMAILBACK)},
-        {5, ReplyRule::reply().raise(D::EVENT_DELETEMAILBACK)},
-        {6, ReplyRule::unchecked().store(S::whole<&CollectionProxy::sendMailBack>).raise(D::EVENT_SENDMAILBACK)},
+        {Mail::GET_MAIL_LIST, ReplyRule::unchecked().store(S::whole<&CollectionProxy::getMailList>).raise(D::EVENT_MAIL_GETMAILLIST)},
+        {Mail::OPEN_MAIL, ReplyRule::reply().store(S::whole<&CollectionProxy::openMailback>).raise(D::EVENT_OPENMAILBACK)},
+        {Mail::SAVE_MAIL, ReplyRule::reply().store(S::whole<&CollectionProxy::saveMailBack>).raise(D::EVENT_SAVEMAILBACK)},
+        {Mail::DELETE_MAIL, ReplyRule::reply().raise(D::EVENT_DELETEMAILBACK)},
+        {Mail::SEND_MAIL, ReplyRule::unchecked().store(S::whole<&CollectionProxy::sendMailBack>).raise(D::EVENT_SENDMAILBACK)},
         // Sent unasked; accepted and ignored.
-        {7, ReplyRule::unchecked()},
+        {Mail::IGNORED, ReplyRule::unchecked()},
     };
     return table;
 }

@@ -10,10 +10,12 @@
 #include "models/SystermProxy.h"
 #include "models/fight/FightAreaDataProxy.h"
 #include "models/fight/FightGoldDataProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 using S = ReplyStore;
@@ -59,45 +61,45 @@ void Received_302::execute(const SocketEnginePackage& package) { operations().ex
 const OperationTable& Received_302::operations() {
     static const OperationTable table{
         // Region war room.
-        {1, room()},
-        {2, joinOrLeave()},
-        {3, &Received_302::execute_003},
-        {4, inspired()},
-        {5, leaveRoom()},
+        {War::AREA_ROOM, room()},
+        {War::AREA_JOIN_OR_LEAVE, joinOrLeave()},
+        {War::AREA_INSPIRE, &Received_302::execute_003},
+        {War::AREA_INSPIRED, inspired()},
+        {War::AREA_LEAVE_ROOM, leaveRoom()},
         // Farm war room.
-        {6, room()},
-        {7, &Received_302::execute_003},
-        {8, inspired()},
-        {9, leaveRoom()},
-        {10, joinOrLeave()},
+        {War::FOOD_ROOM, room()},
+        {War::FOOD_INSPIRE, &Received_302::execute_003},
+        {War::FOOD_INSPIRED, inspired()},
+        {War::FOOD_LEAVE_ROOM, leaveRoom()},
+        {War::FOOD_JOIN_OR_LEAVE, joinOrLeave()},
         // Gold-mine war.
-        {11, &Received_302::execute_011},
-        {12, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_OUTWAR)},
-        {13, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_MOVE_OR_ATT)},
-        {14, ReplyRule::reply().store(S::field<2, &FightGoldDataProxy::reseiveGold>).raise(D::EVENT_GOLD_WAR_GET_GOLD)},
-        {15, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_USE_EVENT)},
-        {16, ReplyRule::reply()
+        {War::GOLD_ENTER, &Received_302::execute_011},
+        {War::GOLD_LEAVE, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_OUTWAR)},
+        {War::GOLD_MOVE_OR_ATTACK, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_MOVE_OR_ATT)},
+        {War::GOLD_MINE, ReplyRule::reply().store(S::field<2, &FightGoldDataProxy::reseiveGold>).raise(D::EVENT_GOLD_WAR_GET_GOLD)},
+        {War::GOLD_USE_COMMAND, ReplyRule::reply().raise(D::EVENT_GOLD_WAR_USE_EVENT)},
+        {War::GOLD_INSPIRE, ReplyRule::reply()
                  .store({S::loose<2, &FightGoldDataProxy::inspireSucess>, S::field<1, &FightGoldDataProxy::inspireResult>})
                  .raise(D::EVENT_GOLD_WAR_INSPIRE)},
         // Pushes: a fight (the window plays its units and steps), the war map, the own state
         // (its commands and the mines to move to and to attack) and the end of the war.
-        {17, ReplyRule::unchecked()
+        {War::GOLD_FIGHT, ReplyRule::unchecked()
                  .needsTable(4)
                  .needsTable(5)
                  .store(S::whole<&FightGoldDataProxy::fightData>)
                  .raise(D::EVENT_GOLD_WAR_WARDATA)},
-        {18, ReplyRule::unchecked()
+        {War::GOLD_WAR_MAP, ReplyRule::unchecked()
                  .needsTable(0)
                  .store(S::whole<&FightGoldDataProxy::goldWarData>)
                  .raise(D::EVENT_GOLD_WAR_GOLDWARDATA)},
-        {19, ReplyRule::unchecked()
+        {War::GOLD_WAR_STATE, ReplyRule::unchecked()
                  .needsTable(15)
                  .needsTable(16)
                  .needsTable(17)
                  .store(S::whole<&FightGoldDataProxy::warPersonData>)
                  .raise(D::EVENT_GOLD_WAR_WARPERSONDATA)},
-        {20, ReplyRule::unchecked().raise(D::EVENT_GOLD_WAR_WAROVER)},
-        {21, ReplyRule::reply()
+        {War::GOLD_WAR_OVER, ReplyRule::unchecked().raise(D::EVENT_GOLD_WAR_WAROVER)},
+        {War::GOLD_COMMAND_TARGETS, ReplyRule::reply()
                  .inBox()
                  .needsTable(2)
                  .store(S::field<2, &FightGoldDataProxy::eventData>)

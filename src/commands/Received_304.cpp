@@ -6,9 +6,11 @@
 #include "commands/ReplyStore.h"
 #include "models/AnnouncementProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 using S = ReplyStore;
 
@@ -23,17 +25,17 @@ void Received_304::execute(const SocketEnginePackage& package) { operations().ex
 
 const OperationTable& Received_304::operations() {
     static const OperationTable table{
-        {1, ReplyRule::reply()
+        {Announcement::BOARD, ReplyRule::reply()
                 .store(S::from<2, &AnnouncementProxy::announcementData>)
                 .raise(D::EVENT_ANNOUNCEMENT_DATA_SUCESS)},
-        {2, ReplyRule::reply()
+        {Announcement::CLAIM, ReplyRule::reply()
                 .store(S::whole<&AnnouncementProxy::receive>)
                 .raise(D::EVENT_ANNOUNCEMENT_RECEIVE_LOGIN_REWORD)},
-        {3, ReplyRule::reply()
+        {Announcement::BUY_BENEFIT, ReplyRule::reply()
                 .store(S::whole<&AnnouncementProxy::buyFuli>)
                 .raise(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI)},
         // Minutes to the next online reward (-1: none), its name and its count.
-        {4, ReplyRule::reply()
+        {Announcement::ONLINE_REWARD, ReplyRule::reply()
                 .needsFields(ONLINE_REWARD_FIELDS)
                 .store({S::field<2, &SystermProxy::setOnlineRewardTime>, S::strict<3, &SystermProxy::onlineRewardName>,
                         S::field<4, &SystermProxy::onlineRewardNum>})

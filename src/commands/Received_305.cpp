@@ -9,11 +9,13 @@
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/weave/WeaveDataProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using C = CollectionProxy;
 using D = GameDefine;
@@ -22,12 +24,6 @@ using W = WeaveDataProxy;
 
 namespace {
 
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t MERCHANTS = 1;
-constexpr std::uint32_t TRADE_DATA = 4;
-constexpr std::uint32_t BASE_DATA = 8;
-constexpr std::uint32_t TEAMS = 9;
-constexpr std::uint32_t SMELTING_DATA = 21;
 
 // The smelting data's skills, ores and partner faces.
 constexpr std::size_t SKILLS = 13;
@@ -44,40 +40,40 @@ void Received_305::execute(const SocketEnginePackage& package) { operations().ex
 const OperationTable& Received_305::operations() {
     static const OperationTable table{
         // Consortium.
-        {1, reply().store(S::from<2, &C::businessLeagueData>).raise(D::EVENT_BUSINESSlEAGUE_DATA)},
-        {2, reply().request(FAMILY, MERCHANTS).raise(D::EVENT_HIREBUSINESSMAN_BACK)},
-        {3, reply().request(FAMILY, MERCHANTS).raise(D::EVENT_BUSINESSMAN_ALL_OPEN)},
+        {Govern::MERCHANTS, reply().store(S::from<2, &C::businessLeagueData>).raise(D::EVENT_BUSINESSlEAGUE_DATA)},
+        {Govern::HIRE, reply().request(Govern::FAMILY, Govern::MERCHANTS).raise(D::EVENT_HIREBUSINESSMAN_BACK)},
+        {Govern::HIRE_ALL, reply().request(Govern::FAMILY, Govern::MERCHANTS).raise(D::EVENT_BUSINESSMAN_ALL_OPEN)},
         // Zeppelin trade.
-        {4, reply().store(S::from<2, &C::associationData>).raise(D::EVENT_ASSOCIATION_NEWS)},
-        {5, reply().request(FAMILY, TRADE_DATA)},
-        {6, reply().store(S::from<2, &C::tradeSuccessData>).raise(D::EVENT_TRADE_SUCCESS).request(FAMILY, TRADE_DATA)},
-        {7, reply().request(FAMILY, TRADE_DATA)},
+        {Govern::TRADE_DATA, reply().store(S::from<2, &C::associationData>).raise(D::EVENT_ASSOCIATION_NEWS)},
+        {Govern::REFRESH, reply().request(Govern::FAMILY, Govern::TRADE_DATA)},
+        {Govern::TRADE, reply().store(S::from<2, &C::tradeSuccessData>).raise(D::EVENT_TRADE_SUCCESS).request(Govern::FAMILY, Govern::TRADE_DATA)},
+        {Govern::BUY_CHANCES, reply().request(Govern::FAMILY, Govern::TRADE_DATA)},
         // Smelting.
-        {21, reply()
+        {Govern::SMELTING_DATA, reply()
                  .needsTable(SKILLS)
                  .needsTable(ORES)
                  .needsTable(FACES)
                  .store(S::whole<&W::skillData>)
                  .raise(D::EVENT_GET_WEAVE_DATA)
                  .raise(D::EVENT_SMELT_REFRESH_SMELT_NUMBER)},
-        {22, reply().needsTable(2).store(S::field<2, &W::memberData>).raise(D::EVENT_SMELTING_MEMBER_DATA)},
+        {Govern::MEMBERS, reply().needsTable(2).store(S::field<2, &W::memberData>).raise(D::EVENT_SMELTING_MEMBER_DATA)},
         // The smelting tab enables its Smelt button again on the event after a failure.
-        {23, reply().request(FAMILY, SMELTING_DATA).raiseAfterText(D::EVENT_SMELT_RUBY_NOT_ENOUGH)},
-        {18, &Received_305::execute_018},
-        {19, reply().request(FAMILY, SMELTING_DATA).confirm("2012,25081")},
-        {24, &Received_305::execute_024},
-        {20, reply().confirm("2012,25084").request(FAMILY, BASE_DATA).raise(D::EVENT_RETRAIN_SUCCESS)},
-        {8, reply().store(S::from<2, &W::weaveBaseData>).raise(D::EVENT_GET_WEAVE_DATA)},
+        {Govern::SMELT, reply().request(Govern::FAMILY, Govern::SMELTING_DATA).raiseAfterText(D::EVENT_SMELT_RUBY_NOT_ENOUGH)},
+        {Govern::SMELT_RESULT, &Received_305::execute_018},
+        {Govern::BUY_CHANCE, reply().request(Govern::FAMILY, Govern::SMELTING_DATA).confirm("2012,25081")},
+        {Govern::CHANGE_SKILL, &Received_305::execute_024},
+        {Govern::RETRAIN, reply().confirm("2012,25084").request(Govern::FAMILY, Govern::BASE_DATA).raise(D::EVENT_RETRAIN_SUCCESS)},
+        {Govern::BASE_DATA, reply().store(S::from<2, &W::weaveBaseData>).raise(D::EVENT_GET_WEAVE_DATA)},
         // Smelting teams.
-        {9, reply().needsTable(2).store(S::field<2, &W::parseTeamsData>).raise(D::EVENT_WEAVE_TEAM_CHANGE)},
-        {10, reply().request(FAMILY, TEAMS).raise(D::EVENT_CREATE_TEAM_SUCCESS)},
-        {11, reply().raise(D::EVENT_JOIN_TEAM_SUCCESS)},
-        {12, reply().raise(D::EVENT_LEAVE_SUCCESS)},
-        {13, ReplyRule::unchecked().needsTable(1).store(&Received_305::storeTeamMembers).raise(D::EVENT_MEMBER_INFO)},
-        {14, ReplyRule::unchecked().raise(D::EVENT_WEAVE_REMOVE)},
-        {15, &Received_305::execute_015},
-        {16, reply()},
-        {17, reply().request(FAMILY, TEAMS)},
+        {Govern::TEAMS, reply().needsTable(2).store(S::field<2, &W::parseTeamsData>).raise(D::EVENT_WEAVE_TEAM_CHANGE)},
+        {Govern::CREATE_TEAM, reply().request(Govern::FAMILY, Govern::TEAMS).raise(D::EVENT_CREATE_TEAM_SUCCESS)},
+        {Govern::JOINED_TEAM, reply().raise(D::EVENT_JOIN_TEAM_SUCCESS)},
+        {Govern::LEAVE, reply().raise(D::EVENT_LEAVE_SUCCESS)},
+        {Govern::TEAM_MEMBERS, ReplyRule::unchecked().needsTable(1).store(&Received_305::storeTeamMembers).raise(D::EVENT_MEMBER_INFO)},
+        {Govern::TEAM_GONE, ReplyRule::unchecked().raise(D::EVENT_WEAVE_REMOVE)},
+        {Govern::START, &Received_305::execute_015},
+        {Govern::UNASKED, reply()},
+        {Govern::DISMISS, reply().request(Govern::FAMILY, Govern::TEAMS)},
     };
     return table;
 }
@@ -85,8 +81,8 @@ const OperationTable& Received_305::operations() {
 // The teams and the base data are fetched again whatever the flag says; a failure's text comes
 // after the requests.
 void Received_305::execute_015(const Value& fields) {
-    Reply::request(FAMILY, TEAMS);
-    Reply::request(FAMILY, BASE_DATA);
+    Reply::request(Govern::FAMILY, Govern::TEAMS);
+    Reply::request(Govern::FAMILY, Govern::BASE_DATA);
     if (!FieldReader::succeeded(fields)) Reply::showFailure(fields, ReplyNotice::Kind::Box);
 }
 
@@ -110,7 +106,7 @@ void Received_305::execute_024(const Value& fields) {
         return;
     }
     ReplyNotice::box(Language::getLanguage(FieldReader::sameValue(fields[2], true) ? "2012,23096" : "2012,23097"));
-    Reply::request(FAMILY, SMELTING_DATA);
+    Reply::request(Govern::FAMILY, Govern::SMELTING_DATA);
 }
 
 void Received_305::storeTeamMembers(const Value& fields) {

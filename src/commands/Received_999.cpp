@@ -4,15 +4,17 @@
 #include "classes/GameApp.h"
 #include "commands/OperationTable.h"
 #include "commands/ReplyNotice.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 
 namespace kestoria {
 
+using namespace CommandCodes;
 void Received_999::execute(const SocketEnginePackage& package) { operations().execute(package); }
 
 const OperationTable& Received_999::operations() {
     static const OperationTable table{
-        {999, &Received_999::execute_999},
+        {ServerNotice::NOTICE, &Received_999::execute_999},
     };
     return table;
 }

@@ -30,6 +30,16 @@ std::string FieldReader::toText(const Value& v) { return v.isNull() ? std::strin
 
 std::int32_t FieldReader::toWhole(const Value& v) { return v.toInt(); }
 
+std::int64_t FieldReader::toWhole64(const Value& v) {
+    const double d = std::trunc(v.toNumber());
+    if (std::isnan(d)) return 0;
+    // 2^63 is the first double past the range; the lowest value is a double itself.
+    constexpr double LIMIT = 9223372036854775808.0;
+    if (d >= LIMIT) return std::numeric_limits<std::int64_t>::max();
+    if (d <= -LIMIT) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(d);
+}
+
 std::optional<std::int32_t> FieldReader::index(const Value& v, std::int32_t low, std::int32_t high) {
     // A text without a digit (empty, blank) converts to 0, which is no index.
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };

@@ -38,6 +38,9 @@ public:
     // Converted whole number: a text holding a number becomes it, a fraction is cut toward zero;
     // values outside the 32-bit range wrap as the original runtime's int() did; NaN gives 0.
     [[nodiscard]] static std::int32_t toWhole(const platform::Value& v);
+    // The same in 64 bits, for counts that may pass the 32-bit range: cut toward zero, NaN
+    // gives 0, and values beyond the 64-bit range are held at its ends.
+    [[nodiscard]] static std::int64_t toWhole64(const platform::Value& v);
 
     // An index that the server sends (a lane, a seat), converted: the whole number that the
     // value holds, as a number or a text, when it lies in [low, high]; none for anything else

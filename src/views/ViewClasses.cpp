@@ -15,6 +15,7 @@
 #include "views/conquest/NPCFightInfo.h"
 #include "views/create/CreateStep1.h"
 #include "views/create/CreateView.h"
+#include "views/dialog/DialogView.h"
 #include "views/enchant/EnchantBaseView.h"
 #include "views/enchant/EnchantView.h"
 #include "views/enchant/ReverseView.h"
@@ -41,11 +42,16 @@
 #include "views/hero/HeroPowerUpView.h"
 #include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTrainView.h"
+#include "views/leader/LeaderView.h"
 #include "views/loader/DataLoadView.h"
 #include "views/loader/LoadDataView.h"
 #include "views/login/LoginMainView.h"
 #include "views/login/LogoutView.h"
+#include "views/maid/MaidAutoTask.h"
 #include "views/maid/MaidBaseView.h"
+#include "views/maid/MaidGameInfo.h"
+#include "views/maid/MaidUpgrade.h"
+#include "views/maid/info/ChooseEventSreen.h"
 #include "views/mail/MailBaseView.h"
 #include "views/mail/MailListView.h"
 #include "views/mail/MailLookView.h"
@@ -73,6 +79,8 @@
 #include "views/system/SystemView.h"
 #include "views/term/TermView.h"
 #include "views/topUp/RechargeBaseView.h"
+#include "views/topUp/RechargeForAndroidView.h"
+#include "views/topUp/RechargeIntroView.h"
 #include "views/worldmap/WorldMapView.h"
 #include "views/worship/WorshipView.h"
 
@@ -90,11 +98,13 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<BlackMarketView>("BlackMarketView");
     ClassRegistry::registerClass<CdListView>("CdListView");
     ClassRegistry::registerClass<ChatView>("ChatView");
+    ClassRegistry::registerClass<ChooseEventSreen>("ChooseEventSreen");
     ClassRegistry::registerClass<ConsortiumView>("ConsortiumView");
     ClassRegistry::registerClass<CreateStep1>("CreateStep1");
     ClassRegistry::registerClass<CreateView>("CreateView");
     ClassRegistry::registerClass<DailyTaskView>("DailyTaskView");
     ClassRegistry::registerClass<DataLoadView>("DataLoadView");
+    ClassRegistry::registerClass<DialogView>("DialogView");
     ClassRegistry::registerClass<DispatchView>("DispatchView");
     ClassRegistry::registerClass<EnchantBaseView>("EnchantBaseView");
     ClassRegistry::registerClass<EnchantView>("EnchantView");
@@ -119,11 +129,15 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<HeroPowerUpView>("HeroPowerUpView");
     ClassRegistry::registerClass<HeroRecruitView>("HeroRecruitView");
     ClassRegistry::registerClass<HeroTrainView>("HeroTrainView");
+    ClassRegistry::registerClass<LeaderView>("LeaderView");
     ClassRegistry::registerClass<LevyView>("LevyView");
     ClassRegistry::registerClass<LoadDataView>("LoadDataView");
     ClassRegistry::registerClass<LoginMainView>("LoginMainView");
     ClassRegistry::registerClass<LogoutView>("LogoutView");
+    ClassRegistry::registerClass<MaidAutoTask>("MaidAutoTask");
     ClassRegistry::registerClass<MaidBaseView>("MaidBaseView");
+    ClassRegistry::registerClass<MaidGameInfo>("MaidGameInfo");
+    ClassRegistry::registerClass<MaidUpgrade>("MaidUpgrade");
     ClassRegistry::registerClass<MailBaseView>("MailBaseView");
     ClassRegistry::registerClass<MailListView>("MailListView");
     ClassRegistry::registerClass<MailLookView>("MailLookView");
@@ -138,6 +152,8 @@ void ViewClasses::registerAll() {
     ClassRegistry::registerClass<RankUpView>("RankUpView");
     ClassRegistry::registerClass<ReverseView>("ReverseView");
     ClassRegistry::registerClass<RechargeBaseView>("RechargeBaseView");
+    ClassRegistry::registerClass<RechargeForAndroidView>("RechargeForAndroidView");
+    ClassRegistry::registerClass<RechargeIntroView>("RechargeIntroView");
     ClassRegistry::registerClass<ShopView>("ShopView");
     ClassRegistry::registerClass<SliverWarView>("SliverWarView");
     ClassRegistry::registerClass<SlaveView>("SlaveView");

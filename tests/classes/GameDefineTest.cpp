@@ -44,7 +44,7 @@ struct Counter : platform::Lifetime {
 }  // namespace
 
 TEST(GameDefine, EveryEventHasAValueOfItsOwn) {
-    EXPECT_EQ(GameDefine::EVENTS.size(), 279u);
+    EXPECT_EQ(GameDefine::EVENTS.size(), 280u);
     std::set<std::string_view> names, values;
     int byRule[4] = {};
     for (const auto& e : GameDefine::EVENTS) {
@@ -67,7 +67,7 @@ TEST(GameDefine, EveryEventHasAValueOfItsOwn) {
     }
     EXPECT_EQ(byRule[0], 153);
     EXPECT_EQ(byRule[1], 10);
-    EXPECT_EQ(byRule[2], 96);
+    EXPECT_EQ(byRule[2], 97);
     EXPECT_EQ(byRule[3], 20);
     // The bus also carries these types of other classes; no app event may collide with them.
     for (std::string_view other : {"upgrade_technology", "equipmentInfoChange", "show", "hide"}) {

@@ -137,8 +137,8 @@ TEST_F(Received302Test, EveryOperationOverTheLink) {
     });
 }
 
-// Out-of-range mines, owners, seats and command kinds are skipped by the readers, while the
-// lists stay whole as they arrived.
+// Out-of-range mines, seats and command kinds are skipped by the readers, and an owner out of
+// range reads as none, while the lists stay whole as they arrived.
 TEST_F(Received302Test, ReadersSkipServerIndexesOutOfRange) {
     push(packet(302, 18, Value::array({table({row({0, 1, true}), row({1, 3, false}), row({37, 4, true}),
                                                row({38, 0, false}), row({"16", "2", 1})})})));
@@ -161,7 +161,7 @@ TEST_F(Received302Test, ReadersSkipServerIndexesOutOfRange) {
     using P = FightGoldDataProxy;
     const auto& gold = models().fightGoldProxy();
     EXPECT_EQ(gold.goldWarData[0].size(), 5u);
-    EXPECT_EQ(gold.mines(), (std::vector<P::Mine>{{1, 3, false}, {16, 2, true}}));
+    EXPECT_EQ(gold.mines(), (std::vector<P::Mine>{{1, 3, false}, {37, std::nullopt, true}, {16, 2, true}}));
     EXPECT_EQ(gold.fightUnits(), (std::vector<P::Unit>{{18, 200, 300}}));
     EXPECT_EQ(gold.fightSteps(), (std::vector<P::Step>{{18, "4008,0026", 40}}));
     EXPECT_FALSE(gold.standingMine().has_value());

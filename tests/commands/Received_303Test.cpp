@@ -232,7 +232,10 @@ TEST_F(Received303HandlerTest, MaidStateBuildsTasksAndLinksByPosition) {
 TEST_F(Received303HandlerTest, FailuresAndMalformedListsChangeNothing) {
     std::vector<Operation> cases;
     for (std::uint32_t op = 1; op <= 12; ++op) {
-        cases.push_back({op, Value::array({false, "Refused", table({}), table({})}), nullptr, "", {"alert: Refused"}});
+        // The hero list's failure is told, so that the dialog that asked stops waiting.
+        Lines told{"alert: Refused"};
+        if (op == 6) told.push_back("EVENT_MAID_GET_HERO_DATA_FAILED");
+        cases.push_back({op, Value::array({false, "Refused", table({}), table({})}), nullptr, "", told});
     }
     const Value t = table({row({"x"})});
     for (const Value& fields : {Value::array({true, "", "7005,0002", "Lina", 3, 0, 0, 0, 0, true, "tasks", table({}), table({})}),
@@ -241,7 +244,7 @@ TEST_F(Received303HandlerTest, FailuresAndMalformedListsChangeNothing) {
     }
     cases.push_back({4, Value::array({true, ""}), nullptr, "", {}});
     cases.push_back({5, Value::array({true, "", "buildings"}), nullptr, "", {}});
-    cases.push_back({6, Value::array({true, "", t}), nullptr, "", {}});
+    cases.push_back({6, Value::array({true, "", t}), nullptr, "", {"EVENT_MAID_GET_HERO_DATA_FAILED"}});
     cases.push_back({7, Value::array({true, "", 7}), nullptr, "", {}});
     cases.push_back({8, Value::array({true, ""}), nullptr, "", {}});
     cases.push_back({12, Value::array({true, ""}), nullptr, "", {}});

@@ -65,11 +65,13 @@ TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenIntoTheCity) {
     EXPECT_EQ(field(0, 2), Value(false)) << "a new guest has no character";
     ask(200, 3, Value::array({"Alder"}));
     EXPECT_EQ(field(0, 0), Value(true));
-    ask(200, 4, Value::array({"Alder", "4012,0001", "2"}));
-    EXPECT_EQ(field(0, 0), Value(true));
+    // The creation is followed by the push naming the first tutorial lesson.
+    ask(200, 4, Value::array({"Alder", "4012,0001", "2"}), 2);
+    EXPECT_EQ(field(1, 0), Value(true));
+    EXPECT_EQ(field(0, 0), Value(1));
 
     ask(200, 24, Value::array(), 3);
-    EXPECT_EQ(listener.joined(), "connect 200/23 200/3 200/4 200/24 200/5 200/7");
+    EXPECT_EQ(listener.joined(), "connect 200/23 200/3 200/4 200/9 200/24 200/5 200/7");
     EXPECT_EQ(field(2, 5), Value(true)) << "the opening is done: the city opens";
     EXPECT_EQ(listener.packages[listener.packages.size() - 2].Fields.size(), 27u) << "the player status";
 

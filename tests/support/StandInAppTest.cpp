@@ -4,6 +4,8 @@
 #include "support/IdlePing.h"
 #include "support/ValueText.h"
 
+#include "net/CommandCodes.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -14,17 +16,17 @@ using platform::Value;
 
 namespace {
 
+namespace Player = kestoria::CommandCodes::Player;
+
 constexpr int WAIT_MS = 5000;
-// The link's own first request on every connection, which no handler sends.
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t CONNECTION_LOGIN = 23;
 
 }  // namespace
 
 StandInAppTest::StandInAppTest() {
     script(GameScript{});
     app.commandController().socket().Connect(server.host(), server.port());
-    EXPECT_TRUE(clock.runUntil([&] { return server.count(LOGIN_FAMILY, CONNECTION_LOGIN) == 1; }, WAIT_MS))
+    // The link's own first request on every connection, which no handler sends.
+    EXPECT_TRUE(clock.runUntil([&] { return server.count(Player::FAMILY, Player::CONNECTION_LOGIN) == 1; }, WAIT_MS))
         << "the client did not connect to the stand-in";
     clear();
 }

@@ -73,6 +73,25 @@ TEST(FieldReader, RulesOnEveryKindOfValue) {
     }
 }
 
+TEST(FieldReader, WholeNumbersIn64BitsPassThe32BitRangeAndHoldAtTheirEnds) {
+    struct Row {
+        Value in;
+        std::int64_t want;
+    };
+    const Row rows[] = {
+        {Value(std::uint32_t{3000000000u}), 3000000000},
+        {Value(5e12), 5000000000000},
+        {Value(-2.7), -2},
+        {Value("8000000000"), 8000000000},
+        {Value(1e300), std::numeric_limits<std::int64_t>::max()},
+        {Value(-1e300), std::numeric_limits<std::int64_t>::min()},
+        {Value(NaN), 0},
+        {Value(), 0},
+        {Value("x"), 0},
+    };
+    for (const auto& r : rows) EXPECT_EQ(FieldReader::toWhole64(r.in), r.want) << r.in.toString();
+}
+
 TEST(FieldReader, TableIsTheSameSharedList) {
     const Value rows = Value::array({Value::array({"B1"})});
     EXPECT_TRUE(FieldReader::table(rows) == rows);

@@ -20,53 +20,62 @@ constexpr std::size_t COMMANDS = 15;
 constexpr std::size_t MOVE_MINES = 16;
 constexpr std::size_t ATTACK_MINES = 17;
 
-std::optional<std::int32_t> mine(const Value& v) { return FieldReader::index(v, P::FIRST_MINE, P::LAST_MINE); }
-
-std::vector<std::int32_t> minesOfRows(const Value& table) {
-    return RecordList::entriesOf(table, [](const Value& row) { return mine(row[0]); });
-}
-
 }  // namespace
 
-std::vector<P::Unit> FightGoldDataProxy::fightUnits() const {
-    return RecordList::entriesOf(fightData[FIGHT_UNITS], [](const Value& row) -> std::optional<Unit> {
+std::vector<P::Unit> FightGoldDataProxy::fightUnits() const { return unitsOf(fightData); }
+
+std::vector<P::Step> FightGoldDataProxy::fightSteps() const { return stepsOf(fightData); }
+
+std::vector<P::Mine> FightGoldDataProxy::mines() const { return minesOf(goldWarData[MAP_MINES]); }
+
+std::vector<P::Unit> FightGoldDataProxy::unitsOf(const Value& fight) {
+    return RecordList::entriesOf(fight[FIGHT_UNITS], [](const Value& row) -> std::optional<Unit> {
         const auto seat = FieldReader::index(row[1], FIRST_SEAT, LAST_SEAT);
         if (!seat) return std::nullopt;
-        return Unit{*seat, FieldReader::toWhole(row[2]), FieldReader::toWhole(row[3])};
+        return Unit{*seat, FieldReader::toWhole64(row[2]), FieldReader::toWhole64(row[3])};
     });
 }
 
-std::vector<P::Step> FightGoldDataProxy::fightSteps() const {
-    return RecordList::entriesOf(fightData[FIGHT_STEPS], [](const Value& row) -> std::optional<Step> {
+std::vector<P::Step> FightGoldDataProxy::stepsOf(const Value& fight) {
+    return RecordList::entriesOf(fight[FIGHT_STEPS], [](const Value& row) -> std::optional<Step> {
         const auto seat = FieldReader::index(row[0], FIRST_SEAT, LAST_SEAT);
         if (!seat) return std::nullopt;
-        return Step{*seat, FieldReader::toText(row[1]), FieldReader::toWhole(row[2])};
+        return Step{*seat, FieldReader::toText(row[1]), FieldReader::toWhole64(row[2])};
     });
 }
 
-std::vector<P::Mine> FightGoldDataProxy::mines() const {
-    return RecordList::entriesOf(goldWarData[MAP_MINES], [](const Value& row) -> std::optional<Mine> {
-        const auto number = mine(row[0]);
-        const auto owner = FieldReader::index(row[1], FIRST_OWNER, LAST_OWNER);
-        if (!number || !owner) return std::nullopt;
-        return Mine{*number, *owner, FieldReader::isTruthy(row[2])};
+std::vector<P::Mine> FightGoldDataProxy::minesOf(const Value& rows) {
+    return RecordList::entriesOf(rows, [](const Value& row) -> std::optional<Mine> {
+        const auto number = mineOf(row[0]);
+        if (!number) return std::nullopt;
+        return Mine{*number, FieldReader::index(row[1], FIRST_OWNER, LAST_OWNER), FieldReader::isTruthy(row[2])};
     });
 }
 
-std::optional<std::int32_t> FightGoldDataProxy::standingMine() const { return mine(warPersonData[STANDING_MINE]); }
+std::optional<std::int32_t> FightGoldDataProxy::standingMine() const { return mineOf(warPersonData[STANDING_MINE]); }
 
-std::vector<P::Command> FightGoldDataProxy::warCommands() const {
-    return RecordList::entriesOf(warPersonData[COMMANDS], [](const Value& row) -> std::optional<Command> {
+std::vector<P::Command> FightGoldDataProxy::warCommands() const { return commandsOf(warPersonData[COMMANDS]); }
+
+std::vector<P::Command> FightGoldDataProxy::commandsOf(const Value& rows) {
+    return RecordList::entriesOf(rows, [](const Value& row) -> std::optional<Command> {
         const auto kind = FieldReader::index(row[0], FIRST_COMMAND, LAST_COMMAND);
         if (!kind) return std::nullopt;
         return Command{*kind, FieldReader::toWhole(row[1])};
     });
 }
 
-std::vector<std::int32_t> FightGoldDataProxy::moveMines() const { return minesOfRows(warPersonData[MOVE_MINES]); }
+std::optional<std::int32_t> FightGoldDataProxy::mineOf(const Value& number) {
+    return FieldReader::index(number, FIRST_MINE, LAST_MINE);
+}
 
-std::vector<std::int32_t> FightGoldDataProxy::attackMines() const { return minesOfRows(warPersonData[ATTACK_MINES]); }
+std::vector<std::int32_t> FightGoldDataProxy::mineNumbersOf(const Value& rows) {
+    return RecordList::entriesOf(rows, [](const Value& row) { return mineOf(row[0]); });
+}
 
-std::vector<std::int32_t> FightGoldDataProxy::eventMines() const { return minesOfRows(eventData); }
+std::vector<std::int32_t> FightGoldDataProxy::moveMines() const { return mineNumbersOf(warPersonData[MOVE_MINES]); }
+
+std::vector<std::int32_t> FightGoldDataProxy::attackMines() const { return mineNumbersOf(warPersonData[ATTACK_MINES]); }
+
+std::vector<std::int32_t> FightGoldDataProxy::eventMines() const { return mineNumbersOf(eventData); }
 
 }  // namespace kestoria

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Value.h"
+#include "net/CommandCodes.h"
 
 #include <cstdint>
 #include <string>
@@ -13,8 +14,8 @@ namespace kestoria {
 // builder's parameter types fix the wire codes. Ids go back as the lists gave them.
 class MaidTaskRequest {
 public:
-    static constexpr std::uint32_t COMMAND1 = 303;
-    static constexpr std::uint32_t COMMAND2 = 9;
+    static constexpr std::uint32_t COMMAND1 = CommandCodes::Maid::FAMILY;
+    static constexpr std::uint32_t COMMAND2 = CommandCodes::Maid::CREATE_TASK;
 
     // "9003,0001": the answer to the levy event, 1 or 2.
     [[nodiscard]] static platform::Value levyEvent(std::int32_t answer);

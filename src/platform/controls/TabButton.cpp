@@ -31,6 +31,9 @@ TabButton::TabButton() : label_(std::make_shared<TextField>()) {
     label_->setMultiline(true);
     label_->setWordWrap(true);
     addChild(label_);
+    // The tab itself takes the pointer: its skin is made afresh when its state changes (the
+    // pointer coming over it among them), and a tap must end on the object it began on.
+    setMouseChildren(false);
     addEventListener(MouseEvent::ROLL_OVER, this, &TabButton::onRollOver);
     addEventListener(MouseEvent::ROLL_OUT, this, &TabButton::onRollOut);
     draw();

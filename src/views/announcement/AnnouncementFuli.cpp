@@ -1,5 +1,9 @@
 #include "views/announcement/AnnouncementFuli.h"
 
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "events/SliderEvent.h"
 #include "models/AnnouncementProxy.h"
 #include "models/protocol/CodeMatchIconUtils.h"
 #include "models/protocol/IconProtocol.h"
@@ -8,40 +12,80 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
+#include "views/component/SliderButton.h"
 #include "views/component/SmallIconSeat.h"
 #include "views/component/TextButton.h"
+#include "views/tip/SimpleAlertTip.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace kestoria {
 
 namespace {
 
+using D = GameDefine;
 using R = FieldReader;
+using platform::Value;
+
+constexpr std::uint32_t FAMILY = 304;
+constexpr std::uint32_t BOARD = 1;
+constexpr std::uint32_t BUY = 3;
+
+// Places in the board data.
+constexpr std::size_t ITEM = 7;
+constexpr std::size_t CURRENCY = 8;
+constexpr std::size_t LIMIT = 9;
+constexpr std::size_t STOCK = 10;
+constexpr std::size_t PRICE = 11;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CAPTIONS{
     {{"SamountTxt", "2012,19006"}, {"Scost1Txt", "2012,19007"}, {"ScostTxt", "2012,19005"}}};
+
+std::unique_ptr<SmallIconSeat> seatOn(std::shared_ptr<platform::Sprite> skin) {
+    return skin ? std::make_unique<SmallIconSeat>(std::move(skin)) : nullptr;
+}
 
 }  // namespace
 
 AnnouncementFuli::AnnouncementFuli() {
     setView(SKIN);
-    if (auto seat = dis<platform::Sprite>("iconSeat")) iconSeat_ = std::make_unique<SmallIconSeat>(std::move(seat));
-    if (auto seat = dis<platform::Sprite>("goldIcon")) goldIcon_ = std::make_unique<SmallIconSeat>(std::move(seat));
-    if (auto btn = dis<platform::Sprite>("buyBtn")) {
-        buyBtn_ = std::make_unique<TextButton>(std::move(btn));
-        buyBtn_->setLabel(Language::getLanguage("2012,09019"));
-        buyBtn_->setEnabled(false);
-    }
-    if (auto btn = dis<platform::Sprite>("cancelBtn")) {
-        cancelBtn_ = std::make_unique<TextButton>(std::move(btn));
-        cancelBtn_->setLabel(Language::getLanguage("2012,05016"));
+    iconSeat_ = seatOn(dis<platform::Sprite>("iconSeat"));
+    goldIcon_ = seatOn(dis<platform::Sprite>("goldIcon"));
+    typeIcon_ = seatOn(dis<platform::Sprite>("typeIcon"));
+    buyBtn_ = TextButton::labelled(dis<platform::Sprite>("buyBtn"), "2012,09019");
+    if (buyBtn_) buyBtn_->setEnabled(false);
+    cancelBtn_ = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,05016");
+    if (auto skin = dis<platform::Sprite>("siderMc")) {
+        slider_ = std::make_unique<SliderButton>(std::move(skin));
+        slider_->setValue(0);
+        slider_->addEventListener(SliderEvent::SLIDER_CHANGE, this, &AnnouncementFuli::onSlide);
     }
     for (const auto& [child, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(child).get(), id);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, this, &AnnouncementFuli::onBought);
+        app->addEventListener(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, this, &AnnouncementFuli::onData);
+        listening_ = true;
+    }
 }
 
 AnnouncementFuli::~AnnouncementFuli() = default;
+
+std::string AnnouncementFuli::itemName() const {
+    return CodeMatchIconUtils::getDdropPropNameByType(R::toText(data_[ITEM]));
+}
+
+void AnnouncementFuli::drawStock() {
+    setText(dis<platform::TextField>("buyNumTxt").get(), R::toText(data_[STOCK]) + "/" + R::toText(data_[LIMIT]));
+}
+
+void AnnouncementFuli::emptyChoice() {
+    quantity_ = 0;
+    if (buyBtn_) buyBtn_->setEnabled(false);
+    setText(dis<platform::TextField>("buyTxt").get(), "");
+    setText(dis<platform::TextField>("spendTxt").get(), "");
+}
 
 void AnnouncementFuli::showData(AnnouncementProxy* proxy) {
     proxy_ = proxy;
@@ -49,27 +93,75 @@ void AnnouncementFuli::showData(AnnouncementProxy* proxy) {
     data_ = proxy_->announcementData.get();
     if (iconSeat_) iconSeat_->addIcon(&IconProtocol::ICON_S019);
     if (goldIcon_) goldIcon_->addIcon(&IconProtocol::ICON_S018);
-    setText(dis<platform::TextField>("loginFuliTxt").get(), CodeMatchIconUtils::getDdropPropNameByType(R::toText(data_[7])));
-    setText(dis<platform::TextField>("buyNumTxt").get(), R::toText(data_[10]) + "/" + R::toText(data_[9]));
-    setText(dis<platform::TextField>("priceTxt").get(), R::toText(data_[11]));
-    setText(dis<platform::TextField>("buyTxt").get(), "");
-    setText(dis<platform::TextField>("spendTxt").get(), "");
-    if (buyBtn_ && R::toWhole(data_[10]) == 0) buyBtn_->setEnabled(false);
+    setText(dis<platform::TextField>("loginFuliTxt").get(), itemName());
+    drawStock();
+    setText(dis<platform::TextField>("priceTxt").get(), R::toText(data_[PRICE]));
+    if (slider_) slider_->setValue(0);
+    emptyChoice();
+}
+
+void AnnouncementFuli::onSlide(SliderEvent& event) {
+    if (!proxy_) return;
+    quantity_ = R::toWhole(Value(R::number(data_[STOCK]) * event.getValue() / 100));
+    setText(dis<platform::TextField>("buyTxt").get(), R::toText(Value(quantity_)));
+    setText(dis<platform::TextField>("spendTxt").get(),
+            R::toText(Value(std::floor(quantity_ * R::number(data_[PRICE])))));
+    if (typeIcon_) {
+        const bool gold = R::toText(data_[CURRENCY]) == GOLD_CURRENCY;
+        typeIcon_->addIcon(gold ? &IconProtocol::ICON_S018 : &IconProtocol::ICON_S020);
+    }
+    drawStock();
+    if (quantity_ <= 0) {
+        emptyChoice();
+    } else if (buyBtn_) {
+        buyBtn_->setEnabled(true);
+    }
+}
+
+void AnnouncementFuli::onBought() {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, BOARD, Value::array());
+    SimpleAlertTip::showMsg(Language::getLanguage("2012,06028", {Value(quantity_), itemName()}));
+}
+
+void AnnouncementFuli::onData() {
+    if (proxy_) showData(proxy_);
 }
 
 void AnnouncementFuli::onClick(platform::MouseEvent& event) {
-    if (cancelBtn_ && event.targetAs<platform::DisplayObject>() == cancelBtn_->skin().get()) ObjectUtils::removeSelf(this);
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (!target) return;
+    if (buyBtn_ && target == buyBtn_->skin().get()) {
+        if (!buyBtn_->enabled()) return;
+        if (auto* app = GameApp::Instance()) {
+            app->commandController().SendCommand(FAMILY, BUY, Value::array({Value(quantity_)}));
+        }
+    } else if (cancelBtn_ && target == cancelBtn_->skin().get()) {
+        ObjectUtils::removeSelf(this);
+    }
 }
 
 void AnnouncementFuli::destroy() {
-    for (auto* seat : {iconSeat_.get(), goldIcon_.get()}) {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, this, &AnnouncementFuli::onBought);
+            app->removeEventListener(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, this, &AnnouncementFuli::onData);
+        }
+        listening_ = false;
+    }
+    if (slider_) {
+        slider_->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &AnnouncementFuli::onSlide);
+        slider_->destroy();
+    }
+    for (auto* seat : {iconSeat_.get(), goldIcon_.get(), typeIcon_.get()}) {
         if (seat) seat->destroy();
     }
     for (auto* btn : {buyBtn_.get(), cancelBtn_.get()}) {
         if (btn) btn->destroy();
     }
+    slider_.reset();
     iconSeat_.reset();
     goldIcon_.reset();
+    typeIcon_.reset();
     buyBtn_.reset();
     cancelBtn_.reset();
     proxy_ = nullptr;

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -15,6 +16,8 @@
 #include <limits>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 AreaCityView::AreaCityView() {
     setView(SKIN);
@@ -45,7 +48,8 @@ std::int32_t AreaCityView::count() const {
 void AreaCityView::changePage(std::int32_t page) {
     blockId_ = PageControls::clamp(page, count());
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(202, 2, platform::Value::array({areaId_, blockId_}));
+        app->commandController().SendCommand(World::FAMILY, World::REGION_PAGE,
+                                             platform::Value::array({areaId_, blockId_}));
     }
     ModelLocator::Instance().systerProxy().areaCurrBlockId = blockId_;
     PageControls::showPage(*this, preBtn_.get(), nextBtn_.get(), blockId_, count());

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/area/FoodsView.h"
@@ -13,6 +14,8 @@
 #include "views/component/ArrowButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 AreaFoodView::AreaFoodView() {
     setView(SKIN);
@@ -55,7 +58,8 @@ void AreaFoodView::showScreen(std::int32_t mode) {
 void AreaFoodView::changePage(std::int32_t page) {
     SystermProxy& proxy = ModelLocator::Instance().systerProxy();
     page_ = PageControls::clamp(page, proxy.areaMineNum);
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 36, platform::Value::array({page_}));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, World::MINES, platform::Value::array({page_}));
     proxy.areaCurrBlockId = page_;
     PageControls::showPage(*this, preBtn_.get(), nextBtn_.get(), page_, proxy.areaMineNum);
 }

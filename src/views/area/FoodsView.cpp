@@ -8,6 +8,7 @@
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -19,6 +20,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -49,7 +52,7 @@ void FoodsView::show() {
         listening_ = true;
         app->addEventListener(GameDefine::EVENT_FOOD_UPDATA, this, &FoodsView::update_foods);
     }
-    app->commandController().SendCommand(202, 3, platform::Value::array());
+    app->commandController().SendCommand(World::FAMILY, World::FARMS, platform::Value::array());
 }
 
 void FoodsView::update_foods() {

@@ -11,6 +11,7 @@
 #include "models/SystermProxy.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/HtmlEntities.h"
 #include "platform/text/TextField.h"
@@ -28,6 +29,8 @@
 #include "views/tip/SimpleAlertTip.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -82,7 +85,7 @@ void ItemCityScreen::show(const platform::Value& row) {
     }
     listenForInfo(true);
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(202, 16, platform::Value::array({ownerId()}));
+        app->commandController().SendCommand(World::FAMILY, World::CITY_CARD, platform::Value::array({ownerId()}));
     }
 }
 
@@ -187,10 +190,10 @@ void ItemCityScreen::act(const std::string& name) {
         mail();
     } else if (name == UIShowProtocol::BTN_Enslave.iconName()) {
         hide();
-        takeBy(209, 6);
+        takeBy(Military::FAMILY, Military::ENSLAVE);
         return;
     } else if (name == UIShowProtocol::BTN_Attack.iconName()) {
-        takeBy(202, 8);
+        takeBy(World::FAMILY, World::TAKE_PLAYER);
     } else if (name == UIShowProtocol::BTN_Enter.iconName()) {
         views.showMainCity();
     } else if (name == UIShowProtocol::BTN_Message.iconName()) {
@@ -202,7 +205,8 @@ void ItemCityScreen::act(const std::string& name) {
             caravan_ = true;
             app->addEventListener(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, this, &ItemCityScreen::onCaravan);
         }
-        app->commandController().SendCommand(205, 16, platform::Value::array({ownerId()}));
+        app->commandController().SendCommand(Collection::FAMILY, Collection::SEND_CARAVAN,
+                                             platform::Value::array({ownerId()}));
     } else if (name == "mianZhanBtn") {
         hide();
         AlertController::show(Language::getLanguage(NO_WAR), "", AlertController::OK | AlertController::CANCEL);

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ViewController.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/Language.h"
 #include "views/AlertController.h"
@@ -14,6 +15,8 @@
 #include <memory>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -36,16 +39,18 @@ void ItemFoodScreen::onClick(platform::MouseEvent& event) {
     const std::string farm = id();
     if (name == UIShowProtocol::BTN_Occupy.iconName()) {
         hide();
-        FightChain::instance().attack(202, 5, platform::Value::array({farm}), GameDefine::EVENT_TAKE_FOOD_SUCESS, [] {
-            ViewController::Instance().showMain();
-            ViewController::Instance().showAreaFoodView(0);
-        });
+        FightChain::instance().attack(World::FAMILY, World::TAKE_FOOD, platform::Value::array({farm}),
+                                      GameDefine::EVENT_TAKE_FOOD_SUCESS, [] {
+                                          ViewController::Instance().showMain();
+                                          ViewController::Instance().showAreaFoodView(0);
+                                      });
     } else if (name == UIShowProtocol::BTN_Abandon.iconName()) {
         const std::weak_ptr<void> alive = lifeToken();
         AlertController::show(Language::getLanguage(ABANDON_QUESTION), "", AlertController::YES | AlertController::NO,
                               [this, farm, alive] {
                                   if (auto* app = GameApp::Instance()) {
-                                      app->commandController().SendCommand(202, 17, platform::Value::array({farm}));
+                                      app->commandController().SendCommand(World::FAMILY, World::DROP_FOOD,
+                                                                           platform::Value::array({farm}));
                                   }
                                   if (!alive.expired()) hide();
                               });

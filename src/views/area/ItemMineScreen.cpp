@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/CodeName.h"
 #include "utils/FieldReader.h"
@@ -16,6 +17,8 @@
 #include "views/fight/FightChain.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 // A mine row: seat, mine id, production, style, occupier, occupier's level, end of occupation.
 ItemMineScreen::ItemMineScreen() : OccupiedCard(SKIN, {1, 2, 4, 5, 6}, 20) {}
@@ -43,14 +46,15 @@ void ItemMineScreen::onClick(platform::MouseEvent& event) {
     const std::string name = button->skin()->name();
     if (name == UIShowProtocol::BTN_Occupy.iconName()) {
         hide();
-        FightChain::instance().attack(202, 6, platform::Value::array({id()}), GameDefine::EVENT_TAKE_MINE_SUCESSES, [] {
-            ViewController::Instance().showMain();
-            ViewController::Instance().showAreaFoodView(1);
-        });
+        FightChain::instance().attack(World::FAMILY, World::TAKE_MINE, platform::Value::array({id()}),
+                                      GameDefine::EVENT_TAKE_MINE_SUCESSES, [] {
+                                          ViewController::Instance().showMain();
+                                          ViewController::Instance().showAreaFoodView(1);
+                                      });
     } else if (name == UIShowProtocol::BTN_Abandon.iconName()) {
         listenForDrop(true);
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(202, 18, platform::Value::array({id()}));
+            app->commandController().SendCommand(World::FAMILY, World::DROP_MINE, platform::Value::array({id()}));
         }
         hide();
     }
@@ -71,7 +75,7 @@ void ItemMineScreen::onDropped() {
     listenForDrop(false);
     if (auto* app = GameApp::Instance()) {
         app->commandController().SendCommand(
-            202, 36, platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
+            World::FAMILY, World::MINES, platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
     }
 }
 

@@ -2,12 +2,15 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "net/CommandCodes.h"
 #include "platform/core/Utf16.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/component/TextButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -48,7 +51,8 @@ void LeaveMessageView::onClick(platform::MouseEvent& event) {
         // Cut in whole characters: a pair of surrogates is never split.
         if (auto* app = GameApp::Instance()) {
             app->commandController().SendCommand(
-                200, 11, platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
+                Player::FAMILY, Player::CITY_MESSAGE,
+                platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
         }
         hide();
         return;

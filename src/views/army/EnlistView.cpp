@@ -9,6 +9,7 @@
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -25,14 +26,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t SOLDIER_FAMILY = 205;
-constexpr std::uint32_t COLLECT = 4;
-constexpr std::uint32_t ENLIST = 5;
-constexpr std::uint32_t SOLDIER_DATA = 8;
 constexpr int SLIDER_TOP = 100;
 constexpr double GRAIN_PER_LEVEL = 0.0025;
 constexpr double GRAIN_BASE = 0.0625;
@@ -50,7 +49,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> CAPTIONS{
 }};
 
 void send(std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(SOLDIER_FAMILY, c2, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Collection::FAMILY, c2, fields);
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ EnlistView::EnlistView() {
 
 EnlistView::~EnlistView() = default;
 
-void EnlistView::callData() { send(SOLDIER_DATA, Value::array()); }
+void EnlistView::callData() { send(Collection::SOLDIER_DATA, Value::array()); }
 
 std::int64_t EnlistView::grainFor(std::int32_t level, std::int32_t count) {
     return static_cast<std::int64_t>(std::ceil((level * GRAIN_PER_LEVEL + GRAIN_BASE) * count));
@@ -147,13 +146,13 @@ void EnlistView::refreshText() {
 void EnlistView::onCollectionSoldiers() {
     const Value& reply = ModelLocator::Instance().collectionProxy().collectionSoliders;
     if (FieldReader::succeeded(reply)) {
-        send(SOLDIER_DATA, Value::array());
+        send(Collection::SOLDIER_DATA, Value::array());
     } else {
         ViewController::showAlert1(FieldReader::toText(reply[1]));
     }
 }
 
-void EnlistView::onGetSoldierChange() { send(SOLDIER_DATA, Value::array()); }
+void EnlistView::onGetSoldierChange() { send(Collection::SOLDIER_DATA, Value::array()); }
 
 void EnlistView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
@@ -164,9 +163,9 @@ void EnlistView::onClick(platform::MouseEvent& event) {
         if (slider_) slider_->setValue(SLIDER_TOP);
         refreshText();
     } else if (okBtn_ && target == okBtn_->skin().get()) {
-        if (_currNum > 0) send(ENLIST, Value::array({_currNum}));
+        if (_currNum > 0) send(Collection::ENLIST, Value::array({_currNum}));
     } else if (getBtn_ && target == getBtn_->skin().get()) {
-        if (getBtn_->enabled()) send(COLLECT, Value::array());
+        if (getBtn_->enabled()) send(Collection::COLLECT, Value::array());
     }
 }
 

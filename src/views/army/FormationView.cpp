@@ -8,6 +8,7 @@
 #include "models/train/HeroIdEcho.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
@@ -30,19 +31,13 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::MouseEvent;
 using platform::Value;
 
-constexpr std::uint32_t HERO_FAMILY = 204;
-constexpr std::uint32_t HERO_LIST = 1;
-constexpr std::uint32_t HERO_DETAILS = 2;
-constexpr std::uint32_t FORMATION_FAMILY = 206;
-constexpr std::uint32_t FORMATION_LIST = 3;
-constexpr std::uint32_t FORMATION_BLOCKS = 4;
-constexpr std::uint32_t SET_DEFAULT = 5;
-constexpr std::uint32_t PLACE_HERO = 6;
 constexpr std::string_view GRID_SEAT = "IconBlock";
 constexpr std::string_view LIST_SEAT = "Hero";
 constexpr int SHAPE_FRAME = 2;
@@ -134,8 +129,8 @@ FormationView::FormationView() {
 FormationView::~FormationView() = default;
 
 void FormationView::callData() {
-    send(HERO_FAMILY, HERO_LIST, Value::array());
-    send(FORMATION_FAMILY, FORMATION_LIST, Value::array());
+    send(Hero::FAMILY, Hero::SHORT_HERO_LIST, Value::array());
+    send(Army::FAMILY, Army::FORMATION_LIST, Value::array());
 }
 
 void FormationView::listenToSeats(bool on) {
@@ -194,7 +189,7 @@ void FormationView::onFormationItemChange() {
 }
 
 void FormationView::askBlocks() const {
-    if (_formation) send(FORMATION_FAMILY, FORMATION_BLOCKS, Value::array({_formation->Id}));
+    if (_formation) send(Army::FAMILY, Army::FORMATION_BLOCKS, Value::array({_formation->Id}));
 }
 
 void FormationView::onGetFormationInfo() {
@@ -260,7 +255,8 @@ void FormationView::onHeroItemChange() {
     if (heroSeats_) heroSeats_->setCurrSelectedItem(seatOf(*heroSeats_, _hero));
     const auto echo = HeroIdEcho::commandIdOf(_hero->Id);
     auto* app = GameApp::Instance();
-    if (echo && app) app->commandController().sendSameCommand(HERO_FAMILY, HERO_DETAILS, *echo, Value::array({_hero->Id}));
+    if (echo && app)
+        app->commandController().sendSameCommand(Hero::FAMILY, Hero::DETAILS, *echo, Value::array({_hero->Id}));
 }
 
 void FormationView::onFormHeroItemChange() {
@@ -305,7 +301,7 @@ void FormationView::onMouseUpIconSeat(MouseEvent& event) {
     endDrag();
     const int block = checkCanFormatiomPosition(event.stageX(), event.stageY());
     if (_formation && _hero && (block > 0 || _targetType == GRID_SEAT)) {
-        send(FORMATION_FAMILY, PLACE_HERO, Value::array({_formation->Id, block, _hero->Id}));
+        send(Army::FAMILY, Army::PLACE_HERO, Value::array({_formation->Id, block, _hero->Id}));
     }
     if (_copySeat) {
         _copySeat->addDis(nullptr);
@@ -342,12 +338,12 @@ void FormationView::onUndeployHero() { askBlocks(); }
 
 void FormationView::onSetDefaultFormation() {
     SimpleAlertTip::showMsg(Language::getLanguage("2012,10050"));
-    send(FORMATION_FAMILY, FORMATION_LIST, Value::array());
+    send(Army::FAMILY, Army::FORMATION_LIST, Value::array());
 }
 
 void FormationView::onClick(MouseEvent& event) {
     if (!setDefaultBtn_ || !_formation || event.targetAs<platform::DisplayObject>() != setDefaultBtn_->skin().get()) return;
-    send(FORMATION_FAMILY, SET_DEFAULT, Value::array({_formation->Id}));
+    send(Army::FAMILY, Army::SET_DEFAULT, Value::array({_formation->Id}));
 }
 
 void FormationView::destroy() {

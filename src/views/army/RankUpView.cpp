@@ -7,6 +7,7 @@
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -22,14 +23,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 209;
-constexpr std::uint32_t RANK_PANEL = 1;
-constexpr std::uint32_t DRAW_SALARY = 2;
-constexpr std::uint32_t DONATE = 3;
 
 // Positions of the rank panel reply.
 constexpr std::size_t CURRENT_POSITION = 2;
@@ -92,7 +90,8 @@ std::unique_ptr<SmallIconSeat> iconSeat(std::shared_ptr<platform::Sprite> skin, 
 }
 
 void send(std::uint32_t operation) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Military::FAMILY, operation, Value::array());
 }
 
 CollectionProxy& collection() { return ModelLocator::Instance().collectionProxy(); }
@@ -117,7 +116,7 @@ RankUpView::RankUpView() {
 
 RankUpView::~RankUpView() = default;
 
-void RankUpView::callData() { send(RANK_PANEL); }
+void RankUpView::callData() { send(Military::RANK_PANEL); }
 
 // A refusal says why in the box and leaves the panel as it was.
 void RankUpView::update() {
@@ -174,9 +173,9 @@ void RankUpView::onClick(platform::MouseEvent& event) {
     if (hit(getMoneyBtn_)) {
         if (isGet_) return;
         getMoneyBtn_->setEnabled(false);
-        send(DRAW_SALARY);
+        send(Military::DRAW_SALARY);
     } else if (hit(contributeBtn_)) {
-        send(DONATE);
+        send(Military::DONATE);
     }
 }
 
@@ -184,7 +183,7 @@ void RankUpView::onClick(platform::MouseEvent& event) {
 // the panel, whose redraw settles the button.
 void RankUpView::drawSalayUpdate() {
     if (getMoneyBtn_) getMoneyBtn_->setEnabled(true);
-    if (FieldReader::succeeded(collection().drawSalary)) send(RANK_PANEL);
+    if (FieldReader::succeeded(collection().drawSalary)) send(Military::RANK_PANEL);
 }
 
 void RankUpView::contributeIndustryUpdate() {
@@ -194,7 +193,7 @@ void RankUpView::contributeIndustryUpdate() {
         return;
     }
     SimpleAlertTip::showMsg(Language::getLanguage(DONATED_TEXT) + "+" + getWWCount_);
-    send(RANK_PANEL);
+    send(Military::RANK_PANEL);
 }
 
 void RankUpView::destroy() {

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -25,13 +26,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t SLAVE_FAMILY = 209;
-constexpr std::uint32_t SLAVE_LIST = 7;
-constexpr std::uint32_t RELEASE = 8;
 constexpr std::size_t ROWS_FIELD = 3;
 constexpr std::string_view NEVER_PAID = "----";
 
@@ -47,7 +47,7 @@ constexpr std::array<std::string_view, 7> VALUES{"levelTxt", "heroNameTxt", "hol
                                                  "localTxt", "moneyTxt",    "timeTxt"};
 
 void send(std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(SLAVE_FAMILY, c2, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Military::FAMILY, c2, fields);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ SlaveView::SlaveView() {
 
 SlaveView::~SlaveView() = default;
 
-void SlaveView::callData() { send(SLAVE_LIST, Value::array()); }
+void SlaveView::callData() { send(Military::SLAVE_LIST, Value::array()); }
 
 void SlaveView::parseCMD() {
     auto* app = GameApp::Instance();
@@ -127,7 +127,7 @@ void SlaveView::refreshPanelInfo() {
 void SlaveView::onClick(platform::MouseEvent& event) {
     if (!dropBtn_ || event.targetAs<platform::DisplayObject>() != dropBtn_->skin().get() || !dropBtn_->enabled()) return;
     dropBtn_->setEnabled(false);
-    if (currInfo_) send(RELEASE, Value::array({currInfo_->heroNumber}));
+    if (currInfo_) send(Military::RELEASE, Value::array({currInfo_->heroNumber}));
 }
 
 void SlaveView::parseDropBack() {

@@ -9,6 +9,7 @@
 #include "models/PlayerProxy.h"
 #include "models/protocol/IconProtocol.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -28,6 +29,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -93,8 +96,8 @@ TechView::~TechView() = default;
 void TechView::callData() {
     auto* app = GameApp::Instance();
     if (!app) return;
-    app->commandController().SendCommand(200, 6, Value::array());
-    app->commandController().SendCommand(206, 1, Value::array());
+    app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, Value::array());
+    app->commandController().SendCommand(Army::FAMILY, Army::TECH_LIST, Value::array());
 }
 
 bool TechView::researchAllowed() const {
@@ -146,7 +149,8 @@ void TechView::onClick(platform::MouseEvent& event) {
     if (!_upgradeBtn || event.targetAs<platform::DisplayObject>() != _upgradeBtn->skin().get()) return;
     if (!_upgradeBtn->enabled() || !_currentInfo) return;
     _upgradeBtn->setEnabled(false);
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(206, 2, Value::array({_currentInfo->Id}));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Army::FAMILY, Army::RESEARCH, Value::array({_currentInfo->Id}));
 }
 
 void TechView::onUpgradeTechnology(TechnologyEvent& event) {

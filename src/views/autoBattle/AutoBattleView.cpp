@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "models/AnnouncementProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -21,6 +22,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -115,7 +118,8 @@ void AutoBattleView::enter(State state) {
     if (startEnd_ && look.startEnd) startEnd_->setLabel(state == OFF ? startLabel_ : stopLabel_);
     if (state == OFF || state == RUNNING) {
         listen(true);
-        if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 40, platform::Value::array());
+        if (auto* app = GameApp::Instance())
+            app->commandController().SendCommand(World::FAMILY, World::AUTO_BATTLE_STATE, platform::Value::array());
     }
 }
 
@@ -176,8 +180,12 @@ void AutoBattleView::onClick(platform::MouseEvent& event) {
     } else if (is(confirm_)) {
         auto* app = GameApp::Instance();
         if (!app) return;
-        if (state_ == CONFIRM_START) app->commandController().SendCommand(202, 38, platform::Value::array({npcId_}));
-        else if (state_ == CONFIRM_STOP) app->commandController().SendCommand(202, 39, platform::Value::array({npcId_}));
+        if (state_ == CONFIRM_START)
+            app->commandController().SendCommand(World::FAMILY, World::START_AUTO_BATTLE,
+                                                 platform::Value::array({npcId_}));
+        else if (state_ == CONFIRM_STOP)
+            app->commandController().SendCommand(World::FAMILY, World::STOP_AUTO_BATTLE,
+                                                 platform::Value::array({npcId_}));
     }
 }
 

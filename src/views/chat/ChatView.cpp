@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonReset.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/core/Utf16.h"
@@ -39,15 +40,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 
 namespace {
-
-constexpr std::uint32_t CHAT_FAMILY = 201;
-constexpr std::uint32_t ENTER_CHAT = 4;
-constexpr std::uint32_t HISTORY = 5;
-constexpr std::uint32_t SEND = 6;
 
 constexpr std::string_view SKIN = "chat.ChatScreen";
 constexpr std::string_view NAME_DIALOG_SKIN = "chat.itemScreenMc";
@@ -72,7 +69,7 @@ bool& chatMade() {
 }
 
 void request(std::uint32_t c2, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(CHAT_FAMILY, c2, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Chat::FAMILY, c2, fields);
 }
 
 std::string joined(const std::deque<std::string>& lines) {
@@ -113,8 +110,8 @@ ChatView::ChatView() : isPanel_(!chatMade()) {
     chatMade() = true;
     setView(SKIN);
     makePanel();
-    request(ENTER_CHAT);
-    request(HISTORY);
+    request(Chat::ENTER_CHAT);
+    request(Chat::HISTORY);
     listen(true);
 }
 
@@ -203,7 +200,7 @@ void ChatView::listen(bool on) {
 }
 
 void ChatView::reStart() {
-    request(ENTER_CHAT);
+    request(Chat::ENTER_CHAT);
     ObjectUtils::removeSelf(this);
 }
 
@@ -332,7 +329,7 @@ void ChatView::send() {
         ViewController::showAlert1(Language::getLanguage(NO_GUILD));
         return;
     }
-    request(SEND, Value::array({_chatType->id, _checkName, text}));
+    request(Chat::SEND, Value::array({_chatType->id, _checkName, text}));
 }
 
 // --- lines ---

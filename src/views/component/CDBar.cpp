@@ -4,6 +4,7 @@
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TextEvent.h"
 #include "platform/text/TextFieldAutoSize.h"
@@ -17,10 +18,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t COOLDOWNS_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS = 6;
+namespace {
 
 std::shared_ptr<platform::Sprite> newSkin() {
     return std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(CDBar::SKIN_CLASS));
@@ -133,7 +133,7 @@ void CDBar::onTick() {
     offering_ = false;
     stopTick();
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(COOLDOWNS_FAMILY, COOLDOWNS, platform::Value::array());
+        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "models/protocol/CDProtocol.h"
 #include "models/protocol/CMDProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/core/Value.h"
 #include "utils/Language.h"
 #include "views/AlertController.h"
@@ -12,6 +13,8 @@
 #include <cmath>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -56,7 +59,7 @@ void CDSpeedUp::ask(const Caller& caller, double secondsLeft, std::function<void
 
 void CDSpeedUp::confirm(const Caller& caller) {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().socket().SendPackage2(FAMILY, SPEED_UP, caller.commandId,
+        app->commandController().socket().SendPackage2(Player::FAMILY, Player::SPEED_UP, caller.commandId,
                                                        platform::Value::array({caller.kind, 0}));
     }
 }

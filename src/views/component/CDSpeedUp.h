@@ -30,9 +30,6 @@ public:
     static const Caller SMELTING;
     static const std::array<const Caller*, 6> callers;
 
-    static constexpr std::uint32_t FAMILY = 200;
-    static constexpr std::uint32_t SPEED_UP = 8;
-
     // The price of finishing now, `secondsLeft` before the cooldown's end.
     [[nodiscard]] static std::int32_t priceOf(const Caller& caller, double secondsLeft);
     // Asks the caller's question in the OK / CANCEL alert; OK sends the speed-up, then runs

@@ -8,6 +8,7 @@
 #include "models/protocol/CodeMatchIconUtils.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/DropRateProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -25,6 +26,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -199,8 +202,8 @@ void ConquestItemScreen::attack() {
         PopWiewController::PopViewLeftToCenter(lobby);
         return;
     }
-    FightChain::instance().attack(202, 7, platform::Value::array({npcId}), GameDefine::EVENT_TAKE_NPC_SUCESSES,
-                                  &ConquestView::backFromFight);
+    FightChain::instance().attack(World::FAMILY, World::TAKE_NPC, platform::Value::array({npcId}),
+                                  GameDefine::EVENT_TAKE_NPC_SUCESSES, &ConquestView::backFromFight);
     hide();
 }
 

@@ -9,6 +9,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/CodeName.h"
@@ -27,6 +28,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -205,7 +208,8 @@ void ConquestView::onClick(platform::MouseEvent& event) {
     }
     if (giftBtn_ && target == giftBtn_->skin().get()) {
         if (auto* clip = asClip(giftBtn_->skin())) clip->gotoAndPlay(2);
-        if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 31, platform::Value::array({id_}));
+        if (auto* app = GameApp::Instance())
+            app->commandController().SendCommand(World::FAMILY, World::MAP_GIFT, platform::Value::array({id_}));
     }
 }
 
@@ -216,7 +220,7 @@ void ConquestView::tapNpc(const std::string& clipName) {
         currentRow_ = enemies_[i];
         listenForCard(true);
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(202, 10, platform::Value::array({npcId}));
+            app->commandController().SendCommand(World::FAMILY, World::NPC_CARD, platform::Value::array({npcId}));
         }
         return;
     }
@@ -226,12 +230,13 @@ void ConquestView::backFromFight() {
     ViewController::Instance().showMain();
     if (auto* app = GameApp::Instance()) {
         app->commandController().SendCommand(
-            202, 4, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+            World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
     }
 }
 
 void ConquestView::sendMap(const std::string& mapId) const {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(202, 4, platform::Value::array({mapId}));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({mapId}));
 }
 
 void ConquestView::listenForCard(bool on) {

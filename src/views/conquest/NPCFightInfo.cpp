@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
@@ -16,6 +17,8 @@
 #include "views/fight/FightChain.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 NPCFightInfo::NPCFightInfo() {
     setView(SKIN);
@@ -35,7 +38,8 @@ void NPCFightInfo::showData(const platform::Value& row) {
     auto* app = GameApp::Instance();
     if (!app) return;
     listenForRecords(true);
-    app->commandController().SendCommand(202, 11, platform::Value::array({FieldReader::toText(row[0])}));
+    app->commandController().SendCommand(World::FAMILY, World::NPC_FIGHTS,
+                                         platform::Value::array({FieldReader::toText(row[0])}));
 }
 
 void NPCFightInfo::updata(const platform::Value& records) {

@@ -8,6 +8,7 @@
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/core/Utf16.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/net/WebRequest.h"
@@ -29,14 +30,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 using D = GameDefine;
 
 namespace {
 
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t CHECK_NAME = 3;
-constexpr std::uint32_t CREATE_PLAYER = 4;
 constexpr std::int32_t NAME_MIN_LENGTH = 2;
 
 struct CharRange {
@@ -264,7 +263,7 @@ void CreateStep1::disarmWait() {
 void CreateStep1::onConnectServer() {
     disarmWait();
     app().addEventListener(D::EVENT_CHECK_PLAYER_NAME_SCUCESS, this, &CreateStep1::onCheckName);
-    app().commandController().SendCommand(LOGIN_FAMILY, CHECK_NAME, Value::array({_heroName}));
+    app().commandController().SendCommand(Player::FAMILY, Player::CHECK_NAME, Value::array({_heroName}));
 }
 
 void CreateStep1::onCheckName() {
@@ -275,7 +274,7 @@ void CreateStep1::onCheckName() {
     }
     app().addEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
     app().commandController().SendCommand(
-        LOGIN_FAMILY, CREATE_PLAYER,
+        Player::FAMILY, Player::CREATE_PLAYER,
         Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
 }
 

@@ -7,6 +7,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/CodeMatchIconUtils.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -27,14 +28,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t ITEMS = 207;
-constexpr std::uint32_t LIST_OP = 21;
-constexpr std::uint32_t DISENCHANT_OP = 23;
-constexpr std::uint32_t UNBIND_OP = 5;
 
 constexpr double GRID_X = 20;
 constexpr double GRID_Y = 60;
@@ -63,7 +61,7 @@ const std::array<SharedReply, 3> REPLIES{{
 }};
 
 void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(ITEMS, operation, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Store::FAMILY, operation, fields);
 }
 
 std::string enchantLine(const EnchantItemInfo& item) {
@@ -98,7 +96,7 @@ EnchantListTab::EnchantListTab(std::string_view skin, std::int32_t kind,
 
 EnchantListTab::~EnchantListTab() = default;
 
-void EnchantListTab::callData() { send(LIST_OP, Value::array({_kind})); }
+void EnchantListTab::callData() { send(Store::ENCHANT_LIST, Value::array({_kind})); }
 
 void EnchantListTab::make(const BaseView& view, std::unique_ptr<TextButton>& slot, std::string_view name,
                                  std::string_view labelId) {
@@ -185,8 +183,8 @@ void EnchantListTab::act(Shared b) {
     if (!_current) return;
     _shared[b]->setEnabled(false);
     const std::string& id = _current->equipID;
-    if (b == DISENCHANT) send(DISENCHANT_OP, Value::array({id}));
-    if (b == UNBIND) send(UNBIND_OP, Value::array({id}));
+    if (b == DISENCHANT) send(Store::DISENCHANT, Value::array({id}));
+    if (b == UNBIND) send(Store::UNBIND, Value::array({id}));
     if (b == DEGRADE) DegradeRequest::send(id);
 }
 

@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "events/SliderEvent.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -20,12 +21,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t ITEMS = 207;
-constexpr std::uint32_t ENCHANT_OP = 22;
 constexpr double VIP_LABEL_WIDTH = 260;
 
 constexpr std::string_view ENCHANT_LABEL = "2012,15094";
@@ -142,7 +143,7 @@ void EnchantView::enchant() {
     const int strength = v < 25 ? 0 : (v > 75 ? 2 : 1);
     _enchant->setEnabled(false);
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(ITEMS, ENCHANT_OP,
+        app->commandController().SendCommand(Store::FAMILY, Store::ENCHANT,
                                              Value::array({item->equipID, strength, vipTicked() ? 1 : 0}));
     }
 }

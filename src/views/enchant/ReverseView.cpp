@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -21,12 +22,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t ITEMS = 207;
-constexpr std::uint32_t REVERSE_OP = 24;
 constexpr double RUBY_LABEL_WIDTH = 260;
 
 constexpr std::string_view REVERSE_LABEL = "2012,15097";
@@ -118,7 +119,7 @@ void ReverseView::ask() {
                               if (self->_reverse) self->_reverse->setEnabled(false);
                               if (auto* app = GameApp::Instance()) {
                                   app->commandController().SendCommand(
-                                      ITEMS, REVERSE_OP, Value::array({id, self->rubyTicked() ? 1 : 0}));
+                                      Store::FAMILY, Store::REVERSE, Value::array({id, self->rubyTicked() ? 1 : 0}));
                               }
                           });
 }

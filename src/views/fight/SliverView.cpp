@@ -1,7 +1,117 @@
 #include "views/fight/SliverView.h"
 
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "models/SystermProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "utils/TimerController.h"
+#include "views/component/TextButton.h"
+
 namespace kestoria {
 
-SliverView::SliverView() { setView(SKIN_CLASS); }
+namespace {
+
+// Each tab: its button, the button's label and the text it shows.
+struct Tab {
+    std::string_view button;
+    std::string_view label;
+    std::string_view info;
+};
+constexpr std::array<Tab, SliverView::TABS> TAB_ROWS{{
+    {"briefBtn", "2012,17001", "2012,17017"},
+    {"attackBtn", "2012,01025", "2012,17018"},
+    {"commandsBtn", "2012,17002", "2012,17020"},
+    {"inspirationsBtn", "2012,17003", "2012,17021"},
+}};
+
+constexpr std::string_view ENTER_LABEL = "2012,01018";
+
+bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
+    return button && button->enabled() && target == button->skin().get();
+}
+
+}  // namespace
+
+SliverView::SliverView() {
+    setView(SKIN_CLASS);
+    enterBtn_ = TextButton::labelled(dis<platform::Sprite>("enterBtn"), ENTER_LABEL);
+    if (enterBtn_) enterBtn_->skin()->setVisible(false);
+    for (std::size_t i = 0; i < TAB_ROWS.size(); ++i) {
+        tabBtns_[i] = TextButton::labelled(dis<platform::Sprite>(TAB_ROWS[i].button), TAB_ROWS[i].label);
+    }
+    closeBtn_ = TextButton::labelled(dis<platform::Sprite>("closeBtn"));
+    showTab(1);
+    TimerController::getInstance().addTimerHandler(this, &SliverView::onTick);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_GOLD_WAR_ENTERWAR, this, &SliverView::onEntered);
+        listening_ = true;
+    }
+}
+
+SliverView::~SliverView() = default;
+
+TextButton* SliverView::tabButton(int tab) const {
+    return tab >= 1 && tab <= TABS ? tabBtns_[static_cast<std::size_t>(tab - 1)].get() : nullptr;
+}
+
+void SliverView::showTab(int tab) {
+    tab_ = tab;
+    Language::setTxtByLanID(dis<platform::TextField>("infoTxt").get(), TAB_ROWS[static_cast<std::size_t>(tab - 1)].info);
+    for (int k = 1; k <= TABS; ++k) {
+        if (TextButton* b = tabButton(k)) b->setEnabled(k != tab);
+    }
+}
+
+void SliverView::onTick() {
+    if (enterBtn_ && enterBtn_->skin()) enterBtn_->skin()->setVisible(true);
+}
+
+void SliverView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    for (int k = 1; k <= TABS; ++k) {
+        if (isTapOn(tabButton(k), target)) {
+            showTab(k);
+            return;
+        }
+    }
+    if (isTapOn(enterBtn_.get(), target)) {
+        if (auto* app = GameApp::Instance()) app->commandController().SendCommand(302, 11, platform::Value::array());
+    } else if (isTapOn(closeBtn_.get(), target)) {
+        hide();
+    }
+}
+
+// Entering replaces the level-one view, which destroys this panel as well.
+void SliverView::onEntered() {
+    if (ModelLocator::Instance().systerProxy().isGoldWar) {
+        ViewController::Instance().showGoldWarView();
+    } else if (enterBtn_) {
+        enterBtn_->setEnabled(false);
+    }
+}
+
+void SliverView::destroy() {
+    TimerController::getInstance().removeTimerHander(this, &SliverView::onTick);
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_GOLD_WAR_ENTERWAR, this, &SliverView::onEntered);
+        }
+        listening_ = false;
+    }
+    for (auto* b : {&enterBtn_, &closeBtn_}) {
+        if (*b) (*b)->destroy();
+        b->reset();
+    }
+    for (auto& b : tabBtns_) {
+        if (b) b->destroy();
+        b.reset();
+    }
+    BaseView::destroy();
+}
 
 }  // namespace kestoria

@@ -7,6 +7,7 @@
 #include "commands/ReplyNotice.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -22,14 +23,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t MERCHANTS = 1;
-constexpr std::uint32_t HIRE = 2;
-constexpr std::uint32_t HIRE_ALL = 3;
 
 // Record positions.
 constexpr std::size_t TABLE = 0;
@@ -49,7 +47,8 @@ constexpr std::pair<std::string_view, std::string_view> CAPTIONS[] = {
 };
 
 void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
 }
 
 bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
@@ -90,7 +89,7 @@ ConsortiumView::ConsortiumView() {
 
 ConsortiumView::~ConsortiumView() = default;
 
-void ConsortiumView::callData() { send(MERCHANTS, Value::array()); }
+void ConsortiumView::callData() { send(Govern::MERCHANTS, Value::array()); }
 
 void ConsortiumView::onRecord() {
     if (!dis()) return;
@@ -149,14 +148,14 @@ void ConsortiumView::onClick(platform::MouseEvent& event) {
         const auto man = render ? render->info() : nullptr;
         if (!man) return;
         _hireBtn->setEnabled(false);
-        send(HIRE, Value::array({man->id}));
+        send(Govern::HIRE, Value::array({man->id}));
     } else if (isTapOn(_hireAllBtn.get(), target)) {
         _hireAllBtn->setEnabled(false);
         const auto alive = lifeToken();
         AlertController::show(
             Language::getLanguage(HIRE_ALL_ASK), {}, AlertController::YES | AlertController::NO,
             [alive] {
-                if (!alive.expired()) send(HIRE_ALL, Value::array());
+                if (!alive.expired()) send(Govern::HIRE_ALL, Value::array());
             },
             {},
             [this, alive] {

@@ -7,6 +7,7 @@
 #include "events/SliderEvent.h"
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -19,13 +20,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 205;
-constexpr std::uint32_t MARKET_DATA = 6;
-constexpr std::uint32_t TRADE = 7;
 
 // Record positions.
 constexpr std::size_t PRICE = 0;
@@ -81,7 +80,8 @@ GrainView::GrainView() {
 GrainView::~GrainView() = default;
 
 void GrainView::callData() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, MARKET_DATA, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Collection::FAMILY, Collection::MARKET_DATA, Value::array());
 }
 
 void GrainView::update() {
@@ -132,7 +132,8 @@ void GrainView::onClick(platform::MouseEvent& event) {
         const Row& row = _trades[t];
         if (!row.button || target != row.button->skin().get() || !row.button->enabled()) continue;
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(FAMILY, TRADE, Value::array({ROWS[t].code, row.amount}));
+            app->commandController().SendCommand(Collection::FAMILY, Collection::TRADE,
+                                                 Value::array({ROWS[t].code, row.amount}));
         }
         return;
     }

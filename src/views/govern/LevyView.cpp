@@ -7,6 +7,7 @@
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -21,18 +22,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 205;
-constexpr std::uint32_t LEVY_DATA = 1;
-constexpr std::uint32_t LEVY = 2;
-constexpr std::uint32_t EXTRA_TAX = 3;
-constexpr std::uint32_t ANSWER = 9;
-constexpr std::uint32_t BOOST = 23;
-constexpr std::uint32_t COOLDOWNS_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS = 6;
 
 constexpr int FULL_LOYALTY = 100;
 constexpr int EVENT_CHANCE = 10;
@@ -130,10 +124,11 @@ std::shared_ptr<platform::DisplayObjectContainer> LevyView::eventPanel() const {
     return dis<platform::DisplayObjectContainer>("levyEventMc");
 }
 
-void LevyView::callData() { send(LEVY_DATA, Value::array()); }
+void LevyView::callData() { send(Collection::LEVY_DATA, Value::array()); }
 
 void LevyView::send(std::uint32_t operation, Value fields) const {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Collection::FAMILY, operation, std::move(fields));
 }
 
 void LevyView::onRecord() {
@@ -168,7 +163,7 @@ void LevyView::onRecord() {
     if (info) info->setVisible(!waiting);
 
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(COOLDOWNS_FAMILY, COOLDOWNS, Value::array());
+        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, Value::array());
     }
 }
 
@@ -194,7 +189,8 @@ void LevyView::onCooldown() {
 void LevyView::speedUp() {
     if (!_cdBar) return;
     CDSpeedUp::ask(CDSpeedUp::LEVY, _cdBar->secondsLeft(), [] {
-        if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, LEVY_DATA, Value::array());
+        if (auto* app = GameApp::Instance())
+            app->commandController().SendCommand(Collection::FAMILY, Collection::LEVY_DATA, Value::array());
     });
 }
 
@@ -206,11 +202,11 @@ void LevyView::onClick(platform::MouseEvent& event) {
         Value fields;
     };
     const Action actions[] = {
-        {_levyBtn.get(), LEVY, true, Value::array()},
-        {_extraTaxBtn.get(), EXTRA_TAX, true, Value::array()},
-        {_boostBtn.get(), BOOST, true, Value::array()},
-        {_eventBtn1.get(), ANSWER, false, Value::array({1})},
-        {_eventBtn2.get(), ANSWER, false, Value::array({2})},
+        {_levyBtn.get(), Collection::LEVY, true, Value::array()},
+        {_extraTaxBtn.get(), Collection::EXTRA_TAX, true, Value::array()},
+        {_boostBtn.get(), Collection::BOOST, true, Value::array()},
+        {_eventBtn1.get(), Collection::ANSWER, false, Value::array({1})},
+        {_eventBtn2.get(), Collection::ANSWER, false, Value::array({2})},
     };
     for (const Action& a : actions) {
         if (!isTapOn(a.button, event)) continue;

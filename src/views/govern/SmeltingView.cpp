@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "models/weave/WeaveDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
@@ -30,17 +31,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t SMELTING_DATA = 21;
-constexpr std::uint32_t MEMBERS = 22;
-constexpr std::uint32_t BUY_CHANCE = 19;
-constexpr std::uint32_t SMELT = 23;
-constexpr std::uint32_t COOLDOWNS_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS = 6;
 
 // Smelting record fields.
 constexpr std::size_t NEXT_LEVEL = 2;
@@ -112,7 +107,8 @@ constexpr ResultLine SALE_LINES[] = {
 const Value& record() { return ModelLocator::Instance().weaveDataProxy().skillData; }
 
 void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
 }
 
 bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
@@ -184,8 +180,8 @@ SmeltingView::SmeltingView() {
 SmeltingView::~SmeltingView() = default;
 
 void SmeltingView::callData() {
-    send(SMELTING_DATA, Value::array());
-    send(MEMBERS, Value::array());
+    send(Govern::SMELTING_DATA, Value::array());
+    send(Govern::MEMBERS, Value::array());
 }
 
 bool SmeltingView::hasRecord() const { return FieldReader::table(record()[ORES]).isArray(); }
@@ -224,7 +220,7 @@ void SmeltingView::onRecord() {
     }
     _listInfo->showData(oresUpTo(FieldReader::toWhole(r[SMELTING_LEVEL])), Value(), r);
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(COOLDOWNS_FAMILY, COOLDOWNS, Value::array());
+        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, Value::array());
     }
     if (_createBtn) _createBtn->setEnabled(false);
 }
@@ -291,7 +287,7 @@ void SmeltingView::smelt() {
     for (std::size_t i = 0; i < 2; ++i) {
         fields.push(TeamListScreenView::isFilled(chosen[i]) ? chosen[i][MEMBER_ID] : Value(""));
     }
-    send(SMELT, fields);
+    send(Govern::SMELT, fields);
     clearChoice();
 }
 
@@ -312,7 +308,7 @@ void SmeltingView::buyChance() {
     if (!_buyBtn->enabled()) return;
     AlertController::show(Language::getLanguage(BUY_ASK, {FieldReader::toText(record()[CHANCE_PRICE])}), {},
                           AlertController::YES | AlertController::NO, [alive = lifeToken()] {
-                              if (!alive.expired()) send(BUY_CHANCE, Value::array());
+                              if (!alive.expired()) send(Govern::BUY_CHANCE, Value::array());
                           });
 }
 
@@ -439,7 +435,7 @@ void SmeltingView::onResult() {
 
 void SmeltingView::endResult() {
     SimpleTxtTip::getInstance().showMSG(Language::getLanguage(DONE));
-    send(SMELTING_DATA, Value::array());
+    send(Govern::SMELTING_DATA, Value::array());
     resetPartnerLabels();
     if (_createBtn) _createBtn->setEnabled(false);
 }

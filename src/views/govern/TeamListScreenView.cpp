@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "commands/ReplyNotice.h"
 #include "models/weave/WeaveDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -20,12 +21,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t MEMBERS = 22;
 constexpr std::size_t MEMBER_ID = 0;
 
 constexpr std::string_view NONE_CHOSEN = "2012,23090";
@@ -53,7 +54,7 @@ TeamListScreenView::TeamListScreenView() {
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_SMELTING_MEMBER_DATA, this, &TeamListScreenView::onMembers);
         _listening = true;
-        app->commandController().SendCommand(FAMILY, MEMBERS, Value::array());
+        app->commandController().SendCommand(Govern::FAMILY, Govern::MEMBERS, Value::array());
     }
 }
 

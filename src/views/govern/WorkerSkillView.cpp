@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/weave/WeaveDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -18,12 +19,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t CHANGE_SKILL = 24;
 
 // Smelting record fields.
 constexpr std::size_t PRICE = 12;
@@ -100,7 +100,8 @@ void WorkerSkillView::onSkill() {
                               if (alive.expired()) return;
                               auto* app = GameApp::Instance();
                               if (!app) return;
-                              app->commandController().SendCommand(FAMILY, CHANGE_SKILL, Value::array({id}));
+                              app->commandController().SendCommand(Govern::FAMILY, Govern::CHANGE_SKILL,
+                                                                   Value::array({id}));
                               app->dispatchEvent(platform::Event(GameDefine::EVENT_SMELT_REFRESH_ORE_DATA));
                           });
 }

@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -14,12 +15,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t BUY_CHANCES = 7;
 constexpr int INPUT_CHARS = 2;
 constexpr std::string_view DIGITS = "0-9";
 
@@ -74,7 +75,7 @@ void ZeppelinAddView::onClick(platform::MouseEvent& event) {
     const auto on = [target](const std::unique_ptr<TextButton>& b) { return b && target == b->skin().get(); };
     if (on(_okBtn)) {
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(FAMILY, BUY_CHANCES, Value::array({count()}));
+            app->commandController().SendCommand(Govern::FAMILY, Govern::BUY_CHANCES, Value::array({count()}));
         }
         close();
     } else if (on(_cancelBtn) || on(_closeBtn)) {

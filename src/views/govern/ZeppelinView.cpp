@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -21,14 +22,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t TRADE_DATA = 4;
-constexpr std::uint32_t REFRESH = 5;
-constexpr std::uint32_t TRADE = 6;
 
 // Trade record positions.
 constexpr std::size_t CHANCES = 0;
@@ -68,7 +66,8 @@ constexpr Caption CAPTIONS[] = {
 const Value& record() { return ModelLocator::Instance().collectionProxy().associationData; }
 
 void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
 }
 
 bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
@@ -124,7 +123,7 @@ ZeppelinView::ZeppelinView() {
 
 ZeppelinView::~ZeppelinView() = default;
 
-void ZeppelinView::callData() { send(TRADE_DATA, Value::array()); }
+void ZeppelinView::callData() { send(Govern::TRADE_DATA, Value::array()); }
 
 void ZeppelinView::onRecord() {
     if (!dis()) return;
@@ -235,13 +234,13 @@ void ZeppelinView::onClick(platform::MouseEvent& event) {
         const auto* render = partner(_picked);
         if (!render || !render->hasRow()) return;
         _tradeBtn->setEnabled(false);
-        send(TRADE, Value::array({render->data().value()[PARTNER_CODE]}));
+        send(Govern::TRADE, Value::array({render->data().value()[PARTNER_CODE]}));
     } else if (isTapOn(_refreshBtn.get(), target)) {
         AlertController::show(Language::getLanguage(REFRESH_ASK, {FieldReader::toText(r[REFRESH_PRICE])}), {},
                               AlertController::OK | AlertController::CANCEL, [this, alive = lifeToken()] {
                                   if (alive.expired()) return;
                                   if (_refreshBtn) _refreshBtn->setEnabled(false);
-                                  send(REFRESH, Value::array());
+                                  send(Govern::REFRESH, Value::array());
                               });
     } else if (isTapOn(_getMoreBtn.get(), target)) {
         ZeppelinAddView& dialog = addView();

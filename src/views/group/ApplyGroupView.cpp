@@ -6,6 +6,7 @@
 #include "classes/ViewController.h"
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -20,11 +21,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t APPLICANTS = 8;
-constexpr std::uint32_t ACCEPT = 4;
-constexpr std::uint32_t REFUSE = 17;
 constexpr std::string_view SOCIAL = "2012,11009";
 
 GameApp* app() { return GameApp::Instance(); }
@@ -35,7 +35,7 @@ template <platform::Value CollectionProxy::*Reply>
 void ApplyGroupView::onAnswered() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().*Reply;
     if (FieldReader::succeeded(reply)) {
-        GuildBaseView::send(APPLICANTS);
+        GuildBaseView::send(Guild::APPLICANTS);
     } else {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
     }
@@ -68,7 +68,7 @@ ApplyGroupView::ApplyGroupView() {
 
 ApplyGroupView::~ApplyGroupView() = default;
 
-void ApplyGroupView::callData() { GuildBaseView::send(APPLICANTS); }
+void ApplyGroupView::callData() { GuildBaseView::send(Guild::APPLICANTS); }
 
 void ApplyGroupView::onApplicants() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().applyListData;
@@ -125,9 +125,11 @@ void ApplyGroupView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target || !_current) return;
     if (_refuseBtn && target == _refuseBtn->skin().get()) {
-        if (_refuseBtn->enabled()) GuildBaseView::send(REFUSE, platform::Value::array({_current->applyPlayerNumber}));
+        if (_refuseBtn->enabled())
+            GuildBaseView::send(Guild::REFUSE, platform::Value::array({_current->applyPlayerNumber}));
     } else if (_acceptBtn && target == _acceptBtn->skin().get()) {
-        if (_acceptBtn->enabled()) GuildBaseView::send(ACCEPT, platform::Value::array({_current->applyPlayerNumber}));
+        if (_acceptBtn->enabled())
+            GuildBaseView::send(Guild::ACCEPT, platform::Value::array({_current->applyPlayerNumber}));
     }
 }
 

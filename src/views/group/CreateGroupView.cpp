@@ -5,6 +5,7 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -19,10 +20,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t FOUND = 2;
-constexpr std::uint32_t GUILD_LIST = 1;
 // Letters, digits, "_", and the wide scripts; nothing else below U+0800.
 constexpr std::string_view NAME_CHARSET = "A-Za-z0-9_\u0800-\u9FA5\uAC00-\uD7A3";
 
@@ -91,7 +92,7 @@ void CreateGroupView::create() {
         return;
     }
     _sentName = name;
-    GuildBaseView::send(FOUND, platform::Value::array({name, "", _emblem}));
+    GuildBaseView::send(Guild::FOUND, platform::Value::array({name, "", _emblem}));
     hide();
 }
 
@@ -103,7 +104,7 @@ void CreateGroupView::onCreated() {
     }
     // The name that went out, not what the box holds now.
     ModelLocator::Instance().playerProxy().guildName = _sentName;
-    GuildBaseView::send(GUILD_LIST);
+    GuildBaseView::send(Guild::GUILD_LIST);
 }
 
 void CreateGroupView::destroy() {

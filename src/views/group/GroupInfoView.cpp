@@ -6,6 +6,7 @@
 #include "classes/ViewController.h"
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
@@ -24,13 +25,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t GUILD_LIST = 1;
-constexpr std::uint32_t DETAILS = 7;
-constexpr std::uint32_t UPGRADE = 14;
-constexpr std::uint32_t NOTICE = 20;
-constexpr std::uint32_t DISBAND = 21;
+namespace {
 
 constexpr std::array<std::string_view, 6> DETAIL_TEXTS{"labelTxt",           "cropsSetupPlayerNameTxt",
                                                        "cropsLevelTxt",      "cropsDecodeLevelTxt",
@@ -74,7 +71,7 @@ GroupInfoView::GroupInfoView() {
 
 GroupInfoView::~GroupInfoView() = default;
 
-void GroupInfoView::callData() { send(DETAILS); }
+void GroupInfoView::callData() { send(Guild::DETAILS); }
 
 void GroupInfoView::onInstance() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().cropsInstance;
@@ -132,12 +129,12 @@ void GroupInfoView::onClick(platform::MouseEvent& event) {
     if (hits(_upgradeBtn)) {
         if (!_info) return;
         AlertController::show(_info->decodeUpgradeTip, "", AlertController::YES | AlertController::NO,
-                              [] { send(UPGRADE); });
+                              [] { send(Guild::UPGRADE); });
     } else if (hits(_editBtn)) {
         showNoticeDialog();
     } else if (hits(_disbandBtn)) {
         AlertController::show(Language::getLanguage("2012,23004"), "", AlertController::YES | AlertController::NO,
-                              [] { send(DISBAND); });
+                              [] { send(Guild::DISBAND); });
     }
 }
 
@@ -163,7 +160,7 @@ void GroupInfoView::sendNotice() {
         ViewController::showAlert1(Language::getLanguage("2012,23003"));
         return;
     }
-    send(NOTICE, platform::Value::array({notice}));
+    send(Guild::SET_NOTICE, platform::Value::array({notice}));
 }
 
 void GroupInfoView::onUpgraded() {
@@ -172,16 +169,16 @@ void GroupInfoView::onUpgraded() {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
         return;
     }
-    send(DETAILS);
+    send(Guild::DETAILS);
 }
 
-void GroupInfoView::onNoticeSaved() { send(DETAILS); }
+void GroupInfoView::onNoticeSaved() { send(Guild::DETAILS); }
 
 void GroupInfoView::onDisbanded() {
     ModelLocator::Instance().playerProxy().guildName.clear();
     // The timer holds no view: the list is asked for even when the window has gone.
-    platform::setTimeout([] { send(GUILD_LIST); }, LIST_DELAY_MS);
-    send(DETAILS);
+    platform::setTimeout([] { send(Guild::GUILD_LIST); }, LIST_DELAY_MS);
+    send(Guild::DETAILS);
 }
 
 void GroupInfoView::destroy() {

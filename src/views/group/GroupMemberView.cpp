@@ -8,6 +8,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -26,13 +27,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t MEMBERS = 5;
-constexpr std::uint32_t PROMOTION = 10;
-constexpr std::uint32_t WORDS = 11;
-constexpr std::uint32_t HAND_OVER = 16;
-constexpr std::uint32_t EXPEL = 19;
+namespace {
 
 GameApp* app() { return GameApp::Instance(); }
 
@@ -48,7 +45,7 @@ template <platform::Value CollectionProxy::*Reply>
 void GroupMemberView::onActionReply() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().*Reply;
     if (FieldReader::succeeded(reply)) {
-        send(MEMBERS);
+        send(Guild::MEMBERS);
     } else {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
     }
@@ -84,7 +81,7 @@ GroupMemberView::GroupMemberView() {
 
 GroupMemberView::~GroupMemberView() = default;
 
-void GroupMemberView::callData() { send(MEMBERS); }
+void GroupMemberView::callData() { send(Guild::MEMBERS); }
 
 void GroupMemberView::onMembers() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().members;
@@ -161,14 +158,14 @@ void GroupMemberView::onClick(platform::MouseEvent& event) {
         if (!_mailBtn->enabled()) return;
         switch (_mailAction) {
             case MailAction::GuildMail: writeGuildMail(); break;
-            case MailAction::Expel: askThenSend("2012,23008", EXPEL); break;
-            case MailAction::Promotion: send(PROMOTION); break;
+            case MailAction::Expel: askThenSend("2012,23008", Guild::EXPEL); break;
+            case MailAction::Promotion: send(Guild::PROMOTION); break;
             case MailAction::None: break;
         }
     } else if (_messageBtn && target == _messageBtn->skin().get()) {
         switch (_messageAction) {
             case MessageAction::Words: showWordsDialog(); break;
-            case MessageAction::HandOver: askThenSend("2012,23009", HAND_OVER); break;
+            case MessageAction::HandOver: askThenSend("2012,23009", Guild::HAND_OVER); break;
             case MessageAction::None: break;
         }
     }
@@ -196,7 +193,8 @@ void GroupMemberView::showWordsDialog() {
         _wordsDialog = std::make_shared<LeaveMessagePanel>(
             [weak] {
                 auto self = std::dynamic_pointer_cast<GroupMemberView>(weak.lock());
-                if (self && self->_wordsDialog) send(WORDS, platform::Value::array({self->_wordsDialog->contentMessage()}));
+                if (self && self->_wordsDialog)
+                    send(Guild::WORDS, platform::Value::array({self->_wordsDialog->contentMessage()}));
             },
             Language::getLanguage("2012,11023"), Language::getLanguage("2012,03007"),
             Language::getLanguage("2012,03006"));

@@ -5,6 +5,7 @@
 #include "classes/ModelLocator.h"
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -20,11 +21,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t TECHS = 6;
-constexpr std::uint32_t CONTRIBUTE = 12;
-constexpr std::uint32_t SET_DEFAULT = 13;
+namespace {
 
 GameApp* app() { return GameApp::Instance(); }
 
@@ -54,7 +53,7 @@ GroupTechView::GroupTechView() {
 
 GroupTechView::~GroupTechView() = default;
 
-void GroupTechView::callData() { GuildBaseView::send(TECHS); }
+void GroupTechView::callData() { GuildBaseView::send(Guild::TECHS); }
 
 void GroupTechView::onTechs() {
     const auto& techs = ModelLocator::Instance().collectionProxy().techsData;
@@ -96,7 +95,7 @@ void GroupTechView::onClick(platform::MouseEvent& event) {
     if (_contributeBtn && target == _contributeBtn->skin().get()) {
         if (_contributeBtn->enabled()) showContribute();
     } else if (_setDefaultBtn && target == _setDefaultBtn->skin().get()) {
-        if (_currentTech) GuildBaseView::send(SET_DEFAULT, platform::Value::array({_currentTech->techNumber}));
+        if (_currentTech) GuildBaseView::send(Guild::SET_DEFAULT, platform::Value::array({_currentTech->techNumber}));
     }
 }
 
@@ -118,18 +117,18 @@ void GroupTechView::contribute() {
     if (!_contributeView || !_currentTech) return;
     const std::int32_t amount = _contributeView->count();
     if (amount <= 0) return;
-    GuildBaseView::send(CONTRIBUTE, platform::Value::array({amount, _currentTech->techNumber}));
+    GuildBaseView::send(Guild::CONTRIBUTE, platform::Value::array({amount, _currentTech->techNumber}));
 }
 
 void GroupTechView::onContributed() {
     if (_contributeBtn) _contributeBtn->setEnabled(true);
-    GuildBaseView::send(TECHS);
+    GuildBaseView::send(Guild::TECHS);
 }
 
 void GroupTechView::onDefaultSet() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().setDefaultTech;
     if (FieldReader::succeeded(reply)) {
-        GuildBaseView::send(TECHS);
+        GuildBaseView::send(Guild::TECHS);
     } else {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
     }

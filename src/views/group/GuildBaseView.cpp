@@ -5,9 +5,12 @@
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "models/protocol/ViewSubDataProtocol.h"
+#include "net/CommandCodes.h"
 #include "views/component/IconButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 GuildBaseView::GuildBaseView(int tab) { openTabs(ViewSubDataProtocol::Guild_Sub_View_Data(), tab); }
 
@@ -23,7 +26,7 @@ bool GuildBaseView::ownsPage(const BaseView* page) const {
 }
 
 void GuildBaseView::send(std::uint32_t command, const platform::Value& fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(GUILD_FAMILY, command, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Guild::FAMILY, command, fields);
 }
 
 bool GuildBaseView::isPlayer(std::string_view name) {

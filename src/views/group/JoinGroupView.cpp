@@ -9,6 +9,7 @@
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -26,12 +27,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t GUILD_LIST = 1;
-constexpr std::uint32_t APPLY = 3;
-constexpr std::uint32_t QUIT = 9;
-constexpr std::uint32_t WITHDRAW = 18;
+namespace {
 
 constexpr std::string_view FOUND_LABEL = "2012,11020";
 constexpr std::string_view QUIT_LABEL = "2012,11031";
@@ -93,7 +91,7 @@ JoinGroupView::JoinGroupView() {
 
 JoinGroupView::~JoinGroupView() = default;
 
-void JoinGroupView::callData() { send(GUILD_LIST); }
+void JoinGroupView::callData() { send(Guild::GUILD_LIST); }
 
 void JoinGroupView::onCropsDatas() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().cropsDatas;
@@ -197,7 +195,7 @@ void JoinGroupView::onClick(platform::MouseEvent& event) {
     if (_createBtn && target == _createBtn->skin().get()) {
         if (!_createBtn->enabled()) return;
         if (_createMode == CreateMode::Quit) {
-            send(QUIT);
+            send(Guild::QUIT);
         } else {
             showCreateDialog();
         }
@@ -208,7 +206,7 @@ void JoinGroupView::onClick(platform::MouseEvent& event) {
         if (_applyMode == ApplyMode::Apply) {
             showWordsDialog();
         } else if (_currentGuild) {
-            send(WITHDRAW, platform::Value::array({_currentGuild->cropsNumber}));
+            send(Guild::WITHDRAW, platform::Value::array({_currentGuild->cropsNumber}));
         }
     }
 }
@@ -267,14 +265,14 @@ void JoinGroupView::onSearched() {
 
 void JoinGroupView::sendApplication() {
     if (!_currentGuild || !_wordsDialog) return;
-    send(APPLY, platform::Value::array({_currentGuild->cropsNumber, _wordsDialog->contentMessage()}));
+    send(Guild::APPLY, platform::Value::array({_currentGuild->cropsNumber, _wordsDialog->contentMessage()}));
 }
 
-void JoinGroupView::onApplied() { send(GUILD_LIST); }
+void JoinGroupView::onApplied() { send(Guild::GUILD_LIST); }
 
-void JoinGroupView::onExited() { send(GUILD_LIST); }
+void JoinGroupView::onExited() { send(Guild::GUILD_LIST); }
 
-void JoinGroupView::onWithdrawn() { send(GUILD_LIST); }
+void JoinGroupView::onWithdrawn() { send(Guild::GUILD_LIST); }
 
 void JoinGroupView::onFeaturesChanged() {
     // Only the window that holds this very tab is renewed.

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -12,6 +13,7 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 
 BuyTrainPlaceView::BuyTrainPlaceView() {
@@ -36,11 +38,13 @@ void BuyTrainPlaceView::drawTitle() {
 
 void BuyTrainPlaceView::onClick(platform::MouseEvent& event) {
     if (!buyBtn_ || event.targetAs<platform::DisplayObject>() != buyBtn_->skin().get() || !buyBtn_->enabled()) return;
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 15, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Hero::FAMILY, Hero::BUY_TRAIN_PLACE, Value::array());
 }
 
 void BuyTrainPlaceView::onBought() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
 }
 
 void BuyTrainPlaceView::destroy() {

@@ -3,12 +3,15 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 #include "views/hero/EquipInfoPanle.h"
 
 #include <algorithm>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 EquipDetailsQueue& EquipDetailsQueue::instance() {
     static platform::SingletonSlot<EquipDetailsQueue> slot;
@@ -63,7 +66,8 @@ void EquipDetailsQueue::onEquipChanged() {
     const auto alive = panels();
     if (alive.empty()) return;
     for (const auto& panel : alive) panel->hide();
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
 }
 
 }  // namespace kestoria

@@ -7,6 +7,7 @@
 #include "models/protocol/ColorProtocol.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/core/Value.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -20,12 +21,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t EQUIP_FAMILY = 207;
-constexpr std::uint32_t DETAILS = 19;
-constexpr std::uint32_t EQUIP = 13;
-constexpr std::uint32_t UNEQUIP = 14;
+namespace {
 
 // Enchant class captions by class 0, 1 and 2.
 constexpr std::array<std::string_view, 3> ENCHANT_CAPTIONS{"2012,08022", "2012,08023", "2012,08024"};
@@ -64,7 +62,7 @@ void EquipInfoPanle::showData(std::string_view itemId, std::shared_ptr<HeroInfo>
     waiting_ = true;
     EquipDetailsQueue::instance().asked(std::dynamic_pointer_cast<EquipInfoPanle>(shared_from_this()));
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(EQUIP_FAMILY, DETAILS, platform::Value::array({itemId_}));
+        app->commandController().SendCommand(Store::FAMILY, Store::DETAILS, platform::Value::array({itemId_}));
     }
 }
 
@@ -97,7 +95,7 @@ void EquipInfoPanle::onClick(platform::MouseEvent& event) {
     if (destroyed_ || !equipBtn_ || event.targetAs<platform::DisplayObject>() != equipBtn_->skin().get()) return;
     if (!equipBtn_->enabled() || !hero_) return;
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(EQUIP_FAMILY, kind_ == Kind::Equip ? EQUIP : UNEQUIP,
+        app->commandController().SendCommand(Store::FAMILY, kind_ == Kind::Equip ? Store::EQUIP : Store::UNEQUIP,
                                              platform::Value::array({hero_->Id, itemId_}));
     }
 }

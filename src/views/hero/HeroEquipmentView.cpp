@@ -7,6 +7,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/train/Equipment.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/Stage.h"
 #include "platform/events/MouseEvent.h"
 #include "views/hero/EquipInfoPanle.h"
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -47,7 +50,8 @@ void HeroEquipmentView::callData() {
         takeCarousel();
         if (panelShown()) addChild(panel_);
     }
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(207, 12, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Store::FAMILY, Store::WEARABLE, platform::Value::array());
 }
 
 void HeroEquipmentView::onItems() {

@@ -4,6 +4,7 @@
 #include "classes/GameApp.h"
 #include "models/train/Equipment.h"
 #include "models/train/HeroInfo.h"
+#include "net/CommandCodes.h"
 #include "platform/core/Value.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
@@ -21,11 +22,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t HERO_FAMILY = 204;
-constexpr std::uint32_t DISMISS = 9;
-constexpr std::uint32_t RETRAIN = 14;
+namespace {
 
 struct AttributeLine {
     std::string_view field;
@@ -57,7 +56,7 @@ std::string attributeAt(const HeroInfo& hero, std::size_t i) {
 
 void askAbout(std::uint32_t operation, const std::shared_ptr<HeroInfo>& hero) {
     auto* app = GameApp::Instance();
-    if (app && hero) app->commandController().SendCommand(HERO_FAMILY, operation, platform::Value::array({hero->Id}));
+    if (app && hero) app->commandController().SendCommand(Hero::FAMILY, operation, platform::Value::array({hero->Id}));
 }
 
 }  // namespace
@@ -199,13 +198,13 @@ void HeroInfoItemRender::takePanelOff() {
 void HeroInfoItemRender::dismiss() {
     const auto hero = hero_;
     AlertController::show(Language::getLanguage("2012,08015"), "", AlertController::OK | AlertController::CANCEL,
-                          [hero] { askAbout(DISMISS, hero); });
+                          [hero] { askAbout(Hero::DISMISS, hero); });
 }
 
 void HeroInfoItemRender::retrain() {
     const auto hero = hero_;
     AlertController::show(Language::getLanguage("2012,08017"), "", AlertController::YES | AlertController::NO,
-                          [hero] { askAbout(RETRAIN, hero); });
+                          [hero] { askAbout(Hero::RETRAIN, hero); });
 }
 
 }  // namespace kestoria

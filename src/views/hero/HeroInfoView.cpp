@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/core/Value.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -19,13 +20,7 @@
 
 namespace kestoria {
 
-namespace {
-
-constexpr std::uint32_t HERO_FAMILY = 204;
-constexpr std::uint32_t DETAILS = 2;
-constexpr std::uint32_t BUY_SEAT = 25;
-
-}  // namespace
+using namespace CommandCodes;
 
 HeroInfoView::HeroInfoView() {
     setView(SKIN);
@@ -55,7 +50,7 @@ void HeroInfoView::callData() {
     if (!hero) return;
     takeCarousel();
     heroId_ = hero->Id;
-    sendForHero(HERO_FAMILY, DETAILS, *hero);
+    sendForHero(Hero::FAMILY, Hero::DETAILS, *hero);
 }
 
 void HeroInfoView::onHeroInfo() {
@@ -93,7 +88,8 @@ void HeroInfoView::askBuySeat() {
     AlertController::show(Language::getLanguage("2012,08042", {platform::Value(price)}), "",
                           AlertController::YES | AlertController::NO, [] {
                               if (auto* game = GameApp::Instance()) {
-                                  game->commandController().SendCommand(HERO_FAMILY, BUY_SEAT, platform::Value::array());
+                                  game->commandController().SendCommand(Hero::FAMILY, Hero::BUY_SEAT,
+                                                                        platform::Value::array());
                               }
                           });
 }

@@ -8,6 +8,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/Carousel.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/core/SingletonSlot.h"
@@ -21,6 +22,8 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 constexpr double NAME_WIDTH = 120;
@@ -33,7 +36,8 @@ constexpr double CARD_GAP = 10;
 constexpr int SLIDE_MS = 500;
 
 void askHeroList() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
 }
 
 }  // namespace

@@ -6,12 +6,15 @@
 #include "models/AnnouncementProxy.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 #include "views/hero/HeroListView.h"
 #include "views/hero/PowerUpView.h"
 #include "views/hero/SelectPowerView.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -35,7 +38,7 @@ void HeroPowerUpView::callData() {
     if (!hero) return;
     takeCarousel();
     heroId_ = hero->Id;
-    sendForHero(204, 5, *hero);
+    sendForHero(Hero::FAMILY, Hero::POWER_UP_STATE, *hero);
 }
 
 void HeroPowerUpView::onHeroInfo() {

@@ -7,6 +7,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -23,6 +24,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -48,7 +51,7 @@ std::string priceText(double price) {
 }
 
 void send(std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, c2, std::move(fields));
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Hero::FAMILY, c2, std::move(fields));
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ HeroRecruitView::HeroRecruitView() : grid_(std::make_shared<StoreListView>()) {
 
 HeroRecruitView::~HeroRecruitView() = default;
 
-void HeroRecruitView::callData() { send(7, Value::array()); }
+void HeroRecruitView::callData() { send(Hero::HIRE_LIST, Value::array()); }
 
 void HeroRecruitView::onList() {
     auto* app = GameApp::Instance();
@@ -115,15 +118,15 @@ void HeroRecruitView::blank() {
 void HeroRecruitView::onClick(platform::MouseEvent& event) {
     if (!recruitBtn_ || event.targetAs<platform::DisplayObject>() != recruitBtn_->skin().get()) return;
     if (!recruitBtn_->enabled() || !hero_) return;
-    send(8, Value::array({hero_->Id}));
+    send(Hero::HIRE, Value::array({hero_->Id}));
     recruitBtn_->setEnabled(false);
 }
 
 void HeroRecruitView::onRecruited() {
     if (recruitBtn_) recruitBtn_->setEnabled(true);
     SimpleAlertTip::showMsg(Language::getLanguage("2012,08006"));
-    send(24, Value::array());
-    send(7, Value::array());
+    send(Hero::FULL_HERO_LIST, Value::array());
+    send(Hero::HIRE_LIST, Value::array());
 }
 
 void HeroRecruitView::destroy() {

@@ -5,6 +5,7 @@
 #include "classes/ModelLocator.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "views/hero/BuyTrainPlaceView.h"
 #include "views/hero/HeroListView.h"
 #include "views/hero/HeroTraingView.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 HeroTrainView::HeroTrainView() {
     if (auto* app = GameApp::Instance()) {
@@ -29,7 +32,7 @@ void HeroTrainView::callData() {
     if (!hero) return;
     takeCarousel();
     heroId_ = hero->Id;
-    sendForHero(204, 3, *hero);
+    sendForHero(Hero::FAMILY, Hero::TRAINING_STATE, *hero);
 }
 
 void HeroTrainView::onTrainInfo() {

@@ -9,6 +9,7 @@
 #include "models/protocol/IconProtocol.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -26,11 +27,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t HERO_FAMILY = 204;
 constexpr double BAR_X = 560;
 constexpr double BAR_Y = 300;
 
@@ -140,10 +142,10 @@ void HeroTraingView::onClick(platform::MouseEvent& event) {
     if (hit(stopBtn_)) {
         const std::string id = hero_->Id;
         AlertController::show(Language::getLanguage("2012,08033"), "", AlertController::YES | AlertController::NO,
-                              [id] { send(HERO_FAMILY, 16, Value::array({id})); });
+                              [id] { send(Hero::FAMILY, Hero::STOP_TRAIN, Value::array({id})); });
     } else if (hit(inspireBtn_)) {
         inspireBtn_->setEnabled(false);
-        send(HERO_FAMILY, 17, Value::array({hero_->Id}));
+        send(Hero::FAMILY, Hero::INSPIRE, Value::array({hero_->Id}));
     } else if (hit(modeBtn_)) {
         openModes();
     }
@@ -158,14 +160,14 @@ void HeroTraingView::openModes() {
 
 void HeroTraingView::onStopTrain() {
     hide();
-    send(HERO_FAMILY, 24, Value::array());
-    send(200, 6, Value::array());
+    send(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
+    send(Player::FAMILY, Player::COOLDOWNS, Value::array());
 }
 
 void HeroTraingView::onInspire() {
     if (ModelLocator::Instance().collectionProxy().inspireResult) {
-        send(HERO_FAMILY, 24, Value::array());
-        send(200, 6, Value::array());
+        send(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
+        send(Player::FAMILY, Player::COOLDOWNS, Value::array());
     } else {
         setupInspireBar();
     }

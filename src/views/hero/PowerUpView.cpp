@@ -4,6 +4,7 @@
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/train/HeroInfo.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -78,14 +81,14 @@ void PowerUpView::onClick(platform::MouseEvent& event) {
     auto* app = GameApp::Instance();
     if (!app) return;
     if (remainBtn_ && target == remainBtn_->skin().get()) {
-        app->commandController().SendCommand(204, 12, platform::Value::array({hero_->Id}));
+        app->commandController().SendCommand(Hero::FAMILY, Hero::KEEP_POWER_UP, platform::Value::array({hero_->Id}));
     } else if (replaceBtn_ && target == replaceBtn_->skin().get()) {
-        app->commandController().SendCommand(204, 13, platform::Value::array({hero_->Id}));
+        app->commandController().SendCommand(Hero::FAMILY, Hero::TAKE_POWER_UP, platform::Value::array({hero_->Id}));
     }
 }
 
 void PowerUpView::on3D() {
-    if (hero_) HeroCarouselTab::sendForHero(204, 5, *hero_);
+    if (hero_) HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::POWER_UP_STATE, *hero_);
     hide();
 }
 

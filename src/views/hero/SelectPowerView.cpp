@@ -4,6 +4,7 @@
 #include "classes/GameDefine.h"
 #include "models/train/CultivateMode.h"
 #include "models/train/HeroInfo.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -14,6 +15,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -78,13 +81,13 @@ void SelectPowerView::onClick(platform::MouseEvent& event) {
         auto* app = GameApp::Instance();
         if (!app) return;
         const auto echo = platform::Value::array({hero_->Id, mode->Id});
-        HeroCarouselTab::sendForHero(204, 11, *hero_, echo);
+        HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::POWER_UP_ROLL, *hero_, echo);
         return;
     }
 }
 
 void SelectPowerView::onGetHero3DInfo() {
-    if (hero_) HeroCarouselTab::sendForHero(204, 5, *hero_);
+    if (hero_) HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::POWER_UP_STATE, *hero_);
     hide();
 }
 

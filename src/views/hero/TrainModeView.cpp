@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainExpMode.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -16,6 +17,7 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 
 TrainModeView::TrainModeView() {
@@ -77,14 +79,16 @@ void TrainModeView::onClick(platform::MouseEvent& event) {
         if (!mode || !hero_) return;
         select(i);
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(204, 10, Value::array({hero_->Id, mode->Id}));
+            app->commandController().SendCommand(Hero::FAMILY, Hero::CHANGE_TRAIN_MODE,
+                                                 Value::array({hero_->Id, mode->Id}));
         }
         return;
     }
 }
 
 void TrainModeView::onModeChanged() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(204, 24, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
     hide();
 }
 

@@ -8,6 +8,7 @@
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
 #include "models/train/TrainMode.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -18,6 +19,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -86,7 +89,8 @@ void TrainTimeView::onClick(platform::MouseEvent& event) {
     if (changeBtn_ && target == changeBtn_->skin().get()) {
         if (!changeBtn_->enabled() || !chosen_ || !hero_) return;
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(204, 6, platform::Value::array({hero_->Id, chosen_->Id}));
+            app->commandController().SendCommand(Hero::FAMILY, Hero::START_TRAIN,
+                                                 platform::Value::array({hero_->Id, chosen_->Id}));
         }
         return;
     }
@@ -101,7 +105,7 @@ void TrainTimeView::onClick(platform::MouseEvent& event) {
 
 void TrainTimeView::onStarted() {
     hide();
-    if (hero_) HeroCarouselTab::sendForHero(204, 3, *hero_);
+    if (hero_) HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::TRAINING_STATE, *hero_);
 }
 
 void TrainTimeView::destroy() {

@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -22,17 +23,14 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t MAIL_FAMILY = 300;
-constexpr std::uint32_t GET_MAIL_LIST = 2;
-constexpr std::uint32_t OPEN_MAIL = 3;
-constexpr std::uint32_t DELETE_MAIL = 5;
+namespace {
 
 GameApp* app() { return GameApp::Instance(); }
 
 void send(std::uint32_t command, platform::Value fields) {
-    if (auto* a = app()) a->commandController().SendCommand(MAIL_FAMILY, command, fields);
+    if (auto* a = app()) a->commandController().SendCommand(Mail::FAMILY, command, fields);
 }
 
 bool inFolder(const MailInfo& mail, int folder) {
@@ -68,7 +66,7 @@ MailListView::~MailListView() = default;
 
 void MailListView::sendCMD(int folder) {
     _folder = folder;
-    send(GET_MAIL_LIST, platform::Value::array({folder}));
+    send(Mail::GET_MAIL_LIST, platform::Value::array({folder}));
 }
 
 std::vector<std::shared_ptr<MailInfo>> MailListView::folderMails(const platform::Value& table, int folder) {
@@ -105,7 +103,7 @@ void MailListView::onItemClick(ItemClickEvent& event) {
         _screen->showView(MailBaseView::LOOK_VIEW);
         _screen->mailLookView()->parseData(mail);
     }
-    if (!mail->isRead) send(OPEN_MAIL, platform::Value::array({mail->mailNumber}));
+    if (!mail->isRead) send(Mail::OPEN_MAIL, platform::Value::array({mail->mailNumber}));
 }
 
 void MailListView::onClick(platform::MouseEvent& event) {
@@ -129,7 +127,7 @@ void MailListView::askDeleteAll() {
 void MailListView::deleteAll() {
     platform::Value numbers = platform::Value::array();
     for (const auto& mail : _mails) numbers.push(mail->mailNumber);
-    send(DELETE_MAIL, numbers);
+    send(Mail::DELETE_MAIL, numbers);
 }
 
 void MailListView::destroy() {

@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -14,13 +15,7 @@
 
 namespace kestoria {
 
-namespace {
-
-constexpr std::uint32_t MAIL_FAMILY = 300;
-constexpr std::uint32_t SAVE_MAIL = 4;
-constexpr std::uint32_t DELETE_MAIL = 5;
-
-}  // namespace
+using namespace CommandCodes;
 
 const std::array<MailLookView::BusListener, 2> MailLookView::BUS_LISTENERS{{
     {GameDefine::EVENT_SAVEMAILBACK, &MailLookView::onDone},
@@ -63,9 +58,9 @@ void MailLookView::onClick(platform::MouseEvent& event) {
     if (pressed(_replayBtn)) {
         reply();
     } else if (pressed(_saveBtn) || pressed(_delateBtn)) {
-        const std::uint32_t command = pressed(_saveBtn) ? SAVE_MAIL : DELETE_MAIL;
+        const std::uint32_t command = pressed(_saveBtn) ? Mail::SAVE_MAIL : Mail::DELETE_MAIL;
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(MAIL_FAMILY, command, platform::Value::array({_mail->mailNumber}));
+            app->commandController().SendCommand(Mail::FAMILY, command, platform::Value::array({_mail->mailNumber}));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -16,10 +17,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t MAIL_FAMILY = 300;
-constexpr std::uint32_t SEND_MAIL = 6;
+namespace {
 
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : std::string(); }
 
@@ -102,7 +102,7 @@ void MailSendView::send() {
     auto* app = GameApp::Instance();
     if (!app) return;
     _okBtn->setEnabled(false);
-    app->commandController().SendCommand(MAIL_FAMILY, SEND_MAIL, platform::Value::array({to, title, body}));
+    app->commandController().SendCommand(Mail::FAMILY, Mail::SEND_MAIL, platform::Value::array({to, title, body}));
 }
 
 void MailSendView::onSendBack() {

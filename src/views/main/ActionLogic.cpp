@@ -8,6 +8,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/ActionTypeProtocol.h"
+#include "net/CommandCodes.h"
 #include "utils/CodeName.h"
 #include "utils/FieldReader.h"
 #include "views/component/list/ListComponet.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -36,7 +39,8 @@ int kindOf(std::string_view title) {
 }
 
 void send(std::uint32_t command2) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(302, command2, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(War::FAMILY, command2, platform::Value::array());
 }
 
 }  // namespace
@@ -107,8 +111,8 @@ void ActionLogic::onPress() {
     ViewController& views = ViewController::Instance();
     switch (kindOf(FieldReader::toText(seat->data().field("title")))) {
         case 1: views.showMissionView(0); break;
-        case 2: enterAreaWar("area", 1); break;
-        case 3: enterAreaWar("food", 6); break;
+        case 2: enterAreaWar("area", War::AREA_ROOM); break;
+        case 3: enterAreaWar("food", War::FOOD_ROOM); break;
         case 4: enterGoldWar(); break;
         case 5: views.showRankView(); break;
         case 6: views.showSacirficeView(0); break;
@@ -140,7 +144,7 @@ void ActionLogic::enterAreaWar(std::string kind, std::uint32_t request) {
 void ActionLogic::enterGoldWar() {
     if (!goldWar_) listenForWar(false, true);
     goldWar_ = true;
-    send(11);
+    send(War::GOLD_ENTER);
 }
 
 // Opening the war screen replaces the head-up display that holds this list: nothing of the list

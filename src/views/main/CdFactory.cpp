@@ -9,6 +9,7 @@
 #include "models/protocol/CDProtocol.h"
 #include "models/protocol/IconProtocol.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
@@ -20,6 +21,8 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 // More than this many seconds left: the cooldown runs.
@@ -30,7 +33,8 @@ PlayerProxy& player() { return ModelLocator::Instance().playerProxy(); }
 double secondsLeft(double end) { return (end - GameApp::ServerTime()) / 1000; }
 
 void send(std::uint32_t command2, platform::Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(200, command2, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Player::FAMILY, command2, std::move(fields));
 }
 
 // Asks whether to pay the price; OK sends the request, CANCEL does nothing.
@@ -40,7 +44,7 @@ void ask(std::string_view questionId, std::int32_t price, std::uint32_t command2
 }
 
 void speedUp(std::int32_t kind, std::int32_t slot, std::int32_t (*price)(double), double secondsLeftNow) {
-    ask("2012,07021", price(secondsLeftNow / 60), 8, platform::Value::array({kind, slot}));
+    ask("2012,07021", price(secondsLeftNow / 60), Player::SPEED_UP, platform::Value::array({kind, slot}));
 }
 
 std::shared_ptr<platform::DisplayObject> iconOf(const IconProtocol& row) {
@@ -171,7 +175,7 @@ void CdFactory::buildSlots() {
     for (const auto& row : closed) {
         const std::int32_t slot = FieldReader::toWhole(row->extra["index"]) + 1;
         row->linkFun = [price, slot](const CDBarParas&) {
-            ask("2012,23056", price, 14, platform::Value::array({slot}));
+            ask("2012,23056", price, Player::OPEN_BUILD_QUEUE, platform::Value::array({slot}));
         };
     }
     auto summary = std::make_shared<CDBarParas>();

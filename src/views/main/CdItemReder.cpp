@@ -4,6 +4,7 @@
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
 #include "utils/TimerController.h"
@@ -11,6 +12,8 @@
 #include "views/component/TextButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 CdItemReder::CdItemReder(std::shared_ptr<platform::Sprite> skin) : ItemRender(std::move(skin)) { CdItemReder::init(); }
 
@@ -86,7 +89,7 @@ void CdItemReder::onTick() {
     draw(record_->labelBack, false);
     showButton(false);
     tick(false);
-    if (app) app->commandController().SendCommand(200, 6, platform::Value::array());
+    if (app) app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
 }
 
 void CdItemReder::clear() {

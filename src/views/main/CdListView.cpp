@@ -4,6 +4,7 @@
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ViewController.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -15,6 +16,8 @@
 #include <vector>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -50,7 +53,7 @@ CdListView::CdListView() {
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_CD_UPDATE, this, &CdListView::onCdUpdate);
         listening_ = true;
-        app->commandController().SendCommand(200, 6, platform::Value::array());
+        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "utils/FieldReader.h"
 #include "utils/ObjectUtils.h"
@@ -18,6 +19,8 @@
 #include "views/main/UpgradeView.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -55,7 +58,7 @@ MainCity::MainCity() {
     setX(START_X);
     setY(START_Y);
     if (app) {
-        app->commandController().SendCommand(203, 4, platform::Value::array());
+        app->commandController().SendCommand(Building::FAMILY, Building::ASK_BUILDINGS, platform::Value::array());
         app->addEventListener(GameDefine::EVENT_RECEIVE_NEW_MAIL, this, &MainCity::onReceiveNewMail);
         listening_ = true;
     }

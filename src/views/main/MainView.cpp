@@ -9,6 +9,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -36,6 +37,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -112,8 +115,8 @@ MainView::MainView() {
 
     updataInfo();
 
-    send(200, 6);
-    send(200, 15);
+    send(Player::FAMILY, Player::COOLDOWNS);
+    send(Player::FAMILY, Player::RUNNING_EVENTS);
 
     TimerController::getInstance().addTimerHandler(this, &MainView::onTick);
 }
@@ -170,7 +173,7 @@ void MainView::onTick() {
 
     if (++pollCount_ > POLL_TICKS) {
         pollCount_ = 0;
-        send(200, 15);
+        send(Player::FAMILY, Player::RUNNING_EVENTS);
     }
     if (++ticketCount_ > TICKET_TICKS) {
         ticketCount_ = 0;
@@ -233,7 +236,8 @@ void MainView::openCdList() { ViewController::Instance().setLevelThirdView(std::
 void MainView::askOrder() {
     const std::int32_t price = ModelLocator::Instance().playerProxy().orderPrice;
     AlertController::show(Language::getLanguage("2012,12008", {platform::Value(price)}), "",
-                          AlertController::OK | AlertController::CANCEL, [] { send(200, 12); });
+                          AlertController::OK | AlertController::CANCEL,
+                          [] { send(Player::FAMILY, Player::BUY_ORDERS); });
 }
 
 void MainView::openTopUp() { ViewController::Instance().setLevelThirdView(std::make_shared<RechargeBaseView>()); }

@@ -7,6 +7,7 @@
 #include "models/SystermProxy.h"
 #include "models/protocol/BuidingProtocol.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -22,6 +23,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -91,7 +94,7 @@ void UpgradeView::updata(const platform::Value& row) {
     const BuidingProtocol* building = BuidingProtocol::getByBuildingId(id);
     Language::setTxtByLanID(dis<platform::TextField>("city_txt").get(), building ? building->nameId() : "");
     showUpgradeData();
-    send(203, 2, platform::Value::array({id}));
+    send(Building::FAMILY, Building::UPGRADE_INFO, platform::Value::array({id}));
     if (id != BARRACKS) return;
     if (!soldierListening_) {
         if (auto* app = GameApp::Instance()) {
@@ -99,7 +102,7 @@ void UpgradeView::updata(const platform::Value& row) {
             soldierListening_ = true;
         }
     }
-    send(205, 8, platform::Value::array());
+    send(Collection::FAMILY, Collection::SOLDIER_DATA, platform::Value::array());
 }
 
 void UpgradeView::showUpgradeData() {
@@ -177,13 +180,13 @@ void UpgradeView::onClick(MouseEvent& event) {
 
 void UpgradeView::upgrade() {
     if (!upgradeBtn_->enabled()) return;
-    send(203, 3, platform::Value::array({FieldReader::toText(row_[0])}));
+    send(Building::FAMILY, Building::UPGRADE, platform::Value::array({FieldReader::toText(row_[0])}));
 }
 
 void UpgradeView::mobilize() {
     const TextButton* button = mobilizeButton();
     if (button && !button->enabled()) return;
-    send(205, 4, platform::Value::array());
+    send(Collection::FAMILY, Collection::COLLECT, platform::Value::array());
     hide();
 }
 

@@ -10,6 +10,7 @@
 #include "models/PlayerProxy.h"
 #include "models/protocol/UIShowProtocol.h"
 #include "models/protocol/ViewSubDataProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
@@ -24,6 +25,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -40,8 +43,8 @@ ViewController& views() { return ViewController::Instance(); }
 void conquest() {
     ViewController::viewIndex = &P::CONQUEST;
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(
-            202, 4, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP,
+                                             platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/CodeName.h"
@@ -25,15 +26,14 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
 using platform::Value;
 
-constexpr std::uint32_t FAMILY = 205;
-constexpr std::uint32_t EVENT_DATA = 21;
-constexpr std::uint32_t CLAIM = 22;
 constexpr int NOT_RANKED = -1;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> CAPTIONS{{
@@ -55,7 +55,8 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 5> FIELDS{{
 }};
 
 void ask(std::uint32_t request) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, request, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Collection::FAMILY, request, Value::array());
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ ActivityView::ActivityView() {
         app->addEventListener(D::EVENT_GET_ACTION_REWARD_SUCESS, this, &ActivityView::onRewarded);
         listening_ = true;
     }
-    ask(EVENT_DATA);
+    ask(Collection::EVENT_DATA);
 }
 
 ActivityView::~ActivityView() { stopTick(); }
@@ -110,7 +111,7 @@ void ActivityView::onRewarded() {
 void ActivityView::onClick(platform::MouseEvent& event) {
     if (!claim_ || event.targetAs<platform::DisplayObject>() != claim_->skin().get() || !claim_->enabled()) return;
     claim_->setEnabled(false);
-    ask(CLAIM);
+    ask(Collection::CLAIM_EVENT);
 }
 
 void ActivityView::onTick() {
@@ -118,7 +119,7 @@ void ActivityView::onTick() {
     if (secondsLeft_ > 0) {
         showTime();
     } else {
-        ask(EVENT_DATA);
+        ask(Collection::EVENT_DATA);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -19,13 +20,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
-
-constexpr std::uint32_t DAY_LIST = 2;
-constexpr std::uint32_t REFRESH = 6;
 
 platform::TextField* textOf(const std::shared_ptr<platform::Sprite>& header, std::string_view name) {
     return header ? dynamic_cast<platform::TextField*>(header->getChildByName(name).get()) : nullptr;
@@ -34,7 +34,7 @@ platform::TextField* textOf(const std::shared_ptr<platform::Sprite>& header, std
 }  // namespace
 
 DailyTaskView::DailyTaskView()
-    : TaskListView({DAY_LIST, D::EVENT_TASK_DAY_DATA, LIST_Y, OPEN_ROW_HEIGHT,
+    : TaskListView({Task::DAY_LIST, D::EVENT_TASK_DAY_DATA, LIST_Y, OPEN_ROW_HEIGHT,
                     [] { return std::make_shared<MissionDailyRenderer>(); }}) {
     header_ = std::dynamic_pointer_cast<platform::Sprite>(ObjectUtils::GetInstanceByClassName(HEADER_SKIN));
     if (header_) {
@@ -81,13 +81,15 @@ void DailyTaskView::drawExtras() {
 }
 
 void DailyTaskView::onRefreshTap() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, REFRESH, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Task::FAMILY, Task::REFRESH, platform::Value::array());
 }
 
 void DailyTaskView::onRefreshed() {
     const platform::Value answer = ModelLocator::Instance().collectionProxy().task_mainAccetp;
     SimpleAlertTip::showMsg(R::succeeded(answer) ? Language::getLanguage("2012,06022") : R::toText(answer[1]));
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, DAY_LIST, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Task::FAMILY, Task::DAY_LIST, platform::Value::array());
 }
 
 void DailyTaskView::destroy() {

@@ -3,6 +3,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "utils/FieldReader.h"
 #include "views/mission/MissionMainRenderer.h"
 #include "views/mission/TaskInfo.h"
@@ -10,8 +11,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 MainTaskView::MainTaskView()
-    : TaskListView({1, GameDefine::EVENT_TASK_MAIN_DATA, LIST_Y, OPEN_ROW_HEIGHT,
+    : TaskListView({Task::MAIN_LIST, GameDefine::EVENT_TASK_MAIN_DATA, LIST_Y, OPEN_ROW_HEIGHT,
                     [] { return std::make_shared<MissionMainRenderer>(); }}) {}
 
 bool MainTaskView::readReply(std::vector<std::shared_ptr<TaskInfo>>& records) {

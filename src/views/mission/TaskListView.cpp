@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "utils/ObjectUtils.h"
 #include "views/mission/TaskInfo.h"
@@ -9,6 +10,8 @@
 #include <vector>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 TaskListView::TaskListView(Setup setup) : setup_(std::move(setup)) {
     list_ = std::make_shared<ExpansionList>();
@@ -28,7 +31,8 @@ TaskListView::TaskListView(Setup setup) : setup_(std::move(setup)) {
 TaskListView::~TaskListView() = default;
 
 void TaskListView::callData() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, setup_.request, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Task::FAMILY, setup_.request, platform::Value::array());
 }
 
 void TaskListView::onData() {

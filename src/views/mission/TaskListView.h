@@ -20,7 +20,6 @@ public:
     static constexpr double LIST_WIDTH = 740;
     static constexpr double LIST_HEIGHT = 370;
     static constexpr double ROW_HEIGHT = 72;
-    static constexpr std::uint32_t FAMILY = 208;
 
     ~TaskListView() override;
 

@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/Event.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
@@ -18,6 +19,8 @@
 #include <string>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -35,11 +38,17 @@ std::shared_ptr<T> childOf(const platform::Sprite& skin, std::string_view name) 
 
 }  // namespace
 
-const TaskRowParts::Kind TaskRowParts::MAIN{208, {3, 4, 5}, 1, false,
+const TaskRowParts::Kind TaskRowParts::MAIN{Task::FAMILY,
+                                            {Task::MAIN_ACCEPT, Task::MAIN_CANCEL, Task::MAIN_CLAIM},
+                                            Task::MAIN_LIST,
+                                            false,
                                             {{{D::EVENT_TASK_MAIN_ACCETP, true, false},
                                               {D::EVENT_TASK_MAIN_CANCEL, false, false},
                                               {D::EVENT_TASK_MAIN_CLAIM, false, true}}}};
-const TaskRowParts::Kind TaskRowParts::DAILY{208, {7, 8, 9}, 2, true,
+const TaskRowParts::Kind TaskRowParts::DAILY{Task::FAMILY,
+                                             {Task::DAY_ACCEPT, Task::DAY_CANCEL, Task::DAY_COMPLETE},
+                                             Task::DAY_LIST,
+                                             true,
                                              {{{D::EVENT_TASK_DAY_ACCETP, true, false},
                                                {D::EVENT_TASK_DAY_CANCEL, false, false},
                                                {D::EVENT_TASK_DAY_COMPLETE, false, true}}}};

@@ -7,6 +7,7 @@
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -14,6 +15,8 @@
 #include "views/component/TextButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -59,7 +62,7 @@ void NationAreaView::onClick(platform::MouseEvent& event) {
     }
     if (okBtn_ && okBtn_->skin().get() == target) {
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(202, 12, platform::Value::array({capital_}));
+            app->commandController().SendCommand(World::FAMILY, World::MIGRATE, platform::Value::array({capital_}));
         }
     } else if (closeBtn_ && closeBtn_->skin().get() == target) {
         hide();

@@ -2,7 +2,11 @@
 
 #include "views/base/BaseScreenView.h"
 
+#include <memory>
+
 namespace kestoria {
+
+class RankView;
 
 // The ranking window: a tabbed window given no tabs, which lends its frame and close button to
 // the ranking table it holds.
@@ -10,6 +14,12 @@ class RankBaseView : public BaseScreenView {
 public:
     RankBaseView();
     ~RankBaseView() override;
+
+    void destroy() override;
+    [[nodiscard]] const std::shared_ptr<RankView>& rankView() const { return rankView_; }
+
+private:
+    std::shared_ptr<RankView> rankView_;
 };
 
 }  // namespace kestoria

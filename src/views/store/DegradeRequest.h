@@ -10,9 +10,6 @@ namespace kestoria {
 // watchdog; nothing goes while the link is down. (The enhance tab degrades the ordinary way.)
 class DegradeRequest {
 public:
-    static constexpr std::uint32_t FAMILY = 207;
-    static constexpr std::uint32_t DEGRADE = 3;
-
     static void send(std::string_view equipID);
 };
 

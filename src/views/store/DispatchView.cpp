@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -26,15 +27,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t DISPATCH_FAMILY = 205;
-constexpr std::uint32_t LIST_OP = 10;
-constexpr std::uint32_t DISPATCH_OP = 11;
-constexpr std::uint32_t TAKE_OP = 12;
-constexpr std::uint32_t SELL_OP = 13;
 constexpr int HORSE_KIND = 1;
 constexpr int MANTLE_KIND = 2;
 
@@ -49,7 +47,7 @@ constexpr std::array<std::string_view, 6> FIND_TEXTS{"goodsNameTxt", "adornTxt",
                                                      "masterAttributeTxt", "subAttributeTxt", "decTxt"};
 
 void send(std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(DISPATCH_FAMILY, operation, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Collection::FAMILY, operation, fields);
 }
 
 std::unique_ptr<TextButton> button(const BaseView& view, std::string_view name, std::string_view labelId) {
@@ -125,7 +123,7 @@ DispatchView::DispatchView() {
 
 DispatchView::~DispatchView() = default;
 
-void DispatchView::callData() { send(LIST_OP); }
+void DispatchView::callData() { send(Collection::DISPATCH_LIST); }
 
 void DispatchView::parseCMD() {
     const Value& reply = ModelLocator::Instance().collectionProxy().accredList;
@@ -169,13 +167,14 @@ void DispatchView::accredit() {
     if (_select < 1) return;
     const bool mantle = _select > MANTLE_OFFSET;
     _isHouse = !mantle;
-    send(DISPATCH_OP, Value::array({mantle ? MANTLE_KIND : HORSE_KIND, mantle ? _select - MANTLE_OFFSET : _select}));
+    send(Collection::DISPATCH,
+         Value::array({mantle ? MANTLE_KIND : HORSE_KIND, mantle ? _select - MANTLE_OFFSET : _select}));
 }
 
 void DispatchView::parseAccredCMD() {
     const Value& reply = ModelLocator::Instance().collectionProxy().accredBack;
     if (!FieldReader::succeeded(reply)) SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
-    send(LIST_OP);
+    send(Collection::DISPATCH_LIST);
 }
 
 void DispatchView::onFindBack(platform::Event& event) {
@@ -233,7 +232,7 @@ void DispatchView::setBar() {
     _bar->updata(record);
 }
 
-void DispatchView::onSpeedUpDone() { send(LIST_OP); }
+void DispatchView::onSpeedUpDone() { send(Collection::DISPATCH_LIST); }
 
 void DispatchView::onCooldownEnd() {
     isAccred = true;
@@ -244,8 +243,8 @@ void DispatchView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     if (_dispatch && target == _dispatch->skin().get() && _dispatch->enabled()) accredit();
-    if (_take && target == _take->skin().get()) send(TAKE_OP);
-    if (_sell && target == _sell->skin().get()) send(SELL_OP);
+    if (_take && target == _take->skin().get()) send(Collection::TAKE_FIND);
+    if (_sell && target == _sell->skin().get()) send(Collection::SELL_FIND);
 }
 
 void DispatchView::destroy() {

@@ -10,6 +10,7 @@
 #include "models/protocol/CodeMatchIconUtils.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -33,18 +34,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t ITEMS = 207;
-constexpr std::uint32_t ENHANCE_OP = 2;
-constexpr std::uint32_t DEGRADE_OP = 3;
-constexpr std::uint32_t BIND_OP = 4;
-constexpr std::uint32_t UNBIND_OP = 5;
-constexpr std::uint32_t LIST_OP = 20;
-constexpr std::uint32_t COOLDOWNS_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS_OP = 6;
 
 constexpr double GRID_X = 20;
 constexpr double GRID_Y = 60;
@@ -162,7 +156,7 @@ EnhanceView::EnhanceView() {
 
 EnhanceView::~EnhanceView() = default;
 
-void EnhanceView::callData() { send(ITEMS, LIST_OP); }
+void EnhanceView::callData() { send(Store::FAMILY, Store::ENHANCE_LIST); }
 
 void EnhanceView::onListBack() {
     const Value& reply = ModelLocator::Instance().collectionProxy().storageupdata;
@@ -253,7 +247,7 @@ void EnhanceView::onBarEnd() {
     if (_buttons[ENHANCE]) _buttons[ENHANCE]->setEnabled(true);
 }
 
-void EnhanceView::onSpeedUpDone() { send(ITEMS, LIST_OP); }
+void EnhanceView::onSpeedUpDone() { send(Store::FAMILY, Store::ENHANCE_LIST); }
 
 void EnhanceView::emptyCard() {
     for (auto& b : _buttons) {
@@ -274,10 +268,10 @@ void EnhanceView::onEnhanceBack() {
         SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
         return;
     }
-    send(ITEMS, LIST_OP);
-    send(ITEMS, LIST_OP);
+    send(Store::FAMILY, Store::ENHANCE_LIST);
+    send(Store::FAMILY, Store::ENHANCE_LIST);
     if (FieldReader::isTrue(reply[2])) {
-        send(COOLDOWNS_FAMILY, COOLDOWNS_OP);
+        send(Player::FAMILY, Player::COOLDOWNS);
         SimpleAlertTip::showMsg(FieldReader::isTrue(reply[4]) ? FieldReader::toText(reply[5])
                                                                 : Language::getLanguage(RAISED));
         return;
@@ -292,7 +286,7 @@ void EnhanceView::onReply(platform::Event& event) {
     const Value& fields = ModelLocator::Instance().collectionProxy().*row->stored;
     const bool ok = FieldReader::succeeded(fields);
     if (!ok) SimpleAlertTip::showMsg(FieldReader::toText(fields[1]));
-    if (ok || row->listAfterRefusal) send(ITEMS, LIST_OP);
+    if (ok || row->listAfterRefusal) send(Store::FAMILY, Store::ENHANCE_LIST);
 }
 
 void EnhanceView::onClick(platform::MouseEvent& event) {
@@ -316,19 +310,19 @@ bool EnhanceView::rubyTicked() const { return _ruby && _ruby->skin()->visible() 
 void EnhanceView::enhance() {
     if (!_current) return;
     _buttons[ENHANCE]->setEnabled(false);
-    send(ITEMS, ENHANCE_OP, Value::array({_current->equipID, rubyTicked()}));
+    send(Store::FAMILY, Store::ENHANCE, Value::array({_current->equipID, rubyTicked()}));
 }
 
 void EnhanceView::degrade() {
     if (!_current) return;
     _buttons[DEGRADE]->setEnabled(false);
-    send(ITEMS, DEGRADE_OP, Value::array({_current->equipID}));
+    send(Store::FAMILY, Store::DEGRADE, Value::array({_current->equipID}));
 }
 
 void EnhanceView::bind() {
     if (!_current) return;
     _buttons[BIND]->setEnabled(false);
-    send(ITEMS, _current->isBind ? UNBIND_OP : BIND_OP, Value::array({_current->equipID}));
+    send(Store::FAMILY, _current->isBind ? Store::UNBIND : Store::BIND, Value::array({_current->equipID}));
 }
 
 void EnhanceView::write(std::string_view name, std::string_view markup) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/protocol/CMDProtocol.h"
 #include "platform/core/Value.h"
 #include "views/base/BaseView.h"
 
@@ -34,7 +35,7 @@ class TextButton;
 class EnhanceView : public BaseView {
 public:
     static constexpr std::string_view SKIN = "store.strengthMc";
-    static constexpr std::uint32_t CMD_ID = 2;  // the speed-up's request id
+    static constexpr std::uint32_t CMD_ID = CMDProtocol::CMD_STRENGTH_EQUIP_BLIND;  // the speed-up's request id
     static constexpr std::int32_t RUBY_PRICE = 15;
 
     enum Button : std::size_t { ENHANCE, DEGRADE, BIND, BUTTON_COUNT };

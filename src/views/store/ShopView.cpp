@@ -8,6 +8,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -25,12 +26,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::ListItem;
 using platform::Value;
-
-constexpr std::uint32_t ITEMS = 207;
 
 constexpr double GRID_X = 20;
 constexpr double GRID_Y = 50;
@@ -62,14 +63,14 @@ std::optional<ShopView::Offer> offerOf(const ListItem& item) {
 }  // namespace
 
 const ShopView::Market ShopView::SHOP{
-    15, GameDefine::EVENT_STORAGE_SHOPLIST, &CollectionProxy::shopupdatelist,
-    17, GameDefine::EVENT_STORAGE_BUY_EQUIPBACK, &CollectionProxy::buyequipback,
+    Store::SHOP_LIST, GameDefine::EVENT_STORAGE_SHOPLIST, &CollectionProxy::shopupdatelist,
+    Store::BUY_SHOP, GameDefine::EVENT_STORAGE_BUY_EQUIPBACK, &CollectionProxy::buyequipback,
     IconProtocol::ICON_S018, &recordsOf<ShopEquipInfo, &ShopEquipInfo::fromShopRow>, &offerOf<ShopEquipInfo>,
 };
 
 const ShopView::Market ShopView::BLACK_MARKET{
-    16, GameDefine::EVENT_STORAGE_MARKET, &CollectionProxy::marketdatelist,
-    18, GameDefine::EVENT_STORAGE_BUY_MARKET_EQUIPBACK, &CollectionProxy::buyMarketEquipBack,
+    Store::MARKET_LIST, GameDefine::EVENT_STORAGE_MARKET, &CollectionProxy::marketdatelist,
+    Store::BUY_MARKET, GameDefine::EVENT_STORAGE_BUY_MARKET_EQUIPBACK, &CollectionProxy::buyMarketEquipBack,
     IconProtocol::ICON_S020, &recordsOf<MarketEquipInfo, &MarketEquipInfo::fromMarketRow>, &offerOf<MarketEquipInfo>,
 };
 
@@ -108,7 +109,8 @@ ShopView::ShopView(const Market& market) : _market(market) {
 ShopView::~ShopView() = default;
 
 void ShopView::callData() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(ITEMS, _market.listOperation, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Store::FAMILY, _market.listOperation, Value::array());
 }
 
 void ShopView::onListBack() {
@@ -154,7 +156,7 @@ void ShopView::buy() {
     auto* app = GameApp::Instance();
     if (!app) return;
     _buyBtn->setEnabled(false);
-    app->commandController().SendCommand(ITEMS, _market.buyOperation, Value::array({_current->code}));
+    app->commandController().SendCommand(Store::FAMILY, _market.buyOperation, Value::array({_current->code}));
 }
 
 void ShopView::onBuyBack() {

@@ -8,6 +8,7 @@
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
@@ -35,18 +36,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::ListItem;
 using platform::Value;
-
-constexpr std::uint32_t ITEMS = 207;
-constexpr std::uint32_t LIST_OP = 7;
-constexpr std::uint32_t BIND_OP = 4;
-constexpr std::uint32_t UNBIND_OP = 5;
-constexpr std::uint32_t BUY_SLOT_OP = 8;
-constexpr std::uint32_t SELL_OP = 9;
-constexpr std::uint32_t CLAIM_OP = 10;
 
 constexpr double GRID_X = 20;
 constexpr double GRID_Y = 30;
@@ -78,7 +73,7 @@ constexpr std::array<std::string_view, 12> CARD_TEXTS{
     "requireLvTxt",  "commandLvTxt",  "mainAtrriTxt", "subAtrriTxt", "timerTxt", "enchantValue"};
 
 void send(std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(ITEMS, operation, fields);
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Store::FAMILY, operation, fields);
 }
 
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
@@ -158,7 +153,7 @@ WhseView::WhseView() {
 
 WhseView::~WhseView() = default;
 
-void WhseView::callData() { send(LIST_OP); }
+void WhseView::callData() { send(Store::WAREHOUSE_LIST); }
 
 void WhseView::onListBack() {
     const Value& reply = ModelLocator::Instance().collectionProxy().storageupdatelist;
@@ -198,7 +193,7 @@ void WhseView::replied(const Reply& reply) {
     }
     if (!reply.successBox.empty()) SimpleAlertTip::showMsg(Language::getLanguage(reply.successBox));
     _goToHead = reply.toHead;
-    send(LIST_OP);
+    send(Store::WAREHOUSE_LIST);
 }
 
 void WhseView::onPick(ItemClickEvent& event) {
@@ -327,7 +322,7 @@ void WhseView::sell() {
                               const auto self = weak.lock();
                               if (!self) return;
                               if (self->_buttons[SELL]) self->_buttons[SELL]->setEnabled(false);
-                              send(SELL_OP, Value::array({id}));
+                              send(Store::SELL, Value::array({id}));
                           });
 }
 
@@ -341,8 +336,8 @@ void WhseView::degrade() {
 void WhseView::bind() {
     const auto item = currentItem();
     if (!item) return;
-    if (item->bindState == 0) send(BIND_OP, Value::array({item->equipID}));
-    if (item->bindState == 1) send(UNBIND_OP, Value::array({item->equipID}));
+    if (item->bindState == 0) send(Store::BIND, Value::array({item->equipID}));
+    if (item->bindState == 1) send(Store::UNBIND, Value::array({item->equipID}));
     if (_buttons[BIND]) _buttons[BIND]->setEnabled(false);
 }
 
@@ -350,14 +345,14 @@ void WhseView::claim() {
     const auto item = currentItem();
     if (!item) return;
     if (_buttons[CLAIM]) _buttons[CLAIM]->setEnabled(false);
-    send(CLAIM_OP, Value::array({item->equipID}));
+    send(Store::CLAIM, Value::array({item->equipID}));
 }
 
 void WhseView::askToBuySlot() {
     const std::weak_ptr<WhseView> weak = platform::holdOf(this);
     AlertController::show(
         Language::getLanguage(SLOT_QUESTION, {_placePrice}), "", AlertController::YES | AlertController::NO,
-        [] { send(BUY_SLOT_OP); }, "",
+        [] { send(Store::BUY_SLOT); }, "",
         [weak] {
             if (const auto self = weak.lock()) self->clearCard();
         });

@@ -6,6 +6,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/system/Md5.h"
 #include "platform/text/TextField.h"
 #include "utils/Cookie.h"
@@ -16,14 +17,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 
 namespace {
 
 enum Entry : std::size_t { PASSWORD, VERIFY };
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t BIND_INFO = 26;
-constexpr std::uint32_t BIND_ACCOUNT = 27;
 
 constexpr std::pair<std::string_view, std::string_view> TEXTS[] = {
     {"SaccountTxt", "2012,20004"},  {"SpasswordTxt", "2012,20005"},  {"SverifyTxt", "2012,20009"},
@@ -66,7 +65,7 @@ void AccountRegisterView::confirm() {
     boundName_ = name;
     boundDigest_ = platform::Md5::hexDigest(password);
     GameApp::Instance()->commandController().SendCommand(
-        LOGIN_FAMILY, BIND_ACCOUNT, platform::Value::array({Global::USER_PASS, name, boundDigest_}));
+        Player::FAMILY, Player::BIND_ACCOUNT, platform::Value::array({Global::USER_PASS, name, boundDigest_}));
 }
 
 void AccountRegisterView::onBound() {
@@ -78,7 +77,7 @@ void AccountRegisterView::onBound() {
     auto& cookie = Cookie::getInstance();
     cookie.setUserName(boundName_);
     cookie.setPassword(boundDigest_);
-    app.commandController().SendCommand(LOGIN_FAMILY, BIND_INFO, platform::Value::array());
+    app.commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
     tip("2012,06022");
 }
 

@@ -9,6 +9,7 @@
 #include "models/AnnouncementProxy.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Cookie.h"
@@ -26,12 +27,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 
 namespace {
 
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t BIND_INFO = 26;
 constexpr std::size_t BOUND = 2;
 
 constexpr std::pair<std::string_view, std::string_view> CAPTIONS[] = {
@@ -68,7 +68,7 @@ AccountView::AccountView() {
     showButton(registerBtn_.get(), false);
     app().addEventListener(D::EVENT_GET_BIND_INFO_SUCCESS, this, &AccountView::onBindInfo);
     app().addEventListener(D::EVENT_REFRESH_ACCOUNT, this, &AccountView::onRefreshAccount);
-    app().commandController().SendCommand(LOGIN_FAMILY, BIND_INFO, platform::Value::array());
+    app().commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
 }
 
 AccountView::~AccountView() = default;

@@ -4,6 +4,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "net/CommandCodes.h"
 #include "platform/system/Md5.h"
 #include "platform/text/TextField.h"
 #include "utils/Cookie.h"
@@ -14,13 +15,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using D = GameDefine;
 
 namespace {
 
 enum Entry : std::size_t { ORIGINAL, NEW, REPEATED };
-constexpr std::uint32_t LOGIN_FAMILY = 200;
-constexpr std::uint32_t MODIFY_PASSWORD = 19;
 
 constexpr std::pair<std::string_view, std::string_view> TEXTS[] = {
     {"SoriginTxt", "2012,06016"}, {"SnewTxt", "2012,06017"},  {"SreenterTxt", "2012,06018"},
@@ -44,7 +44,8 @@ void ModifyView::confirm() {
     if (fresh == typed(ORIGINAL)) return tip("2012,06032");
     newDigest_ = platform::Md5::hexDigest(fresh);
     GameApp::Instance()->commandController().SendCommand(
-        LOGIN_FAMILY, MODIFY_PASSWORD, platform::Value::array({platform::Md5::hexDigest(typed(ORIGINAL)), newDigest_}));
+        Player::FAMILY, Player::MODIFY_PASSWORD,
+        platform::Value::array({platform::Md5::hexDigest(typed(ORIGINAL)), newDigest_}));
 }
 
 void ModifyView::leave() { ObjectUtils::removeSelf(this); }

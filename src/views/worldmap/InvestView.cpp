@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -16,6 +17,8 @@
 #include "views/component/list/ListComponet.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -52,7 +55,7 @@ void InvestView::updata(const platform::Value& row) {
         listening_ = true;
         app->addEventListener(GameDefine::EVENT_GET_INVEST_DATA, this, &InvestView::onInvestData);
     }
-    app->commandController().SendCommand(209, 4, platform::Value::array({row_[0]}));
+    app->commandController().SendCommand(Military::FAMILY, Military::INVEST_DATA, platform::Value::array({row_[0]}));
     if (list_) list_->setCurrSelectedItem(nullptr);
 }
 
@@ -77,7 +80,8 @@ void InvestView::onOfferPressed() {
         ViewController::showAlert1(Language::getLanguage(TOO_DEAR));
         return;
     }
-    app->commandController().SendCommand(209, 5, platform::Value::array({row_[0], offer[OFFER_ID]}));
+    app->commandController().SendCommand(Military::FAMILY, Military::INVEST,
+                                         platform::Value::array({row_[0], offer[OFFER_ID]}));
     list_->setCurrSelectedItem(nullptr);
     hide();
 }

@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/HtmlEntities.h"
 #include "platform/text/TextField.h"
@@ -17,6 +18,8 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 // The buttons in their order on the row, each with its request and the card position that
@@ -26,9 +29,9 @@ struct Action {
     std::uint32_t command2;
     std::size_t position;
 };
-const std::array<Action, 3> ACTIONS{{{&UIShowProtocol::BTN_Occupy, 34, 4},
-                                     {&UIShowProtocol::BTN_Rush, 33, 6},
-                                     {&UIShowProtocol::BTN_Abandon, 35, 5}}};
+const std::array<Action, 3> ACTIONS{{{&UIShowProtocol::BTN_Occupy, World::OCCUPY_FARM_SITE, 4},
+                                     {&UIShowProtocol::BTN_Rush, World::RUSH_FARM_SITE, 6},
+                                     {&UIShowProtocol::BTN_Abandon, World::DROP_FARM_SITE, 5}}};
 
 // The site card (202/32 from field 2 on): name, production, occupier, time as sent.
 enum Position : std::size_t { NAME = 0, PRODUCTION = 1, OCCUPIER = 2, TIME = 3 };
@@ -57,7 +60,7 @@ void WorldMapFoodItemView::showData(const platform::Value& row) {
     row_ = row;
     if (row_.isNull()) return;
     listenForCard(true);
-    send(32);
+    send(World::WORLD_FARM_CARD);
 }
 
 void WorldMapFoodItemView::addIcon(const std::shared_ptr<platform::DisplayObject>& picture) {
@@ -66,7 +69,7 @@ void WorldMapFoodItemView::addIcon(const std::shared_ptr<platform::DisplayObject
 
 void WorldMapFoodItemView::send(std::uint32_t command2) const {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(202, command2, platform::Value::array({row_[0]}));
+        app->commandController().SendCommand(World::FAMILY, command2, platform::Value::array({row_[0]}));
     }
 }
 

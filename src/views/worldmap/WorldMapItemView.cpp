@@ -8,6 +8,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -20,6 +21,8 @@
 #include <array>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -111,8 +114,8 @@ void WorldMapItemView::act(std::string_view name) {
         }
     } else if (name == UIShowProtocol::BTN_Migrate.iconName()) {
         listenForMigration(true);
-        app->commandController().SendCommand(202, 12, platform::Value::array({city}));
-        app->commandController().SendCommand(200, 15, platform::Value::array({}));
+        app->commandController().SendCommand(World::FAMILY, World::MIGRATE, platform::Value::array({city}));
+        app->commandController().SendCommand(Player::FAMILY, Player::RUNNING_EVENTS, platform::Value::array({}));
         hide();
     } else if (name == UIShowProtocol::BTN_Invest.iconName()) {
         if (auto* map = dynamic_cast<WorldMapView*>(app->viewController().levelSecondView().get())) {
@@ -121,7 +124,7 @@ void WorldMapItemView::act(std::string_view name) {
         hide();
     } else if (name == UIShowProtocol::BTN_Rwar.iconName()) {
         hide();
-        app->commandController().SendCommand(202, 15, platform::Value::array({city}));
+        app->commandController().SendCommand(World::FAMILY, World::REGION_WAR, platform::Value::array({city}));
     }
 }
 

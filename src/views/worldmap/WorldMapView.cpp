@@ -7,6 +7,7 @@
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -25,6 +26,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -111,7 +114,7 @@ WorldMapView::WorldMapView() {
     }
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_WORLD_MAP_UPDATA, this, &WorldMapView::onUpdataWorldMap);
-        app->commandController().SendCommand(202, 1, platform::Value::array({}));
+        app->commandController().SendCommand(World::FAMILY, World::WORLD_MAP, platform::Value::array({}));
     }
 }
 

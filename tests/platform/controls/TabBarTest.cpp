@@ -134,3 +134,20 @@ TEST_F(TabBarTest, NewItemsKeepAnIndexThatStillExistsAndLoseOneThatDoesNot) {
     EXPECT_EQ(bar->selectedIndex(), -1);
     EXPECT_EQ(events.changes(), 1);
 }
+
+TEST_F(TabBarTest, ATapOnASkinnedTabSelectsItThoughItsSkinChangesUnderThePointer) {
+    // Each state wears a skin of its own, made afresh when the tab changes state.
+    for (const auto state : {TabState::Up, TabState::Over, TabState::Selected}) {
+        bar->setTabSkin(state, [] {
+            auto skin = std::make_shared<platform::Sprite>();
+            skin->graphics().beginFill(0x445566);
+            skin->graphics().drawRect(0, 0, 10, 10);
+            return skin;
+        });
+    }
+    ui.tap(*bar->tabs()[2]);
+    EXPECT_EQ(bar->selectedIndex(), 2) << "a tap from elsewhere";
+    ui.hover(*bar->tabs()[0]);
+    ui.tap(*bar->tabs()[0]);
+    EXPECT_EQ(bar->selectedIndex(), 0) << "a tap on the tab under the pointer";
+}

@@ -136,7 +136,8 @@ TEST_F(BoardTest, TheBenefitPanelOpensOnePopUpOnceDataAreDrawnAndAPurchaseAsksAg
     clear();
     game().push(testsupport::ScriptPacket(304, 3, {true, ""}));
     pump();
-    EXPECT_EQ(requests(), (Lines{"304/1"}));
+    // The board asks again, and so does its pop-up.
+    EXPECT_EQ(requests(), (Lines{"304/1", "304/1"}));
 
     // Close takes the board off the screen; it still redraws.
     tap("closeBtn");

@@ -1,6 +1,7 @@
 #include "views/govern/item/SmeltingGroupCreatePannel.h"
 
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -17,11 +18,12 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 
-constexpr std::uint32_t CREATE_TEAM = 10;
 constexpr std::size_t ORE_CODE = 0;
 constexpr std::string_view DIGITS = "0-9";
 
@@ -92,7 +94,8 @@ void SmeltingGroupCreatePannel::create() {
     const SmeltingView* tab = SmeltingGroupPannel::smeltingTab();
     const SmeltingListInfoPannel* panel = tab ? tab->listInfoPannel() : nullptr;
     if (!panel || !panel->data().isArray()) return;
-    SmeltingGroupPannel::send(CREATE_TEAM, Value::array({panel->data()[ORE_CODE], typedNumber(), true, mode()}));
+    SmeltingGroupPannel::send(Govern::CREATE_TEAM,
+                              Value::array({panel->data()[ORE_CODE], typedNumber(), true, mode()}));
 }
 
 void SmeltingGroupCreatePannel::destroy() {

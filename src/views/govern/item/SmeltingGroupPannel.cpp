@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/weave/WeaveDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/list/ExpansionList.h"
@@ -19,12 +20,7 @@
 
 namespace kestoria {
 
-namespace {
-
-constexpr std::uint32_t FAMILY = 305;
-constexpr std::uint32_t TEAMS = 9;
-
-}  // namespace
+using namespace CommandCodes;
 
 SmeltingGroupPannel::SmeltingGroupPannel(std::shared_ptr<platform::Sprite> clip) : BaseComponet(std::move(clip)) {
     _create = std::make_unique<SmeltingGroupCreatePannel>(requiredChild<platform::Sprite>("create_mc"));
@@ -54,11 +50,12 @@ SmeltingView* SmeltingGroupPannel::smeltingTab() {
 }
 
 void SmeltingGroupPannel::send(std::uint32_t operation, platform::Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
 }
 
 void SmeltingGroupPannel::showData() {
-    send(TEAMS, platform::Value::array());
+    send(Govern::TEAMS, platform::Value::array());
     showView(true, false);
 }
 

@@ -4,6 +4,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/weave/WeaveDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/ObjectUtils.h"
@@ -17,14 +18,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t BASE_DATA = 8;
-constexpr std::uint32_t LEAVE = 12;
-constexpr std::uint32_t START = 15;
-constexpr std::uint32_t DISMISS = 17;
 
 WeaveDataProxy& weave() { return ModelLocator::Instance().weaveDataProxy(); }
 
@@ -80,9 +78,9 @@ void SmeltingTermInfoPannel::onTap(platform::MouseEvent& event) {
         bool backToCreate;
     };
     const Action actions[] = {
-        {_backBtn.get(), LEAVE, true},
-        {_dismissBtn.get(), DISMISS, true},
-        {_createBtn.get(), START, false},
+        {_backBtn.get(), Govern::LEAVE, true},
+        {_dismissBtn.get(), Govern::DISMISS, true},
+        {_createBtn.get(), Govern::START, false},
     };
     for (const Action& a : actions) {
         if (!a.button || target != a.button->skin().get()) continue;
@@ -97,7 +95,7 @@ void SmeltingTermInfoPannel::onTap(platform::MouseEvent& event) {
 void SmeltingTermInfoPannel::onResult() {
     if (_createBtn) _createBtn->setEnabled(true);
     if (SmeltingView* tab = SmeltingGroupPannel::smeltingTab()) {
-        tab->playResult([] { SmeltingGroupPannel::send(BASE_DATA, Value::array()); });
+        tab->playResult([] { SmeltingGroupPannel::send(Govern::BASE_DATA, Value::array()); });
     }
 }
 

@@ -1,0 +1,77 @@
+#include "views/fight/CommandView.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "models/fight/FightGoldDataProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "views/component/TextButton.h"
+#include "views/fight/SliverEvent.h"
+#include "views/fight/SliverWarView.h"
+
+namespace kestoria {
+
+namespace {
+
+using platform::Value;
+
+constexpr std::array<std::string_view, CommandView::COMMANDS> LABELS{"2012,17013", "2012,17014", "2012,17015",
+                                                                     "2012,17016"};
+
+}  // namespace
+
+CommandView::CommandView(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i] = TextButton::labelled(childOf<platform::Sprite>("eventBtn" + std::to_string(i + 1)), LABELS[i]);
+    }
+    addEventListener(platform::MouseEvent::CLICK, this, &CommandView::onClick);
+}
+
+CommandView::~CommandView() = default;
+
+TextButton* CommandView::button(int type) const {
+    return type >= 1 && type <= COMMANDS ? buttons_[static_cast<std::size_t>(type - 1)].get() : nullptr;
+}
+
+void CommandView::showData(const Value& rows) {
+    for (const auto& command : FightGoldDataProxy::commandsOf(rows)) {
+        TextButton* b = button(command.kind);
+        if (!b) continue;
+        b->setEnabled(command.usesLeft != 0);
+        if (b->skin()) {
+            if (auto num = std::dynamic_pointer_cast<platform::TextField>(b->skin()->getChildByName("numTxt"))) {
+                num->setText(std::to_string(command.usesLeft));
+            }
+        }
+    }
+}
+
+void CommandView::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    for (int type = 1; type <= COMMANDS; ++type) {
+        const TextButton* b = button(type);
+        if (!b || !b->enabled() || target != b->skin().get()) continue;
+        eventType = type;
+        isEvent = true;
+        dispatchEvent(SliverEvent(SliverWarView::SLIVEREVENT, type));
+        return;
+    }
+}
+
+void CommandView::sendEvent(int mine) {
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(302, 15, Value::array({eventType, mine}));
+    }
+    isEvent = false;
+}
+
+void CommandView::destroy() {
+    removeEventListener(platform::MouseEvent::CLICK, this, &CommandView::onClick);
+    for (auto& b : buttons_) {
+        if (b) b->destroy();
+        b.reset();
+    }
+    BaseComponet::destroy();
+}
+
+}  // namespace kestoria

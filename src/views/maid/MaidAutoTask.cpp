@@ -1,0 +1,119 @@
+#include "views/maid/MaidAutoTask.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/maid/MaidDataProxy.h"
+#include "models/maid/MaidTaskVO.h"
+#include "platform/controls/DataProvider.h"
+#include "platform/time/Scheduler.h"
+#include "utils/ObjectUtils.h"
+#include "views/component/IconSeat.h"
+#include "views/maid/MaidGameInfo.h"
+#include "views/maid/info/MaidTaskItemRender.h"
+
+#include <vector>
+
+namespace kestoria {
+
+namespace {
+
+using platform::Value;
+
+constexpr std::uint32_t FAMILY = 303;
+constexpr std::uint32_t STATE = 1;
+constexpr std::uint32_t COOLDOWNS_FAMILY = 200;
+constexpr std::uint32_t COOLDOWNS = 6;
+
+void send(std::uint32_t c1, std::uint32_t c2) {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, Value::array());
+}
+
+}  // namespace
+
+MaidAutoTask::MaidAutoTask() : _pending(std::make_shared<MaidTaskVO>()) {
+    setView(SKIN);
+    _icon = IconSeat::on(dis<platform::Sprite>("imageIcon"));
+    _provider = std::make_shared<platform::DataProvider>();
+    _list = std::make_shared<ExpansionList>();
+    _list->setCellRenderer([] { return std::make_shared<MaidTaskItemRender>(); });
+    _list->setRowHeight(ROW_HEIGHT);
+    _list->setMaxRowHeight(OPEN_HEIGHT);
+    _list->setAllowMultipleSelection(true);
+    _list->setBackground(nullptr);
+    _list->setLabelField("type");
+    _list->setSize(LIST_WIDTH, LIST_HEIGHT);
+    _list->setX(LIST_X);
+    _list->setY(LIST_Y);
+    _list->setDataProvider(_provider);
+    addChild(_list);
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidAutoTask::onState);
+        app->addEventListener(GameDefine::EVENT_MAID_CREATE_TASK_SUCESSES, this, &MaidAutoTask::onCreated);
+        _listening = true;
+    }
+}
+
+MaidAutoTask::~MaidAutoTask() = default;
+
+void MaidAutoTask::callData() { send(FAMILY, STATE); }
+
+void MaidAutoTask::onState() {
+    if (!_list) return;
+    _provider->removeAll();
+    _provider->addItems(MaidGameInfo::itemsOf(ModelLocator::Instance().maidDataProxy().taskVOs()));
+    _list->setDataProvider(_provider);
+    MaidGameInfo::drawMaid(*this, _icon.get());
+}
+
+// The follow-up holds nothing of the tab: it goes out also when the window has gone.
+void MaidAutoTask::onCreated() {
+    if (_list) {
+        _pending->isAdd = false;
+        _pending->state = -1;
+        std::vector<platform::ListItem> items = _provider->items();
+        const auto at = items.empty() ? items.begin() : items.end() - 1;
+        items.insert(at, platform::ListItem(_pending));
+        // A provider of its own keeps each row on its cell: the add slot's grid stays open.
+        _provider = std::make_shared<platform::DataProvider>(std::move(items));
+        _list->setDataProvider(_provider);
+    }
+    platform::setTimeout(
+        [] {
+            send(FAMILY, STATE);
+            send(COOLDOWNS_FAMILY, COOLDOWNS);
+        },
+        FOLLOW_UP_MS);
+}
+
+void MaidAutoTask::addChildView(const std::shared_ptr<platform::DisplayObject>& view, double offsetX) {
+    if (!view) return;
+    view->setX((width() - view->width()) / 2 + offsetX);
+    view->setY(CHILD_Y);
+    if (view->parent() != this) addChild(view);
+}
+
+void MaidAutoTask::destroy() {
+    if (_listening) {
+        if (auto* app = GameApp::Instance()) {
+            app->removeEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidAutoTask::onState);
+            app->removeEventListener(GameDefine::EVENT_MAID_CREATE_TASK_SUCESSES, this, &MaidAutoTask::onCreated);
+        }
+        _listening = false;
+    }
+    if (_list) {
+        for (int i = 0; i < _list->length(); ++i) {
+            if (auto cell = std::dynamic_pointer_cast<MaidTaskItemRender>(_list->cellAt(i))) cell->destroy();
+        }
+        ObjectUtils::removeSelf(_list.get());
+        _list->setDataProvider(nullptr);
+    }
+    _list.reset();
+    _provider.reset();
+    if (_icon) _icon->destroy();
+    _icon.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

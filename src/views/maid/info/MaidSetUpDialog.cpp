@@ -1,0 +1,48 @@
+#include "views/maid/info/MaidSetUpDialog.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "models/maid/MaidTaskRequest.h"
+#include "platform/events/MouseEvent.h"
+#include "utils/ObjectUtils.h"
+#include "views/component/TextButton.h"
+
+namespace kestoria {
+
+MaidSetUpDialog::MaidSetUpDialog(std::string_view skin) {
+    setView(skin);
+    _confirmBtn = TextButton::labelled(dis<platform::Sprite>("confimBtn"), "2012,07028");
+    _closeBtn = TextButton::labelled(dis<platform::Sprite>("closeBtn"));
+}
+
+MaidSetUpDialog::~MaidSetUpDialog() = default;
+
+void MaidSetUpDialog::onClick(platform::MouseEvent& event) {
+    const auto* target = event.targetAs<platform::DisplayObject>();
+    if (_confirmBtn && target == _confirmBtn->skin().get()) {
+        confirm();
+    } else if (_closeBtn && target == _closeBtn->skin().get()) {
+        close();
+    } else {
+        onOtherClick(target);
+    }
+}
+
+void MaidSetUpDialog::create(platform::Value fields) {
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(MaidTaskRequest::COMMAND1, MaidTaskRequest::COMMAND2, std::move(fields));
+    }
+    close();
+}
+
+void MaidSetUpDialog::close() { ObjectUtils::removeSelf(this); }
+
+void MaidSetUpDialog::destroy() {
+    for (auto* b : {&_confirmBtn, &_closeBtn}) {
+        if (*b) (*b)->destroy();
+        b->reset();
+    }
+    BaseView::destroy();
+}
+
+}  // namespace kestoria

@@ -1,0 +1,110 @@
+#include "views/maid/info/MaidTaskLinkItemRender.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/ModelLocator.h"
+#include "classes/ViewController.h"
+#include "models/maid/MaidDataProxy.h"
+#include "models/maid/MaidLinkVO.h"
+#include "models/protocol/ColorProtocol.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "views/component/TextButton.h"
+
+#include <array>
+
+namespace kestoria {
+
+namespace {
+
+using platform::Value;
+
+// The maid state's link table, and the Harvest link's row and its place id column.
+constexpr std::size_t LINK_TABLE = 10;
+constexpr std::size_t HARVEST_ROW = 1;
+constexpr std::size_t PLACE_ID = 2;
+
+void send(std::uint32_t c1, std::uint32_t c2, Value fields) {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, std::move(fields));
+}
+
+// The chore of each link, by its key.
+struct Chore {
+    std::string_view key;
+    void (*act)();
+};
+constexpr std::array<Chore, 5> CHORES{{
+    {"Claim", [] { send(209, 2, Value::array()); }},
+    {"Harvest",
+     [] {
+         const Value& state = ModelLocator::Instance().maidDataProxy().miadData();
+         send(202, 33, Value::array({state[LINK_TABLE][HARVEST_ROW][PLACE_ID]}));
+     }},
+    {"Trade", [] { ViewController::Instance().showGovernView(1); }},
+    {"Dispatch", [] { ViewController::Instance().showStoreHoseView(3); }},
+    {"Smelting", [] { ViewController::Instance().showGovernView(4); }},
+}};
+
+}  // namespace
+
+MaidTaskLinkItemRender::MaidTaskLinkItemRender(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
+    _btn = TextButton::labelled(childOf<platform::Sprite>("btn_mc"));
+    if (_btn) _btn->addEventListener(platform::MouseEvent::CLICK, this, &MaidTaskLinkItemRender::onTap);
+    _label = childOf<platform::TextField>("txt_label");
+    clear();
+}
+
+MaidTaskLinkItemRender::~MaidTaskLinkItemRender() = default;
+
+std::shared_ptr<const MaidLinkVO> MaidTaskLinkItemRender::link() const { return _data.record<MaidLinkVO>(); }
+
+void MaidTaskLinkItemRender::showData() {
+    clear();
+    const auto record = link();
+    if (!record || !BaseComponet::skin()) return;
+    const bool ready = record->state == 1;
+    if (_btn) {
+        _btn->setLabel(record->btnLabel);
+        _btn->setEnabled(ready);
+        _btn->skin()->setVisible(true);
+    }
+    setLabel(ColorProtocol::getColorHtml(record->label(), ready ? READY_COLOUR : NOT_READY_COLOUR));
+    BaseComponet::skin()->setVisible(true);
+}
+
+void MaidTaskLinkItemRender::clear() {
+    if (!BaseComponet::skin()) return;
+    if (_btn) _btn->skin()->setVisible(false);
+    setLabel("");
+    BaseComponet::skin()->setVisible(false);
+}
+
+std::string MaidTaskLinkItemRender::label() const { return _label ? _label->text() : std::string(); }
+
+void MaidTaskLinkItemRender::setLabel(std::string_view text) {
+    if (_label) _label->setHtmlText(text);
+}
+
+void MaidTaskLinkItemRender::onTap() {
+    const auto record = link();
+    if (!record || !_btn || !_btn->enabled()) return;
+    for (const Chore& chore : CHORES) {
+        if (chore.key == record->key) {
+            chore.act();
+            return;
+        }
+    }
+}
+
+void MaidTaskLinkItemRender::destroy() {
+    if (_btn) {
+        _btn->removeEventListener(platform::MouseEvent::CLICK, this, &MaidTaskLinkItemRender::onTap);
+        _btn->destroy();
+    }
+    _btn.reset();
+    _label.reset();
+    _data = {};
+    BaseComponet::destroy();
+}
+
+}  // namespace kestoria

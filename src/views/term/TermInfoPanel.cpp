@@ -1,0 +1,123 @@
+#include "views/term/TermInfoPanel.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/PlayerProxy.h"
+#include "models/protocol/ColorProtocol.h"
+#include "models/term/TermDataProxy.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/text/TextField.h"
+#include "utils/Language.h"
+#include "utils/ObjectUtils.h"
+#include "views/component/TextButton.h"
+#include "views/component/list/ScrollListComponet.h"
+#include "views/term/MemberItemRender.h"
+
+#include <algorithm>
+
+namespace kestoria {
+
+namespace {
+
+constexpr std::uint32_t TEAM_FAMILY = 202;
+constexpr std::uint32_t EXIT = 24;
+constexpr std::uint32_t DISBAND = 25;
+constexpr std::uint32_t ATTACK = 28;
+constexpr std::string_view DISBAND_LABEL = "2012,11025";
+constexpr std::string_view EXIT_LABEL = "2012,09063";
+constexpr std::string_view ATTACK_LABEL = "2012,01025";
+constexpr std::string_view MEMBERS = "2012,23050";
+
+}  // namespace
+
+TermInfoPanel::TermInfoPanel(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
+    disbondBtn_ = TextButton::labelled(childOf<platform::Sprite>("disbondBtn"), DISBAND_LABEL);
+    if (disbondBtn_) disbondBtn_->addEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
+    attackBtn_ = TextButton::labelled(childOf<platform::Sprite>("attackBtn"), ATTACK_LABEL);
+    if (attackBtn_) attackBtn_->addEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onAttack);
+    if (auto container = childOf<platform::Sprite>("list_con")) {
+        const double width = container->width();
+        const double height = container->height();
+        ObjectUtils::removeAll(*container);
+        list_ = std::make_unique<ScrollListComponet>(static_cast<int>(width), static_cast<int>(height));
+        list_->init(container, IRender::classOf<MemberItemRender>(), ROW_SKIN);
+    }
+    info_ = childOf<platform::TextField>("txt_info");
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(GameDefine::EVENT_TERM_GET_TERM_INFO, this, &TermInfoPanel::onMembers);
+    }
+}
+
+TermInfoPanel::~TermInfoPanel() = default;
+
+std::string TermInfoPanel::teamSize(const std::string& recommendNum) {
+    const auto tilde = recommendNum.find('~');
+    return tilde == std::string::npos ? recommendNum : recommendNum.substr(tilde + 1);
+}
+
+void TermInfoPanel::show() {
+    if (!skin()) return;
+    skin()->setVisible(true);
+    const auto& team = ModelLocator::Instance().termProxy();
+    const auto& terms = team.terms();
+    const auto row = std::find_if(terms.begin(), terms.end(), [&team](const auto& t) { return t && t->id() == team.termId; });
+    const bool creator = row == terms.end() ? team.isTermCreater()
+                                            : (*row)->name() == ModelLocator::Instance().playerProxy().Nickname;
+    state_ = creator ? State::Disband : State::Exit;
+    if (disbondBtn_) disbondBtn_->setLabel(Language::getLanguage(creator ? DISBAND_LABEL : EXIT_LABEL));
+    if (attackBtn_) attackBtn_->skin()->setVisible(creator);
+}
+
+void TermInfoPanel::hide() {
+    if (skin()) skin()->setVisible(false);
+}
+
+void TermInfoPanel::onMembers() {
+    if (!skin()) return;
+    const auto& team = ModelLocator::Instance().termProxy();
+    if (list_) {
+        std::vector<platform::ListItem> rows;
+        for (const auto& member : team.termMembers()) rows.emplace_back(std::const_pointer_cast<TermMemberVO>(member));
+        list_->setData(std::move(rows));
+    }
+    if (info_) {
+        info_->setHtmlText("<span color=\"" + std::string(COUNT_COLOR) + "\">" + Language::getLanguage(MEMBERS) +
+                           "</span>" +
+                           ColorProtocol::getColorHtml(std::to_string(team.termMembers().size()) + "/" +
+                                                           teamSize(team.npcInfo().recommendNum()),
+                                                       VALUE_COLOR));
+    }
+}
+
+void TermInfoPanel::send(std::uint32_t operation) const {
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(TEAM_FAMILY, operation,
+                                             platform::Value::array({ModelLocator::Instance().termProxy().termId}));
+    }
+}
+
+void TermInfoPanel::onFirstButton() { send(state_ == State::Disband ? DISBAND : EXIT); }
+
+void TermInfoPanel::onAttack() { send(ATTACK); }
+
+void TermInfoPanel::destroy() {
+    if (!skin()) return;
+    if (auto* app = GameApp::Instance()) {
+        app->removeEventListener(GameDefine::EVENT_TERM_GET_TERM_INFO, this, &TermInfoPanel::onMembers);
+    }
+    if (disbondBtn_) {
+        disbondBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
+        disbondBtn_->destroy();
+    }
+    if (attackBtn_) {
+        attackBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onAttack);
+        attackBtn_->destroy();
+    }
+    if (list_) list_->destroy();
+    info_.reset();
+    BaseComponet::destroy();
+}
+
+}  // namespace kestoria

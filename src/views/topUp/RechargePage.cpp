@@ -1,0 +1,78 @@
+#include "views/topUp/RechargePage.h"
+
+#include "classes/CommandController.h"
+#include "classes/GameApp.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "models/SystermProxy.h"
+#include "platform/text/TextField.h"
+#include "utils/FieldReader.h"
+#include "utils/Language.h"
+#include "views/component/IconSeat.h"
+#include "views/component/list/ScrollListComponet.h"
+
+namespace kestoria {
+
+namespace {
+
+using D = GameDefine;
+using R = FieldReader;
+
+constexpr std::uint32_t FAMILY = 200;
+constexpr std::uint32_t VIP = 13;
+// Places in the VIP data (the reply from field 2 on).
+constexpr std::size_t LEVEL = 1;
+constexpr std::size_t NEXT_LEVEL = 3;
+
+}  // namespace
+
+RechargePage::RechargePage(std::string_view skin, const ListShape& shape) {
+    setView(skin);
+    Language::setTxtByLanID(dis<platform::TextField>("ScurrentVIPTxt").get(), "2012,18014");
+    Language::setTxtByLanID(dis<platform::TextField>("SnextVIPTxt").get(), "2012,18015");
+    if (auto back = dis<platform::Sprite>("listBack")) {
+        const double width = back->width();
+        const double height = back->height();
+        listBack_ = std::make_unique<IconSeat>(std::move(back));
+        auto holder = std::make_shared<platform::Sprite>();
+        listBack_->addChild(holder);
+        list_ = std::make_unique<ScrollListComponet>(static_cast<int>(width), static_cast<int>(height));
+        list_->init(holder, shape.renderer, shape.rowSkin, shape.across, 0, shape.gapAcross, shape.gapDown);
+        list_->addEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &RechargePage::onTap);
+    }
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(D::EVENT_GET_TOPUP_DATA, this, &RechargePage::onVipData);
+        listening_ = true;
+    }
+}
+
+RechargePage::~RechargePage() = default;
+
+void RechargePage::askVipData() {
+    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, VIP, platform::Value::array());
+}
+
+void RechargePage::onVipData() {
+    const platform::Value& vip = ModelLocator::Instance().systerProxy().topUpData;
+    setText(dis<platform::TextField>("currLvl").get(), R::toText(vip[LEVEL]));
+    setText(dis<platform::TextField>("nextLvNumTxt").get(), R::toText(vip[NEXT_LEVEL]));
+}
+
+void RechargePage::onTap() { onRowTapped(); }
+
+void RechargePage::destroy() {
+    if (listening_) {
+        if (auto* app = GameApp::Instance()) app->removeEventListener(D::EVENT_GET_TOPUP_DATA, this, &RechargePage::onVipData);
+        listening_ = false;
+    }
+    if (list_) {
+        list_->removeEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &RechargePage::onTap);
+        list_->destroy();
+    }
+    if (listBack_) listBack_->destroy();
+    list_.reset();
+    listBack_.reset();
+    BaseView::destroy();
+}
+
+}  // namespace kestoria
