@@ -64,20 +64,23 @@ void AccountRegisterView::confirm() {
     hide();
     boundName_ = name;
     boundDigest_ = platform::Md5::hexDigest(password);
-    GameApp::Instance()->commandController().SendCommand(
-        Player::FAMILY, Player::BIND_ACCOUNT, platform::Value::array({Global::USER_PASS, name, boundDigest_}));
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(Player::FAMILY, Player::BIND_ACCOUNT,
+                                             platform::Value::array({Global::USER_PASS, name, boundDigest_}));
+    }
 }
 
 void AccountRegisterView::onBound() {
     stopListening();
-    auto& app = *GameApp::Instance();
     ModelLocator::Instance().playerProxy().Passport = boundName_;
     Global::USER_NAME = boundName_;
     Global::USER_PASS = boundDigest_;
     auto& cookie = Cookie::getInstance();
     cookie.setUserName(boundName_);
     cookie.setPassword(boundDigest_);
-    app.commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
+    }
     tip("2012,06022");
 }
 

@@ -43,9 +43,11 @@ void ModifyView::confirm() {
     if (repeated != fresh) return tip("2012,06020");
     if (fresh == typed(ORIGINAL)) return tip("2012,06032");
     newDigest_ = platform::Md5::hexDigest(fresh);
-    GameApp::Instance()->commandController().SendCommand(
-        Player::FAMILY, Player::MODIFY_PASSWORD,
-        platform::Value::array({platform::Md5::hexDigest(typed(ORIGINAL)), newDigest_}));
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(
+            Player::FAMILY, Player::MODIFY_PASSWORD,
+            platform::Value::array({platform::Md5::hexDigest(typed(ORIGINAL)), newDigest_}));
+    }
 }
 
 void ModifyView::leave() { ObjectUtils::removeSelf(this); }
