@@ -97,8 +97,6 @@ std::string nicknameRestrict() {
     return pattern;
 }
 
-GameApp& app() { return *GameApp::Instance(); }
-
 }  // namespace
 
 CreateStep1::CreateStep1(bool isReLogin) : _isReLogin(isReLogin) {
@@ -181,7 +179,7 @@ void CreateStep1::enter() {
 
 void CreateStep1::requestAccount() {
     dropAccountRequest();
-    app().viewController().loaderDataView()->show(Language::getLanguage("2012,23043"));
+    if (auto* app = GameApp::Instance()) app->viewController().loaderDataView()->show(Language::getLanguage("2012,23043"));
     _accountURL = std::make_unique<platform::WebRequest>();
     _accountURL->addEventListener(platform::WebRequest::COMPLETE, this, &CreateStep1::onAccount, false, 0, true);
     _accountURL->addEventListener(platform::WebRequest::IO_ERROR, this, &CreateStep1::onAccountError, false, 0, true);
@@ -224,7 +222,7 @@ void CreateStep1::dropAccountRequest() {
     _accountURL->close();
     _accountURL.reset();
     // The overlay stands exactly as long as the request.
-    app().viewController().loaderDataView()->hide();
+    if (auto* app = GameApp::Instance()) app->viewController().loaderDataView()->hide();
 }
 
 std::optional<ServerInfo> CreateStep1::loginServer() {
@@ -238,18 +236,21 @@ std::optional<ServerInfo> CreateStep1::loginServer() {
 
 void CreateStep1::connect() {
     const std::optional<ServerInfo> server = loginServer();
-    // Without a server no login starts, and so there is nothing to wait for.
-    if (!server) return;
+    auto* app = GameApp::Instance();
+    // Without a server (or an app to log in) no login starts, and so there is nothing to wait for.
+    if (!server || !app) return;
     // The login announces itself first, which ends the wait of an earlier attempt; this
     // attempt's wait begins once it has.
-    app().login(server, Global::USER_NAME, Global::USER_PASS, false);
+    app->login(server, Global::USER_NAME, Global::USER_PASS, false);
     armWait();
 }
 
 void CreateStep1::armWait() {
-    app().addEventListener(D::EVENT_CONNECT_SERVER, this, &CreateStep1::onConnectServer);
-    app().addEventListener(D::EVENT_LOGIN_FAILED, this, &CreateStep1::disarmWait);
-    app().addEventListener(GameApp::EVENT_LOGIN_START, this, &CreateStep1::disarmWait);
+    auto* bus = GameApp::Instance();
+    if (!bus) return;
+    bus->addEventListener(D::EVENT_CONNECT_SERVER, this, &CreateStep1::onConnectServer);
+    bus->addEventListener(D::EVENT_LOGIN_FAILED, this, &CreateStep1::disarmWait);
+    bus->addEventListener(GameApp::EVENT_LOGIN_START, this, &CreateStep1::disarmWait);
 }
 
 void CreateStep1::disarmWait() {
@@ -262,8 +263,10 @@ void CreateStep1::disarmWait() {
 
 void CreateStep1::onConnectServer() {
     disarmWait();
-    app().addEventListener(D::EVENT_CHECK_PLAYER_NAME_SCUCESS, this, &CreateStep1::onCheckName);
-    app().commandController().SendCommand(Player::FAMILY, Player::CHECK_NAME, Value::array({_heroName}));
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    app->addEventListener(D::EVENT_CHECK_PLAYER_NAME_SCUCESS, this, &CreateStep1::onCheckName);
+    app->commandController().SendCommand(Player::FAMILY, Player::CHECK_NAME, Value::array({_heroName}));
 }
 
 void CreateStep1::onCheckName() {
@@ -272,16 +275,20 @@ void CreateStep1::onCheckName() {
         SimpleAlertTip::showMsg(FieldReader::text(reply[1]));
         return;
     }
-    app().addEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
-    app().commandController().SendCommand(
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    app->addEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
+    app->commandController().SendCommand(
         Player::FAMILY, Player::CREATE_PLAYER,
         Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
 }
 
 void CreateStep1::onCreatePlayer() {
-    app().removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
+    auto* app = GameApp::Instance();
+    if (!app) return;
+    app->removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
     Cookie::getInstance().rememberLogin();
-    app().enterGame();
+    app->enterGame();
 }
 
 void CreateStep1::showLogin() {

@@ -148,9 +148,8 @@ void LoginMainView::takeServerList(std::string_view body) {
         SimpleAlertTip::getInstance().showMSG(failureText(LoaderState::ServerList));
         return;
     }
-    GameApp& app = *GameApp::Instance();
     ModelLocator::Instance().systerProxy().setSeverListData(std::move(*servers));
-    checkAccount(app);
+    if (auto* app = GameApp::Instance()) checkAccount(*app);
 }
 
 void LoginMainView::checkAccount(GameApp& app) {

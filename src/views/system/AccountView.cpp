@@ -40,8 +40,6 @@ constexpr std::pair<std::string_view, std::string_view> CAPTIONS[] = {
     {"infoTxt", "2012,06037"},
 };
 
-GameApp& app() { return *GameApp::Instance(); }
-
 std::unique_ptr<TextButton> textButton(const BaseView& view, std::string_view name, std::string_view label) {
     auto skin = view.dis<platform::Sprite>(name);
     if (!skin) return nullptr;
@@ -66,9 +64,11 @@ AccountView::AccountView() {
     // Until the binding state is known.
     showButton(modifyBtn_.get(), false);
     showButton(registerBtn_.get(), false);
-    app().addEventListener(D::EVENT_GET_BIND_INFO_SUCCESS, this, &AccountView::onBindInfo);
-    app().addEventListener(D::EVENT_REFRESH_ACCOUNT, this, &AccountView::onRefreshAccount);
-    app().commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
+    if (auto* app = GameApp::Instance()) {
+        app->addEventListener(D::EVENT_GET_BIND_INFO_SUCCESS, this, &AccountView::onBindInfo);
+        app->addEventListener(D::EVENT_REFRESH_ACCOUNT, this, &AccountView::onRefreshAccount);
+        app->commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
+    }
 }
 
 AccountView::~AccountView() = default;
@@ -148,7 +148,7 @@ void AccountView::onServerChosen(int state) {
     const auto& record = serverListView_->currSelecteData();
     if (state != CHANGE_SERVER || !record) return;
     _currSelecteServerData = record;
-    app().reLogin(record, Global::USER_NAME, Global::USER_PASS, true);
+    if (auto* app = GameApp::Instance()) app->reLogin(record, Global::USER_NAME, Global::USER_PASS, true);
 }
 
 void AccountView::logout() {
@@ -159,12 +159,14 @@ void AccountView::logout() {
     Global::USER_NAME.clear();
     Global::USER_PASS.clear();
     Global::SEVER_INFO.reset();
-    app().commandController().close();
+    auto* app = GameApp::Instance();
+    if (app) app->commandController().close();
     TicketController::Instance().stop();
-    if (auto* leader = app().leader()) leader->SetleaderView(nullptr);
+    if (!app) return;
+    if (auto* leader = app->leader()) leader->SetleaderView(nullptr);
     // The start screen replaces the window that holds this tab.
     const auto self = platform::holdOf(this);
-    app().viewController().showLoginView(false);
+    app->viewController().showLoginView(false);
 }
 
 void AccountView::destroy() {
