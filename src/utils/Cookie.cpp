@@ -55,7 +55,8 @@ std::optional<ServerInfo> fromRecord(const platform::Value& v) {
 }  // namespace
 
 Cookie& Cookie::getInstance() {
-    return slot.get([] { return std::unique_ptr<Cookie>(new Cookie(std::string(Global::GameCode) + "_" + Global::Version)); });
+    return slot.get(
+        [] { return std::unique_ptr<Cookie>(new Cookie(std::string(Global::GameCode) + "_" + Global::Version)); });
 }
 
 void Cookie::del() { slot.reset(); }

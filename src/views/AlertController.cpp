@@ -37,8 +37,9 @@ void setShown(TextButton* button, bool on) {
 
 const std::shared_ptr<AlertController>& AlertController::Instance() {
     static platform::SingletonSlot<std::shared_ptr<AlertController>> slot;
-    return slot.get([] { return std::make_unique<std::shared_ptr<AlertController>>(std::make_shared<AlertController>(Private{})); },
-                    [](const std::shared_ptr<AlertController>& alert) { alert->destroy(); });
+    return slot.get(
+        [] { return std::make_unique<std::shared_ptr<AlertController>>(std::make_shared<AlertController>(Private{})); },
+        [](const std::shared_ptr<AlertController>& alert) { alert->destroy(); });
 }
 
 AlertController::AlertController(Private) {

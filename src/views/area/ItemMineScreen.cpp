@@ -75,7 +75,8 @@ void ItemMineScreen::onDropped() {
     listenForDrop(false);
     if (auto* app = GameApp::Instance()) {
         app->commandController().SendCommand(
-            World::FAMILY, World::MINES, platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
+            World::FAMILY, World::MINES,
+            platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
     }
 }
 

@@ -230,7 +230,8 @@ void ConquestView::backFromFight() {
     ViewController::Instance().showMain();
     if (auto* app = GameApp::Instance()) {
         app->commandController().SendCommand(
-            World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+            World::FAMILY, World::CONQUEST_MAP,
+            platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
     }
 }
 

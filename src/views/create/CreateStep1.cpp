@@ -179,7 +179,9 @@ void CreateStep1::enter() {
 
 void CreateStep1::requestAccount() {
     dropAccountRequest();
-    if (auto* app = GameApp::Instance()) app->viewController().loaderDataView()->show(Language::getLanguage("2012,23043"));
+    if (auto* app = GameApp::Instance()) {
+        app->viewController().loaderDataView()->show(Language::getLanguage("2012,23043"));
+    }
     _accountURL = std::make_unique<platform::WebRequest>();
     _accountURL->addEventListener(platform::WebRequest::COMPLETE, this, &CreateStep1::onAccount, false, 0, true);
     _accountURL->addEventListener(platform::WebRequest::IO_ERROR, this, &CreateStep1::onAccountError, false, 0, true);

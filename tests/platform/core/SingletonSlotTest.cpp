@@ -42,7 +42,8 @@ TEST(SingletonSlot, ResetLetsTheInstanceGoWithoutTheDrop) {
     const int before = made;
     thing();
     slot.reset();
-    EXPECT_EQ(events, (std::vector<std::string>{"made " + std::to_string(before + 1), "gone " + std::to_string(before + 1)}));
+    const std::string n = std::to_string(before + 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"made " + n, "gone " + n}));
     thing();
     EXPECT_EQ(made, before + 2);
 }
