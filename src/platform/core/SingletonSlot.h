@@ -2,8 +2,8 @@
 
 #include "platform/core/SingletonReset.h"
 
-#include <utility>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
