@@ -27,19 +27,8 @@ Value asciiText(std::span<const std::uint8_t> bytes) {
     return Value(std::move(out));
 }
 
-}  // namespace
-
-void FieldDecoder::count(std::uint64_t values) {
-    made_ += values;
-    if (made_ > limits_.maxValues) throw PackageError("more than " + std::to_string(limits_.maxValues) + " values");
-}
-
-Value FieldDecoder::readValue(ByteReader& in, std::uint8_t code) {
-    count(1);
-    return read(in, code, 0);
-}
-
-Value FieldDecoder::read(ByteReader& in, std::uint8_t code, int depth) {
+// Every kind but a table: a leaf, inlined into the loops over fields and cells.
+inline Value readScalar(ByteReader& in, std::uint8_t code) {
     switch (static_cast<FieldType>(code)) {
         case FieldType::Boolean: return Value(in.readUInt8() != 0);
         case FieldType::Int8: return Value(static_cast<int>(in.readInt8()));
@@ -56,9 +45,24 @@ Value FieldDecoder::read(ByteReader& in, std::uint8_t code, int depth) {
             const auto bytes = in.readBytes(in.readUInt32());
             return Value::bytes(Value::BytesData(bytes.begin(), bytes.end()));
         }
-        case FieldType::Table: return readTable(in, depth + 1);
         default: return Value();  // 0, 1 and unknown codes: null, no bytes
     }
+}
+
+}  // namespace
+
+void FieldDecoder::count(std::uint64_t values) {
+    made_ += values;
+    if (made_ > limits_.maxValues) throw PackageError("more than " + std::to_string(limits_.maxValues) + " values");
+}
+
+Value FieldDecoder::readValue(ByteReader& in, std::uint8_t code) {
+    count(1);
+    return read(in, code, 0);
+}
+
+Value FieldDecoder::read(ByteReader& in, std::uint8_t code, int depth) {
+    return static_cast<FieldType>(code) == FieldType::Table ? readTable(in, depth + 1) : readScalar(in, code);
 }
 
 Value FieldDecoder::readTable(ByteReader& in, int depth) {
@@ -76,7 +80,10 @@ Value FieldDecoder::readTable(ByteReader& in, int depth) {
     for (std::uint32_t r = 0; r < rows; ++r) {
         Value::ArrayData row;
         row.reserve(columns);
-        for (std::uint8_t code : codes) row.push_back(read(in, code, depth));
+        for (std::uint8_t code : codes) {
+            row.push_back(static_cast<FieldType>(code) == FieldType::Table ? readTable(in, depth + 1)
+                                                                              : readScalar(in, code));
+        }
         table.emplace_back(std::move(row));
     }
     return Value(std::move(table));

@@ -162,9 +162,9 @@ TEST_F(Received303Test, TaskRequestsGoOutInTheirLayouts) {
     // One after the other as the dialogs send them; the last waits until all have arrived.
     const std::size_t last = std::size(requests) - 1;
     for (std::size_t i = 0; i < last; ++i) {
-        app.commandController().SendCommand(MaidTaskRequest::COMMAND1, MaidTaskRequest::COMMAND2, requests[i]);
+        app.commandController().SendCommand(303, 9, requests[i]);
     }
-    ask(MaidTaskRequest::COMMAND1, MaidTaskRequest::COMMAND2, requests[last]);
+    ask(303, 9, requests[last]);
     Lines sent;
     for (std::size_t i = before; i < server.received().size(); ++i) {
         if (server.received()[i].is(303, 9)) sent.push_back(describe(server.received()[i].fields));

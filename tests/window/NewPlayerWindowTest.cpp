@@ -5,7 +5,6 @@
 #include "platform/backend/StageImage.h"
 #include "support/AppFixture.h"
 #include "support/BackgroundProgram.h"
-#include "support/FreePort.h"
 #include "support/PackagedAssets.h"
 #include "support/TempFolder.h"
 #include "support/XWindowDriver.h"
@@ -19,15 +18,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
 #include <vector>
-#include <vector>
 
 using platform::Point;
 using testsupport::BackgroundProgram;
-using testsupport::FreePort;
 using testsupport::XWindowDriver;
 
 namespace {
@@ -124,18 +122,26 @@ protected:
 
 TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTheCooldownQueue) {
     const auto& display = testsupport::XvfbServer::shared();
-    // The real run's assets, copied before the headless road points the packaged folder elsewhere.
-    const int game = FreePort::pick(), api = FreePort::pick(), pay = FreePort::pick();
-    testsupport::PackagedAssets::copyTo(run.path() / "assets", api, pay);
-    const Road road = walkHeadless();
-
+    // The stand-ins listen where the system puts them and say where; the real run's assets point
+    // there, copied before the headless road points the packaged folder elsewhere.
     BackgroundProgram standins(KESTORIA_STANDIN_EXECUTABLE,
-                               {"--scenario", KESTORIA_STANDIN_SCENARIOS "/demo.json", "--game-port",
-                                std::to_string(game), "--web-port", std::to_string(api), "--pay-port",
-                                std::to_string(pay)},
+                               {"--scenario", KESTORIA_STANDIN_SCENARIOS "/demo.json", "--game-port", "0",
+                                "--web-port", "0", "--pay-port", "0"},
                                run.path() / "standin.out", run.path() / "standin.err");
     ASSERT_TRUE(waitUntil([&] { return run.read("standin.out").find("pre-validation:") != std::string::npos; }))
         << run.read("standin.err");
+    const auto portAfter = [this](const std::string& label) {
+        const std::string out = run.read("standin.out");
+        const auto at = out.find(label + " http://127.0.0.1:");
+        return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + label.size() + 18);
+    };
+    const int api = portAfter("web API:");
+    const int pay = portAfter("pre-validation:");
+    ASSERT_GT(api, 0) << run.read("standin.out");
+    ASSERT_GT(pay, 0) << run.read("standin.out");
+    testsupport::PackagedAssets::copyTo(run.path() / "assets", api, pay);
+    const Road road = walkHeadless();
+
     BackgroundProgram client(KESTORIA_EXECUTABLE,
                              {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
                              run.path() / "client.out", run.path() / "client.err");

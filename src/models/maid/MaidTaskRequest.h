@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Value.h"
-#include "net/CommandCodes.h"
 
 #include <cstdint>
 #include <string>
@@ -14,9 +13,6 @@ namespace kestoria {
 // builder's parameter types fix the wire codes. Ids go back as the lists gave them.
 class MaidTaskRequest {
 public:
-    static constexpr std::uint32_t COMMAND1 = CommandCodes::Maid::FAMILY;
-    static constexpr std::uint32_t COMMAND2 = CommandCodes::Maid::CREATE_TASK;
-
     // "9003,0001": the answer to the levy event, 1 or 2.
     [[nodiscard]] static platform::Value levyEvent(std::int32_t answer);
     // "9003,0002" and "9003,0008", which carry nothing after the type.

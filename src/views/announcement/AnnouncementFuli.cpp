@@ -7,6 +7,7 @@
 #include "models/AnnouncementProxy.h"
 #include "models/protocol/CodeMatchIconUtils.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -23,15 +24,13 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 304;
-constexpr std::uint32_t BOARD = 1;
-constexpr std::uint32_t BUY = 3;
 
 // Places in the board data.
 constexpr std::size_t ITEM = 7;
@@ -119,7 +118,8 @@ void AnnouncementFuli::onSlide(SliderEvent& event) {
 }
 
 void AnnouncementFuli::onBought() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, BOARD, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Announcement::FAMILY, Announcement::BOARD, Value::array());
     SimpleAlertTip::showMsg(Language::getLanguage("2012,06028", {Value(quantity_), itemName()}));
 }
 
@@ -133,7 +133,8 @@ void AnnouncementFuli::onClick(platform::MouseEvent& event) {
     if (buyBtn_ && target == buyBtn_->skin().get()) {
         if (!buyBtn_->enabled()) return;
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(FAMILY, BUY, Value::array({Value(quantity_)}));
+            app->commandController().SendCommand(Announcement::FAMILY, Announcement::BUY_BENEFIT,
+                                                 Value::array({Value(quantity_)}));
         }
     } else if (cancelBtn_ && target == cancelBtn_->skin().get()) {
         ObjectUtils::removeSelf(this);

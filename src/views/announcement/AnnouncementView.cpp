@@ -7,6 +7,7 @@
 #include "models/AnnouncementProxy.h"
 #include "models/protocol/CodeMatchIconUtils.h"
 #include "models/protocol/IconProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/CodeName.h"
@@ -25,15 +26,14 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
 using platform::Value;
 
-constexpr std::uint32_t FAMILY = 304;
-constexpr std::uint32_t BOARD = 1;
-constexpr std::uint32_t CLAIM = 2;
 // The price shows in gold only for this benefit item; any other shows it in rubies.
 constexpr std::string_view GOLD_PRICED = "1001,0003";
 
@@ -69,7 +69,8 @@ platform::TextField* fieldAt(const std::shared_ptr<platform::DisplayObject>& roo
 }
 
 void send(std::uint32_t request) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, request, Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Announcement::FAMILY, request, Value::array());
 }
 
 std::string nameOf(const Value& code) { return CodeMatchIconUtils::getDdropPropNameByType(R::toText(code)); }
@@ -99,7 +100,7 @@ AnnouncementView::AnnouncementView() {
 
 AnnouncementView::~AnnouncementView() = default;
 
-void AnnouncementView::callData() { send(BOARD); }
+void AnnouncementView::callData() { send(Announcement::BOARD); }
 
 void AnnouncementView::drawReward(IconSeat* seat, std::string_view panel, const Value& code, const Value& amount) {
     const std::string prefix(panel);
@@ -129,11 +130,11 @@ void AnnouncementView::onData() {
 void AnnouncementView::onReceived() {
     // The tip names the reward on screen now, before the refreshed data arrive.
     const Value shown = data_.isNull() ? Value::array() : data_;
-    send(BOARD);
+    send(Announcement::BOARD);
     SimpleAlertTip::showMsg(Language::getLanguage("2012,06028", {R::toText(shown[2]), nameOf(shown[1])}));
 }
 
-void AnnouncementView::onBought() { send(BOARD); }
+void AnnouncementView::onBought() { send(Announcement::BOARD); }
 
 void AnnouncementView::openFuli() {
     if (data_.isNull() || !proxy_) return;
@@ -148,7 +149,7 @@ void AnnouncementView::onClick(platform::MouseEvent& event) {
     if (!target) return;
     const auto is = [target](const auto& widget) { return widget && target == widget->skin().get(); };
     if (is(today_)) {
-        if (today_->enabled()) send(CLAIM);
+        if (today_->enabled()) send(Announcement::CLAIM);
     } else if (is(benefit_)) {
         openFuli();
     } else if (is(closeBtn_)) {

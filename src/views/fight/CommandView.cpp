@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "models/fight/FightGoldDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/component/TextButton.h"
@@ -10,6 +11,8 @@
 #include "views/fight/SliverWarView.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -60,7 +63,7 @@ void CommandView::onClick(platform::MouseEvent& event) {
 
 void CommandView::sendEvent(int mine) {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(302, 15, Value::array({eventType, mine}));
+        app->commandController().SendCommand(War::FAMILY, War::GOLD_USE_COMMAND, Value::array({eventType, mine}));
     }
     isEvent = false;
 }

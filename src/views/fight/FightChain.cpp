@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "net/SocketEngine.h"
 #include "net/SocketEnginePackageEvent.h"
 #include "platform/core/SingletonSlot.h"
@@ -14,6 +15,8 @@
 #include <utility>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 FightChain& FightChain::instance() {
     static platform::SingletonSlot<FightChain> slot;
@@ -72,10 +75,12 @@ void FightChain::stopListening() {
 }
 
 void FightChain::fetch() {
-    await(State::Fetching, GameDefine::EVENT_GET_FIGHT_DATA_SUCESSES, RECORD_FAMILY, RECORD_OPERATION);
+    await(State::Fetching, GameDefine::EVENT_GET_FIGHT_DATA_SUCESSES, World::FAMILY, World::BATTLE_RECORD);
     auto* app = GameApp::Instance();
+    if (!app) return;
     const auto& fightId = ModelLocator::Instance().systerProxy().fightId;
-    app->commandController().SendCommand(RECORD_FAMILY, RECORD_OPERATION, platform::Value::array({fightId.value_or("")}));
+    app->commandController().SendCommand(World::FAMILY, World::BATTLE_RECORD,
+                                         platform::Value::array({fightId.value_or("")}));
 }
 
 void FightChain::onTaken() { fetch(); }

@@ -29,9 +29,6 @@ public:
     enum class State { Idle, Taking, Fetching, Playing };
     using WayBack = std::function<void()>;
 
-    static constexpr std::uint32_t RECORD_FAMILY = 202;
-    static constexpr std::uint32_t RECORD_OPERATION = 9;
-
     static FightChain& instance();
     FightChain(const FightChain&) = delete;
     FightChain& operator=(const FightChain&) = delete;

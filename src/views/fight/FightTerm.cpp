@@ -8,6 +8,7 @@
 #include "models/PlayerProxy.h"
 #include "models/fight/FightAreaDataProxy.h"
 #include "models/fight/FightTermDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -26,6 +27,7 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using term::SceneEvent;
 
 namespace {
@@ -40,8 +42,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> END_TITLE
     {ATTACKERS_WON, "atteck"},
     {DEFENDERS_WON, "defend"},
 }};
-constexpr std::uint32_t CONQUEST_FAMILY = 202;
-constexpr std::uint32_t CONQUEST_MAP = 4;
 
 std::vector<platform::ListItem> itemsOf(const ArmyVO::List& armies) {
     return {armies.begin(), armies.end()};
@@ -363,8 +363,8 @@ void FightTerm::back() {
     }
     ViewController::Instance().showMain();
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(
-            CONQUEST_FAMILY, CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP,
+                                             platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "models/fight/FightAreaDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -18,15 +19,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 
 namespace {
 
-constexpr std::uint32_t WAR_FAMILY = 302;
-constexpr std::uint32_t AREA_INSPIRE = 3;
-constexpr std::uint32_t FOOD_INSPIRE = 7;
-constexpr std::uint32_t AREA_LEAVE = 5;
-constexpr std::uint32_t FOOD_LEAVE = 9;
 constexpr std::int32_t BY_MERIT = 0;
 constexpr std::int32_t BY_RUBIES = 1;
 
@@ -167,7 +164,7 @@ void FightWaitingView::onPlayerUpdate() {
 
 void FightWaitingView::send(std::uint32_t areaOperation, std::uint32_t foodOperation, Value fields) const {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(WAR_FAMILY, kind_ == AREA ? areaOperation : foodOperation,
+        app->commandController().SendCommand(War::FAMILY, kind_ == AREA ? areaOperation : foodOperation,
                                              std::move(fields));
     }
 }
@@ -178,13 +175,13 @@ void FightWaitingView::onClick(platform::MouseEvent& event) {
         return button && target == button->skin().get();
     };
     if (hit(rankInspire_)) {
-        send(AREA_INSPIRE, FOOD_INSPIRE, Value::array({BY_MERIT}));
+        send(War::AREA_INSPIRE, War::FOOD_INSPIRE, Value::array({BY_MERIT}));
     } else if (hit(rubyInspire_)) {
-        send(AREA_INSPIRE, FOOD_INSPIRE, Value::array({BY_RUBIES}));
+        send(War::AREA_INSPIRE, War::FOOD_INSPIRE, Value::array({BY_RUBIES}));
     } else if (hit(recruiting_)) {
         showSolderScreen();
     } else if (hit(leave_)) {
-        send(AREA_LEAVE, FOOD_LEAVE, Value::array({}));
+        send(War::AREA_LEAVE_ROOM, War::FOOD_LEAVE_ROOM, Value::array({}));
     }
 }
 

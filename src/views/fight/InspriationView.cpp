@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -16,6 +17,8 @@
 #include <array>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -75,7 +78,8 @@ void InspriationView::onClick(platform::MouseEvent& event) {
     else if (pressed(rubyBtn_)) kind = 1;
     if (kind < 0) return;
     meritLast_ = kind == 0;
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(302, 16, Value::array({kind}));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(War::FAMILY, War::GOLD_INSPIRE, Value::array({kind}));
 }
 
 // The price as it stands now, whatever the reply says.

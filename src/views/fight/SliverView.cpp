@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -13,6 +14,8 @@
 #include "views/component/TextButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -80,7 +83,8 @@ void SliverView::onClick(platform::MouseEvent& event) {
         }
     }
     if (isTapOn(enterBtn_.get(), target)) {
-        if (auto* app = GameApp::Instance()) app->commandController().SendCommand(302, 11, platform::Value::array());
+        if (auto* app = GameApp::Instance())
+            app->commandController().SendCommand(War::FAMILY, War::GOLD_ENTER, platform::Value::array());
     } else if (isTapOn(closeBtn_.get(), target)) {
         hide();
     }

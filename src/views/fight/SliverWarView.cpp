@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/fight/FightGoldDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -25,17 +26,14 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
 using D = GameDefine;
 using Gold = FightGoldDataProxy;
 
-constexpr std::uint32_t FAMILY = 302;
-constexpr std::uint32_t LEAVE = 12;
-constexpr std::uint32_t MOVE_OR_ATTACK = 13;
-constexpr std::uint32_t MINE = 14;
-constexpr std::uint32_t COMMAND_TARGETS = 21;
 constexpr int MOVE = 1;
 constexpr int ATTACK = 2;
 constexpr int RALLY = 4;
@@ -85,7 +83,8 @@ bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
 }
 
 void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(War::FAMILY, operation, std::move(fields));
 }
 
 void backToTheWorld() {
@@ -231,11 +230,12 @@ void SliverWarView::onMine(int number) {
     }
     const bool moveCooling = reservist_ && reservist_->_isMoveCD;
     if (holds(Gold::mineNumbersOf(own_[MOVE_TARGETS]), number) && !moveCooling) {
-        send(MOVE_OR_ATTACK, Value::array({MOVE, number}));
+        send(War::GOLD_MOVE_OR_ATTACK, Value::array({MOVE, number}));
     } else if (moveCooling) {
         SimpleAlertTip::showMsg(Language::getLanguage(MOVE_COOLING));
     }
-    if (holds(Gold::mineNumbersOf(own_[ATTACK_TARGETS]), number)) send(MOVE_OR_ATTACK, Value::array({ATTACK, number}));
+    if (holds(Gold::mineNumbersOf(own_[ATTACK_TARGETS]), number))
+        send(War::GOLD_MOVE_OR_ATTACK, Value::array({ATTACK, number}));
 }
 
 void SliverWarView::onElsewhere(const platform::DisplayObject* target) {
@@ -249,13 +249,13 @@ void SliverWarView::onElsewhere(const platform::DisplayObject* target) {
         const bool noMining = standing && std::find(NO_MINING.begin(), NO_MINING.end(), *standing) != NO_MINING.end();
         if (!miningCooling && !noMining) {
             miningBtn_->setEnabled(false);
-            send(MINE, Value::array());
+            send(War::GOLD_MINE, Value::array());
         } else if (miningCooling) {
             SimpleAlertTip::showMsg(Language::getLanguage(MINING_COOLING));
         }
     } else if (isTapOn(exitBtn_.get(), target)) {
         backToTheWorld();
-        send(LEAVE, Value::array());
+        send(War::GOLD_LEAVE, Value::array());
     }
 }
 
@@ -285,7 +285,7 @@ void SliverWarView::onLeft() {
 void SliverWarView::onCommand(SliverEvent& event) {
     if (!command_) return;
     if (event.index == RALLY) command_->sendEvent(0);
-    else send(COMMAND_TARGETS, Value::array({event.index}));
+    else send(War::GOLD_COMMAND_TARGETS, Value::array({event.index}));
 }
 
 // The targets of the command waiting, each marked by its type.

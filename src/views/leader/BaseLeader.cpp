@@ -2,6 +2,7 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
+#include "net/CommandCodes.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/ObjectUtils.h"
@@ -16,11 +17,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 constexpr std::string_view HOT_SPOT_CLASS = "leader.addBtn";
-constexpr std::uint32_t TUTORIAL_FAMILY = 200;
-constexpr std::uint32_t STEP_DONE = 16;
 
 std::string eventName(const LeaderStep& step, std::string_view suffix) {
     return std::string(BaseLeader::STEP) + std::to_string(step.id) + std::string(suffix);
@@ -123,7 +124,8 @@ void BaseLeader::onLeaderStepDone(LeaderItemEvent& event) {
     disarm();
     if (view_) view_->hide();
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(TUTORIAL_FAMILY, STEP_DONE, platform::Value::array({event.step().id}));
+        app->commandController().SendCommand(Player::FAMILY, Player::TUTORIAL_STEP_DONE,
+                                             platform::Value::array({event.step().id}));
     }
     sendStepMessage(event.step(), COMPLETE);
 }

@@ -7,6 +7,7 @@
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "views/dialog/DialogController.h"
 #include "views/dialog/DialogView.h"
 #include "views/leader/BaseLeader.h"
@@ -22,10 +23,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t TUTORIAL_FAMILY = 200;
-constexpr std::uint32_t SKIP = 17;
 // Modes shown as soon as they are named, wherever the player is.
 constexpr int FIRST_AT_ONCE = 101;
 constexpr int LAST_AT_ONCE = 103;
@@ -169,7 +170,8 @@ LeaderFactory& LeaderControl::factory() {
 void LeaderControl::onSkip() {
     if (!step_) return;
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(TUTORIAL_FAMILY, SKIP, platform::Value::array({step_->modeID}));
+        app->commandController().SendCommand(Player::FAMILY, Player::SKIP_TUTORIAL,
+                                             platform::Value::array({step_->modeID}));
     }
     finishMode();
 }

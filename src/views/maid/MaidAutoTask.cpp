@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"
 #include "models/maid/MaidTaskVO.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/time/Scheduler.h"
 #include "utils/ObjectUtils.h"
@@ -17,14 +18,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 303;
-constexpr std::uint32_t STATE = 1;
-constexpr std::uint32_t COOLDOWNS_FAMILY = 200;
-constexpr std::uint32_t COOLDOWNS = 6;
 
 void send(std::uint32_t c1, std::uint32_t c2) {
     if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, Value::array());
@@ -57,7 +55,7 @@ MaidAutoTask::MaidAutoTask() : _pending(std::make_shared<MaidTaskVO>()) {
 
 MaidAutoTask::~MaidAutoTask() = default;
 
-void MaidAutoTask::callData() { send(FAMILY, STATE); }
+void MaidAutoTask::callData() { send(Maid::FAMILY, Maid::STATE); }
 
 void MaidAutoTask::onState() {
     if (!_list) return;
@@ -81,8 +79,8 @@ void MaidAutoTask::onCreated() {
     }
     platform::setTimeout(
         [] {
-            send(FAMILY, STATE);
-            send(COOLDOWNS_FAMILY, COOLDOWNS);
+            send(Maid::FAMILY, Maid::STATE);
+            send(Player::FAMILY, Player::COOLDOWNS);
         },
         FOLLOW_UP_MS);
 }

@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/maid/MaidDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/text/TextField.h"
 #include "utils/CodeName.h"
 #include "utils/FieldReader.h"
@@ -19,10 +20,9 @@
 
 namespace kestoria {
 
-namespace {
+using namespace CommandCodes;
 
-constexpr std::uint32_t FAMILY = 303;
-constexpr std::uint32_t STATE = 1;
+namespace {
 
 // Maid state positions.
 constexpr std::size_t PICTURE = 0;
@@ -52,7 +52,8 @@ MaidGameInfo::MaidGameInfo() {
 MaidGameInfo::~MaidGameInfo() = default;
 
 void MaidGameInfo::callData() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, STATE, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Maid::FAMILY, Maid::STATE, platform::Value::array());
 }
 
 void MaidGameInfo::drawMaid(const BaseView& view, IconSeat* portrait) {

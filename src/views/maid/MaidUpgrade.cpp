@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -17,14 +18,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 303;
-constexpr std::uint32_t STATE = 1;
-constexpr std::uint32_t OFFER = 2;
-constexpr std::uint32_t UPGRADE = 3;
 
 // Maid state and offer positions.
 constexpr std::size_t MAID_LEVEL = 2;
@@ -42,7 +40,8 @@ constexpr std::string_view CAPTION_COLOUR = "#FEB43F";
 constexpr std::string_view DESCRIPTION_COLOUR = "#FFFFFF";
 
 void send(std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Maid::FAMILY, operation, std::move(fields));
 }
 
 const Value& maidState() { return ModelLocator::Instance().maidDataProxy().miadData(); }
@@ -74,7 +73,7 @@ MaidUpgrade::MaidUpgrade() : _level(stateLevel()) {
 MaidUpgrade::~MaidUpgrade() = default;
 
 void MaidUpgrade::callData() {
-    if (!atTop()) send(OFFER);
+    if (!atTop()) send(Maid::UPGRADE_OFFER);
 }
 
 void MaidUpgrade::onOffer() {
@@ -96,12 +95,12 @@ void MaidUpgrade::onPick() {
     const Value picture = cell->data().value()[PICTURE_ID];
     const Value& offer = ModelLocator::Instance().maidDataProxy().upgradeListData;
     AlertController::show(Language::getLanguage(CONFIRM, {offer[PRICE]}), {}, AlertController::YES | AlertController::NO,
-                          [picture] { send(UPGRADE, Value::array({picture})); });
+                          [picture] { send(Maid::UPGRADE, Value::array({picture})); });
 }
 
 void MaidUpgrade::onUpgraded() {
     _level = _level.value_or(0) + 1;
-    send(STATE);
+    send(Maid::STATE);
     callData();
 }
 

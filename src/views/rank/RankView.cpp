@@ -7,6 +7,7 @@
 #include "classes/ModelLocator.h"
 #include "models/AnnouncementProxy.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "platform/controls/TabButton.h"
 #include "platform/events/MouseEvent.h"
@@ -25,14 +26,14 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
 using platform::Value;
 
-constexpr std::uint32_t FAMILY = 306;
-constexpr std::uint32_t RANKING = 1;
 constexpr int AFTER_BAR = -1;
 
 struct Bar {
@@ -167,7 +168,8 @@ void RankView::listen(bool on) {
 
 void RankView::request() const {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(FAMILY, RANKING, Value::array({Value(side_ + 1), Value(upper_ + 1)}));
+        app->commandController().SendCommand(Ranking::FAMILY, Ranking::RANKING,
+                                             Value::array({Value(side_ + 1), Value(upper_ + 1)}));
     }
 }
 

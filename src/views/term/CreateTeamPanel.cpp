@@ -3,6 +3,7 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFieldType.h"
@@ -14,14 +15,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 
 namespace {
 
-constexpr std::uint32_t TEAM_FAMILY = 202;
-constexpr std::uint32_t TEAM_LIST = 20;
-constexpr std::uint32_t JOIN = 21;
-constexpr std::uint32_t CREATE = 23;
 constexpr std::string_view DIGITS = "0-9";
 constexpr std::string_view NO_LEVEL = "0";
 
@@ -89,7 +87,8 @@ void CreateTeamPanel::showBtn(std::int32_t limit) {
 }
 
 void CreateTeamPanel::send(std::uint32_t operation, Value fields) const {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(TEAM_FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, operation, std::move(fields));
 }
 
 void CreateTeamPanel::onRowPicked() {
@@ -97,7 +96,7 @@ void CreateTeamPanel::onRowPicked() {
     const auto team = row ? row->data().record<NPCTermVO>() : nullptr;
     if (!team) return;
     termData_ = team;
-    send(JOIN, Value::array({npcId_, team->id()}));
+    send(World::JOIN_TEAM, Value::array({npcId_, team->id()}));
 }
 
 void CreateTeamPanel::onCreate(platform::MouseEvent& event) {
@@ -110,7 +109,8 @@ void CreateTeamPanel::onCreate(platform::MouseEvent& event) {
             if (each) each->setEnabled(false);
         }
         if (input_ && input_->text().empty()) input_->setText(NO_LEVEL);
-        send(CREATE, Value::array({npcId_, datas[i].type, input_ ? input_->text() : std::string(NO_LEVEL)}));
+        send(World::CREATE_TEAM,
+             Value::array({npcId_, datas[i].type, input_ ? input_->text() : std::string(NO_LEVEL)}));
         return;
     }
 }
@@ -119,7 +119,7 @@ void CreateTeamPanel::onCreateFailed() { showBtn(limit_); }
 
 void CreateTeamPanel::onTick() {
     if (counter_ == POLL_TICKS) {
-        send(TEAM_LIST, Value::array({npcId_}));
+        send(World::TEAM_LIST, Value::array({npcId_}));
         counter_ = 0;
     }
     ++counter_;

@@ -8,6 +8,7 @@
 #include "models/protocol/ColorProtocol.h"
 #include "models/term/TermDataProxy.h"
 #include "models/term/TermMemberVO.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/MarkupText.h"
 #include "views/component/IconButton.h"
@@ -17,21 +18,20 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
 
 namespace {
 
 constexpr std::string_view KICK_LABEL = "2012,11015";
-constexpr std::uint32_t TEAM_FAMILY = 202;
-constexpr std::uint32_t KICK = 26;
-constexpr std::uint32_t MOVE = 27;
 
 std::unique_ptr<IconButton> iconButton(std::shared_ptr<platform::Sprite> skin) {
     return skin ? std::make_unique<IconButton>(std::move(skin)) : nullptr;
 }
 
 void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(TEAM_FAMILY, operation, std::move(fields));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, operation, std::move(fields));
 }
 
 template <class Button>
@@ -110,13 +110,13 @@ void MemberItemRender::onTap(platform::MouseEvent& event) {
     const int at = position();
     if (hit(upBtn_, target) && upBtn_->enabled()) {
         if (at == 0) ViewController::showAlert2(CANNOT_UP);
-        else send(MOVE, Value::array({termId, member->id(), true}));
+        else send(World::MOVE_MEMBER, Value::array({termId, member->id(), true}));
     } else if (hit(downBtn_, target) && downBtn_->enabled()) {
         const int last = static_cast<int>(ModelLocator::Instance().termProxy().termMembers().size()) - 1;
         if (at == last) ViewController::showAlert2(CANNOT_DOWN);
-        else send(MOVE, Value::array({termId, member->id(), false}));
+        else send(World::MOVE_MEMBER, Value::array({termId, member->id(), false}));
     } else if (hit(kickBtn_, target)) {
-        send(KICK, Value::array({termId, member->id()}));
+        send(World::KICK_MEMBER, Value::array({termId, member->id()}));
     }
 }
 

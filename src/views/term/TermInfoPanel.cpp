@@ -7,6 +7,7 @@
 #include "models/PlayerProxy.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/term/TermDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -19,12 +20,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t TEAM_FAMILY = 202;
-constexpr std::uint32_t EXIT = 24;
-constexpr std::uint32_t DISBAND = 25;
-constexpr std::uint32_t ATTACK = 28;
 constexpr std::string_view DISBAND_LABEL = "2012,11025";
 constexpr std::string_view EXIT_LABEL = "2012,09063";
 constexpr std::string_view ATTACK_LABEL = "2012,01025";
@@ -93,14 +92,14 @@ void TermInfoPanel::onMembers() {
 
 void TermInfoPanel::send(std::uint32_t operation) const {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(TEAM_FAMILY, operation,
+        app->commandController().SendCommand(World::FAMILY, operation,
                                              platform::Value::array({ModelLocator::Instance().termProxy().termId}));
     }
 }
 
-void TermInfoPanel::onFirstButton() { send(state_ == State::Disband ? DISBAND : EXIT); }
+void TermInfoPanel::onFirstButton() { send(state_ == State::Disband ? World::DISBAND_TEAM : World::LEAVE_TEAM); }
 
-void TermInfoPanel::onAttack() { send(ATTACK); }
+void TermInfoPanel::onAttack() { send(World::START_TEAM_ATTACK); }
 
 void TermInfoPanel::destroy() {
     if (!skin()) return;

@@ -8,6 +8,7 @@
 #include "classes/ViewController.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/term/TermDataProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -22,15 +23,8 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
 using platform::Value;
-
-namespace {
-
-constexpr std::uint32_t TEAM_FAMILY = 202;
-constexpr std::uint32_t NPC_GROUP = 19;
-constexpr std::uint32_t TEAM_LIST = 20;
-
-}  // namespace
 
 const std::array<TermView::BusListener, 8> TermView::BUS_LISTENERS{{
     {GameDefine::EVENT_TERM_GET_NPC_GROUP_INFO, &TermView::onNpcInfo},
@@ -63,14 +57,15 @@ std::int32_t TermView::limitOf(const std::string& goupLimit) {
 }
 
 void TermView::send(std::uint32_t operation) const {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(TEAM_FAMILY, operation, Value::array({npcId_}));
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(World::FAMILY, operation, Value::array({npcId_}));
 }
 
 void TermView::show(std::string npcId) {
     npcId_ = std::move(npcId);
     browse();
-    send(NPC_GROUP);
-    send(TEAM_LIST);
+    send(World::NPC_GROUP);
+    send(World::TEAM_LIST);
 }
 
 void TermView::browse() {
@@ -124,14 +119,14 @@ void TermView::onJoined() {
 void TermView::onCreated() {
     if (destroyed_) return;
     creating_ = true;
-    send(TEAM_LIST);
+    send(World::TEAM_LIST);
 }
 
 void TermView::onDisbanded() {
     if (destroyed_) return;
     browse();
     if (createPanel_) createPanel_->showBtn(limitOf(ModelLocator::Instance().termProxy().npcInfo().goupLimit()));
-    send(TEAM_LIST);
+    send(World::TEAM_LIST);
 }
 
 void TermView::onLeft() {

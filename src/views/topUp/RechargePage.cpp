@@ -5,6 +5,7 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -13,13 +14,13 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
 
-constexpr std::uint32_t FAMILY = 200;
-constexpr std::uint32_t VIP = 13;
 // Places in the VIP data (the reply from field 2 on).
 constexpr std::size_t LEVEL = 1;
 constexpr std::size_t NEXT_LEVEL = 3;
@@ -49,7 +50,8 @@ RechargePage::RechargePage(std::string_view skin, const ListShape& shape) {
 RechargePage::~RechargePage() = default;
 
 void RechargePage::askVipData() {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, VIP, platform::Value::array());
+    if (auto* app = GameApp::Instance())
+        app->commandController().SendCommand(Player::FAMILY, Player::VIP_DATA, platform::Value::array());
 }
 
 void RechargePage::onVipData() {

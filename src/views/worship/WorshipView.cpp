@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -23,17 +24,14 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using D = GameDefine;
 using R = FieldReader;
 using platform::Value;
 
-constexpr std::uint32_t FAMILY = 205;
-constexpr std::uint32_t DATA = 24;
-constexpr std::uint32_t WORSHIP = 25;
-constexpr std::uint32_t STATUS_FAMILY = 200;
-constexpr std::uint32_t STATUS = 5;
 constexpr std::int32_t ALL_GODS = 0;
 // Where the result text floats up.
 constexpr double TIP_X = 500;
@@ -81,8 +79,8 @@ void WorshipView::listen(bool on) {
 }
 
 void WorshipView::callData() {
-    send(FAMILY, DATA);
-    send(STATUS_FAMILY, STATUS);
+    send(Collection::FAMILY, Collection::WORSHIP_DATA);
+    send(Player::FAMILY, Player::PLAYER_STATUS);
 }
 
 GodItemRender* WorshipView::god(int k) const {
@@ -106,7 +104,7 @@ void WorshipView::onWorshipData() {
 void WorshipView::onWorshipped() {
     const Value result = ModelLocator::Instance().systerProxy().worshipSuccessData;
     SimpleTxtTip::getInstance().showMSG(R::toText(result[2]), TIP_X, TIP_Y);
-    send(FAMILY, DATA);
+    send(Collection::FAMILY, Collection::WORSHIP_DATA);
 }
 
 void WorshipView::onSeatSelected() {
@@ -136,7 +134,7 @@ void WorshipView::askAll() {
                           });
 }
 
-void WorshipView::worship(std::int32_t id) { send(FAMILY, WORSHIP, Value::array({Value(id)})); }
+void WorshipView::worship(std::int32_t id) { send(Collection::FAMILY, Collection::WORSHIP, Value::array({Value(id)})); }
 
 void WorshipView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();

@@ -6,6 +6,7 @@
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
+#include "net/CommandCodes.h"
 #include "views/leader/LeaderStep.h"
 #include "views/main/CdListView.h"
 #include "views/nationArea/NationAreaView.h"
@@ -13,6 +14,8 @@
 #include <memory>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -33,7 +36,8 @@ void showWorldMap() { V::Instance().showWorldMap(); }
 // The conquest map the player has reached, as the server decides.
 void askConquest() {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(202, 4, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP,
+                                             platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"
 #include "models/maid/MaidTaskRequest.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -21,9 +22,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t EQUIPMENT = 12;
 constexpr int ACROSS = 2;
 constexpr int GAP_ACROSS = 20;
 constexpr int GAP_DOWN = 10;
@@ -59,7 +61,7 @@ void AutoEquipEnhanceView::sendCMD() {
         app->addEventListener(GameDefine::EVENT_MAID_EQUIP_ENHANCE, this, &AutoEquipEnhanceView::onEquipment);
         _listening = true;
     }
-    app->commandController().SendCommand(MaidTaskRequest::COMMAND1, EQUIPMENT, platform::Value::array());
+    app->commandController().SendCommand(Maid::FAMILY, Maid::ENHANCE_EQUIPMENT, platform::Value::array());
 }
 
 void AutoEquipEnhanceView::onEquipment() {

@@ -4,12 +4,15 @@
 #include "classes/GameApp.h"
 #include "classes/PopWiewController.h"
 #include "models/maid/MaidTaskRequest.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "views/component/TextButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 ChooseEventSreen::ChooseEventSreen() {
     setView(SKIN);
@@ -28,8 +31,7 @@ void ChooseEventSreen::onClick(platform::MouseEvent& event) {
     if (answer == 0 && !on(_closeBtn)) return;
     if (answer != 0) {
         if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(MaidTaskRequest::COMMAND1, MaidTaskRequest::COMMAND2,
-                                                 MaidTaskRequest::levyEvent(answer));
+            app->commandController().SendCommand(Maid::FAMILY, Maid::CREATE_TASK, MaidTaskRequest::levyEvent(answer));
         }
     }
     PopWiewController::PopPreviousViewLeftToCenter();

@@ -3,9 +3,12 @@
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
+#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 MaidHeroListQueue& MaidHeroListQueue::instance() {
     static platform::SingletonSlot<MaidHeroListQueue> slot;
@@ -23,7 +26,7 @@ void MaidHeroListQueue::ask(std::int32_t kind, std::weak_ptr<void> alive, std::f
     auto* app = GameApp::Instance();
     if (!app) return;
     waiting_.push_back({std::move(alive), std::move(onList)});
-    app->commandController().SendCommand(FAMILY, HEROES, platform::Value::array({kind}));
+    app->commandController().SendCommand(Maid::FAMILY, Maid::HEROES, platform::Value::array({kind}));
 }
 
 void MaidHeroListQueue::onList() {

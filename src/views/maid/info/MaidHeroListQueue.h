@@ -15,9 +15,6 @@ namespace kestoria {
 // asker that has gone by then is skipped.
 class MaidHeroListQueue : public platform::Lifetime {
 public:
-    static constexpr std::uint32_t FAMILY = 303;
-    static constexpr std::uint32_t HEROES = 6;
-
     [[nodiscard]] static MaidHeroListQueue& instance();
 
     // Sends 303/6 [kind] and waits for its outcome; `onList` runs on its success while `alive`

@@ -2,12 +2,14 @@
 
 #include "classes/CommandController.h"
 #include "classes/GameApp.h"
-#include "models/maid/MaidTaskRequest.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/TextButton.h"
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 MaidSetUpDialog::MaidSetUpDialog(std::string_view skin) {
     setView(skin);
@@ -30,7 +32,7 @@ void MaidSetUpDialog::onClick(platform::MouseEvent& event) {
 
 void MaidSetUpDialog::create(platform::Value fields) {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(MaidTaskRequest::COMMAND1, MaidTaskRequest::COMMAND2, std::move(fields));
+        app->commandController().SendCommand(Maid::FAMILY, Maid::CREATE_TASK, std::move(fields));
     }
     close();
 }

@@ -5,6 +5,7 @@
 #include "models/maid/MaidTaskVO.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/MaidTastTypeProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
@@ -20,13 +21,11 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
-
-constexpr std::uint32_t FAMILY = 303;
-constexpr std::uint32_t STATE = 1;
-constexpr std::uint32_t END_TASK = 10;
 
 constexpr std::int32_t RUNNING = 0;
 constexpr std::int32_t STOPPED_WITH_NOTE = 1;
@@ -150,7 +149,8 @@ void MaidTaskItemRender::onTick() {
     _seconds -= 1;
     if (_seconds < 0) {
         TimerController::getInstance().removeTimerHander(this, &MaidTaskItemRender::onTick);
-        if (auto* app = GameApp::Instance()) app->commandController().SendCommand(FAMILY, STATE, Value::array());
+        if (auto* app = GameApp::Instance())
+            app->commandController().SendCommand(Maid::FAMILY, Maid::STATE, Value::array());
         return;
     }
     drawRunning();
@@ -178,7 +178,7 @@ void MaidTaskItemRender::showGrid(bool on) {
 void MaidTaskItemRender::onEnd() {
     if (!_task) return;
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(FAMILY, END_TASK, Value::array({Value(_task->type)}));
+        app->commandController().SendCommand(Maid::FAMILY, Maid::CHANGE_TASK, Value::array({Value(_task->type)}));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "models/maid/MaidDataProxy.h"
 #include "models/maid/MaidLinkVO.h"
 #include "models/protocol/ColorProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/component/TextButton.h"
@@ -14,6 +15,8 @@
 #include <array>
 
 namespace kestoria {
+
+using namespace CommandCodes;
 
 namespace {
 
@@ -34,11 +37,11 @@ struct Chore {
     void (*act)();
 };
 constexpr std::array<Chore, 5> CHORES{{
-    {"Claim", [] { send(209, 2, Value::array()); }},
+    {"Claim", [] { send(Military::FAMILY, Military::DRAW_SALARY, Value::array()); }},
     {"Harvest",
      [] {
          const Value& state = ModelLocator::Instance().maidDataProxy().miadData();
-         send(202, 33, Value::array({state[LINK_TABLE][HARVEST_ROW][PLACE_ID]}));
+         send(World::FAMILY, World::RUSH_FARM_SITE, Value::array({state[LINK_TABLE][HARVEST_ROW][PLACE_ID]}));
      }},
     {"Trade", [] { ViewController::Instance().showGovernView(1); }},
     {"Dispatch", [] { ViewController::Instance().showStoreHoseView(3); }},

@@ -10,6 +10,7 @@
 #include "models/maid/MaidTaskRequest.h"
 #include "models/maid/MaidTaskVO.h"
 #include "models/protocol/MaidTastTypeProtocol.h"
+#include "net/CommandCodes.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -25,9 +26,10 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
-constexpr std::uint32_t TASK_TYPES = 4;
 constexpr std::string_view UPGRADE_AMOUNT = "10";
 
 }  // namespace
@@ -64,7 +66,7 @@ MaidTaskSelectedView::~MaidTaskSelectedView() = default;
 
 void MaidTaskSelectedView::showData() {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(MaidTaskRequest::COMMAND1, TASK_TYPES, platform::Value::array());
+        app->commandController().SendCommand(Maid::FAMILY, Maid::TASK_TYPES, platform::Value::array());
     }
 }
 
@@ -98,7 +100,7 @@ void MaidTaskSelectedView::openChooser(std::string_view /*type*/) {
 
 void MaidTaskSelectedView::createAtOnce(std::string_view type) {
     if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(MaidTaskRequest::COMMAND1, MaidTaskRequest::COMMAND2,
+        app->commandController().SendCommand(Maid::FAMILY, Maid::CREATE_TASK,
                                              MaidTaskRequest::plain(std::string(type)));
     }
 }

@@ -7,6 +7,7 @@
 #include "models/maid/MaidDataProxy.h"
 #include "models/maid/MaidTaskRequest.h"
 #include "models/train/HeroInfo.h"
+#include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -23,6 +24,8 @@
 
 namespace kestoria {
 
+using namespace CommandCodes;
+
 namespace {
 
 using platform::Value;
@@ -30,8 +33,6 @@ using platform::Value;
 constexpr std::string_view HERO_TASK = "9003,0003";
 constexpr std::string_view BUILDING_TASK = "9003,0004";
 constexpr std::string_view RESEARCH_TASK = "9003,0005";
-constexpr std::uint32_t BUILDINGS = 5;
-constexpr std::uint32_t TECHS = 7;
 constexpr std::int32_t TRAINABLE_HEROES = 1;
 
 constexpr std::string_view NO_CHOICE = "2012,12035";
@@ -79,9 +80,9 @@ void UpgradeMaidScreen::callData() {
         _listening = true;
     }
     if (_taskType == BUILDING_TASK) {
-        app->commandController().SendCommand(MaidTaskRequest::COMMAND1, BUILDINGS, Value::array());
+        app->commandController().SendCommand(Maid::FAMILY, Maid::BUILDINGS, Value::array());
     } else if (_taskType == RESEARCH_TASK) {
-        app->commandController().SendCommand(MaidTaskRequest::COMMAND1, TECHS, Value::array());
+        app->commandController().SendCommand(Maid::FAMILY, Maid::TECHS, Value::array());
     }
 }
 
