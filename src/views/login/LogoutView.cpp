@@ -99,6 +99,7 @@ void LogoutView::onServerChosen(int /*state*/) {
 
 void LogoutView::armWait() {
     auto* app = GameApp::Instance();
+    if (!app) return;
     app->addEventListener(D::EVENT_CONNECT_SERVER, this, &LogoutView::onConnectServer);
     app->addEventListener(D::EVENT_LOGIN_FAILED, this, &LogoutView::disarmWait);
     app->addEventListener(GameApp::EVENT_LOGIN_START, this, &LogoutView::disarmWait);
