@@ -27,7 +27,9 @@ public:
     T& get(Make make, Drop drop) {
         if (!instance_) {
             instance_ = make();
-            if (!registered_) {
+            // One made while the reset runs (a screen taken down asks for it) is dropped by the
+            // same reset, after its first registration has already run.
+            if (!registered_ || SingletonReset::resetting()) {
                 SingletonReset::add([this, drop] {
                     if (instance_) drop(*instance_);
                     instance_.reset();

@@ -47,3 +47,23 @@ TEST(SingletonSlot, ResetLetsTheInstanceGoWithoutTheDrop) {
     thing();
     EXPECT_EQ(made, before + 2);
 }
+
+TEST(SingletonSlot, OneAskedForWhileTheResetRunsIsDroppedByThatReset) {
+    // A reset registered before the slot's runs after it and asks for the thing again, as a
+    // screen being taken down asks for a panel that is already gone.
+    static platform::SingletonSlot<Thing> panel;
+    static int panels = 0;
+    const auto ask = [] { return &panel.get([] { return std::make_unique<Thing>(1000 + ++panels); }); };
+    platform::SingletonReset::add([ask] {
+        if (platform::SingletonReset::resetting()) (void)ask();
+    });
+    (void)ask();
+    events.clear();
+    platform::SingletonReset::resetAll();
+    std::vector<std::string> ofPanels;
+    for (const auto& e : events) {
+        if (e.find(" 100") != std::string::npos) ofPanels.push_back(e);
+    }
+    EXPECT_EQ(ofPanels, (std::vector<std::string>{"gone 1001", "made 1002", "gone 1002"}))
+        << "the first dropped, another made and dropped in the same reset";
+}
