@@ -12,7 +12,9 @@ using platform::Value;
 
 namespace {
 
-Value text(std::span<const std::uint8_t> bytes) { return Value(std::string(bytes.begin(), bytes.end())); }
+Value text(std::span<const std::uint8_t> bytes) {
+    return Value(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
 
 Value asciiText(std::span<const std::uint8_t> bytes) {
     std::string out;
