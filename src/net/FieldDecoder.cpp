@@ -4,6 +4,7 @@
 #include "net/PackageError.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestoria {
@@ -12,11 +13,13 @@ using platform::Value;
 
 namespace {
 
-Value text(std::span<const std::uint8_t> bytes) {
-    return Value(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+std::string_view chars(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-Value asciiText(std::span<const std::uint8_t> bytes) {
+// ASCII text: a byte above 127 becomes U+FFFD. Texts that are plain ASCII, nearly all of them,
+// are taken as they are.
+std::string asciiText(std::span<const std::uint8_t> bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::uint8_t b : bytes) {
@@ -26,28 +29,42 @@ Value asciiText(std::span<const std::uint8_t> bytes) {
             out.append("\xEF\xBF\xBD");
         }
     }
-    return Value(std::move(out));
+    return out;
 }
 
-// Every kind but a table: a leaf, inlined into the loops over fields and cells.
-inline Value readScalar(ByteReader& in, std::uint8_t code) {
+bool isAscii(std::span<const std::uint8_t> bytes) {
+    std::uint8_t any = 0;
+    for (std::uint8_t b : bytes) any |= b;
+    return any < 0x80;
+}
+
+// Every kind but a table, made in place by `make` (a value's constructor arguments in, the
+// value made where it is kept): a cell goes straight into its row, with no value in between.
+template <class Make>
+[[gnu::always_inline]] inline void readScalar(ByteReader& in, std::uint8_t code, Make&& make) {
     switch (static_cast<FieldType>(code)) {
-        case FieldType::Boolean: return Value(in.readUInt8() != 0);
-        case FieldType::Int8: return Value(static_cast<int>(in.readInt8()));
-        case FieldType::UInt8: return Value(static_cast<std::uint32_t>(in.readUInt8()));
-        case FieldType::Int16: return Value(static_cast<int>(in.readInt16()));
-        case FieldType::UInt16: return Value(static_cast<std::uint32_t>(in.readUInt16()));
-        case FieldType::Int32: return Value(static_cast<int>(in.readInt32()));
-        case FieldType::UInt32: return Value(in.readUInt32());
-        case FieldType::Float32: return Value(static_cast<double>(in.readFloat()));
-        case FieldType::Float64: return Value(in.readDouble());
-        case FieldType::Ascii: return asciiText(in.readBytes(in.readUInt32()));
-        case FieldType::Utf8: return text(in.readBytes(in.readUInt32()));
+        case FieldType::Boolean: make(in.readUInt8() != 0); return;
+        case FieldType::Int8: make(static_cast<int>(in.readInt8())); return;
+        case FieldType::UInt8: make(static_cast<std::uint32_t>(in.readUInt8())); return;
+        case FieldType::Int16: make(static_cast<int>(in.readInt16())); return;
+        case FieldType::UInt16: make(static_cast<std::uint32_t>(in.readUInt16())); return;
+        case FieldType::Int32: make(static_cast<int>(in.readInt32())); return;
+        case FieldType::UInt32: make(in.readUInt32()); return;
+        case FieldType::Float32: make(static_cast<double>(in.readFloat())); return;
+        case FieldType::Float64: make(in.readDouble()); return;
+        case FieldType::Ascii: {
+            const auto bytes = in.readBytes(in.readUInt32());
+            if (isAscii(bytes)) make(chars(bytes));
+            else make(asciiText(bytes));
+            return;
+        }
+        case FieldType::Utf8: make(chars(in.readBytes(in.readUInt32()))); return;
         case FieldType::Bytes: {
             const auto bytes = in.readBytes(in.readUInt32());
-            return Value::bytes(Value::BytesData(bytes.begin(), bytes.end()));
+            make(Value::BytesData(bytes.begin(), bytes.end()));
+            return;
         }
-        default: return Value();  // 0, 1 and unknown codes: null, no bytes
+        default: make(nullptr); return;  // 0, 1 and unknown codes: null, no bytes
     }
 }
 
@@ -64,7 +81,10 @@ Value FieldDecoder::readValue(ByteReader& in, std::uint8_t code) {
 }
 
 Value FieldDecoder::read(ByteReader& in, std::uint8_t code, int depth) {
-    return static_cast<FieldType>(code) == FieldType::Table ? readTable(in, depth + 1) : readScalar(in, code);
+    if (static_cast<FieldType>(code) == FieldType::Table) return readTable(in, depth + 1);
+    Value out;
+    readScalar(in, code, [&out](auto&& made) { out = Value(std::forward<decltype(made)>(made)); });
+    return out;
 }
 
 Value FieldDecoder::readTable(ByteReader& in, int depth) {
@@ -80,13 +100,13 @@ Value FieldDecoder::readTable(ByteReader& in, int depth) {
     Value::ArrayData table;
     table.reserve(rows);
     for (std::uint32_t r = 0; r < rows; ++r) {
-        Value::ArrayData row;
+        auto& row = table.emplace_back(Value::ArrayData()).asArray();
         row.reserve(columns);
+        const auto make = [&row](auto&& made) { row.emplace_back(std::forward<decltype(made)>(made)); };
         for (std::uint8_t code : codes) {
-            row.push_back(static_cast<FieldType>(code) == FieldType::Table ? readTable(in, depth + 1)
-                                                                              : readScalar(in, code));
+            if (static_cast<FieldType>(code) == FieldType::Table) row.push_back(readTable(in, depth + 1));
+            else readScalar(in, code, make);
         }
-        table.emplace_back(std::move(row));
     }
     return Value(std::move(table));
 }

@@ -30,9 +30,9 @@ public:
     Value(int i) : data_(static_cast<std::int32_t>(i)) {}
     Value(std::uint32_t u) : data_(u) {}
     Value(double d) : data_(d) {}
-    Value(const char* s) : data_(std::string(s)) {}
-    Value(std::string s) : data_(std::move(s)) {}
-    Value(std::string_view s) : data_(std::string(s)) {}
+    Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
+    Value(std::string s) : data_(std::in_place_type<std::string>, std::move(s)) {}
+    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
     Value(ArrayData a) : data_(std::make_shared<ArrayData>(std::move(a))) {}
     Value(ObjectData o) : data_(std::make_shared<ObjectData>(std::move(o))) {}
     Value(BytesData b) : data_(std::make_shared<BytesData>(std::move(b))) {}
