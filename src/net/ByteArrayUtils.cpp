@@ -12,7 +12,7 @@ namespace {
 std::vector<std::uint8_t> patternBytes(const platform::Value& pattern) {
     using Type = platform::Value::Type;
     switch (pattern.type()) {
-        case Type::Bytes: return pattern.asBytes();
+        case Type::Bytes: return {pattern.asBytes().begin(), pattern.asBytes().end()};
         case Type::String: return {pattern.asString().begin(), pattern.asString().end()};
         case Type::Array: {
             std::vector<std::uint8_t> out;

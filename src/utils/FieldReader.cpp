@@ -20,7 +20,7 @@ std::int32_t FieldReader::int32(const Value& v) {
     return static_cast<std::int32_t>(d);
 }
 
-std::string FieldReader::text(const Value& v) { return v.isString() ? v.asString() : std::string(); }
+std::string FieldReader::text(const Value& v) { return v.isString() ? std::string(v.asString()) : std::string(); }
 
 Value FieldReader::table(const Value& v) { return v.isArray() ? v : Value(); }
 

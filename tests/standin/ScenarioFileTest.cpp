@@ -86,7 +86,8 @@ TEST(ScenarioFile, ReadsEveryFormOfTheFile) {
     EXPECT_EQ(p.fields[0].code, 3);
     EXPECT_EQ(p.fields[1].code, 11);
     EXPECT_EQ(p.fields[1].value, Value("ab"));
-    EXPECT_EQ(p.fields[2].value.asBytes(), (Value::BytesData{0x00, 0xff}));
+    const auto bytes = p.fields[2].value.asBytes();
+    EXPECT_EQ(Value::BytesData(bytes.begin(), bytes.end()), (Value::BytesData{0x00, 0xff}));
     EXPECT_EQ(p.fields[3].kind, ScriptField::Kind::HostileTable);
     EXPECT_EQ(p.fields[3].rows, 4000000000u);
     EXPECT_EQ(p.pieces, (std::vector<std::size_t>{10, 30}));

@@ -8,7 +8,7 @@ using platform::Value;
 
 namespace {
 
-void quote(std::string& out, const std::string& s) {
+void quote(std::string& out, std::string_view s) {
     out += '"';
     for (unsigned char c : s) {
         if (c == '"' || c == '\\') {

@@ -1,10 +1,12 @@
 #include "platform/core/Value.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace platform {
@@ -117,6 +119,105 @@ std::int32_t doubleToInt32(double d) {
     return static_cast<std::int32_t>(doubleToUInt32(d));
 }
 
+// The counted blocks behind long texts, bytes, arrays and objects. A block starts with its
+// count of values; the value's type tells which block it is.
+struct Value::Block {
+    std::atomic<std::uint32_t> refs{1};
+};
+
+struct Value::ArrayBlock : Block {
+    ArrayData items;
+};
+
+struct Value::ObjectBlock : Block {
+    ObjectData fields;
+};
+
+// A text's characters or bytes, in the same allocation as the block.
+struct Value::RunBlock : Block {
+    std::size_t size = 0;
+
+    [[nodiscard]] std::uint8_t* data() { return reinterpret_cast<std::uint8_t*>(this + 1); }
+
+    static RunBlock* make(const void* from, std::size_t size) {
+        void* memory = ::operator new(sizeof(RunBlock) + size);
+        auto* run = new (memory) RunBlock();
+        run->size = size;
+        if (size > 0) std::memcpy(run->data(), from, size);
+        return run;
+    }
+    static void free(RunBlock* run) noexcept {
+        run->~RunBlock();
+        ::operator delete(run);
+    }
+};
+
+namespace {
+
+[[noreturn]] void wrongType(const char* expected) {
+    throw std::logic_error(std::string("Value is not ") + expected);
+}
+
+}  // namespace
+
+void Value::setLongText(std::string_view s) {
+    setBlock(Type::String, RunBlock::make(s.data(), s.size()));
+    raw_[SIZE_AT] = IN_BLOCK;
+}
+
+Value::Value(ArrayData a) {
+    auto* block = new ArrayBlock();
+    block->items = std::move(a);
+    setBlock(Type::Array, block);
+}
+
+Value::Value(ObjectData o) {
+    auto* block = new ObjectBlock();
+    block->fields = std::move(o);
+    setBlock(Type::Object, block);
+}
+
+Value::Value(const Value& other) noexcept : raw_(other.raw_) { retain(); }
+
+Value::Value(Value&& other) noexcept : raw_(other.raw_) { other.setType(Type::Null); }
+
+// Both assignments take the new value before letting the old one go: the old one may hold the
+// block the new one lives in (`list = list[0]`), or be the same value.
+Value& Value::operator=(const Value& other) noexcept {
+    other.retain();
+    const auto incoming = other.raw_;
+    release();
+    raw_ = incoming;
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this == &other) return *this;
+    const auto incoming = other.raw_;
+    other.setType(Type::Null);
+    release();
+    raw_ = incoming;
+    return *this;
+}
+
+void Value::setBlock(Type t, Block* block) { setScalar(t, block); }
+
+void Value::retain() const {
+    if (Block* b = block()) b->refs.fetch_add(1, std::memory_order_relaxed);
+}
+
+void Value::release() noexcept {
+    Block* b = block();
+    if (b == nullptr) return;
+    // A count of one is this value alone: nobody else can add to it, so no atomic step is needed.
+    if (b->refs.load(std::memory_order_acquire) != 1 && b->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    switch (type()) {
+        case Type::Array: delete static_cast<ArrayBlock*>(b); break;
+        case Type::Object: delete static_cast<ObjectBlock*>(b); break;
+        default: RunBlock::free(static_cast<RunBlock*>(b)); break;  // a long text or bytes
+    }
+}
+
 Value Value::fromInt64(std::int64_t i) {
     if (i >= std::numeric_limits<std::int32_t>::min() && i <= std::numeric_limits<std::int32_t>::max()) {
         return Value(static_cast<int>(i));
@@ -131,9 +232,11 @@ Value Value::object(std::initializer_list<std::pair<const std::string, Value>> f
     return Value(ObjectData(fields.begin(), fields.end()));
 }
 
-Value Value::bytes(BytesData b) { return Value(std::move(b)); }
-
-Value::Type Value::type() const { return static_cast<Type>(data_.index()); }
+Value Value::bytes(std::span<const std::uint8_t> b) {
+    Value v;
+    v.setBlock(Type::Bytes, RunBlock::make(b.data(), b.size()));
+    return v;
+}
 
 bool Value::isNumber() const {
     const Type t = type();
@@ -143,14 +246,14 @@ bool Value::isNumber() const {
 bool Value::toBoolean() const {
     switch (type()) {
         case Type::Null: return false;
-        case Type::Boolean: return std::get<bool>(data_);
-        case Type::Int: return std::get<std::int32_t>(data_) != 0;
-        case Type::UInt: return std::get<std::uint32_t>(data_) != 0;
+        case Type::Boolean: return scalar<bool>();
+        case Type::Int: return scalar<std::int32_t>() != 0;
+        case Type::UInt: return scalar<std::uint32_t>() != 0;
         case Type::Number: {
-            const double d = std::get<double>(data_);
+            const double d = scalar<double>();
             return d != 0 && !std::isnan(d);
         }
-        case Type::String: return !std::get<std::string>(data_).empty();
+        case Type::String: return !asString().empty();
         default: return true;
     }
 }
@@ -158,42 +261,42 @@ bool Value::toBoolean() const {
 double Value::toNumber() const {
     switch (type()) {
         case Type::Null: return 0;
-        case Type::Boolean: return std::get<bool>(data_) ? 1 : 0;
-        case Type::Int: return std::get<std::int32_t>(data_);
-        case Type::UInt: return std::get<std::uint32_t>(data_);
-        case Type::Number: return std::get<double>(data_);
-        case Type::String: return stringToNumber(std::get<std::string>(data_));
+        case Type::Boolean: return scalar<bool>() ? 1 : 0;
+        case Type::Int: return scalar<std::int32_t>();
+        case Type::UInt: return scalar<std::uint32_t>();
+        case Type::Number: return scalar<double>();
+        case Type::String: return stringToNumber(asString());
         case Type::Array: return stringToNumber(toString());
         default: return std::numeric_limits<double>::quiet_NaN();
     }
 }
 
 std::int32_t Value::toInt() const {
-    if (type() == Type::Int) return std::get<std::int32_t>(data_);
+    if (type() == Type::Int) return scalar<std::int32_t>();
     return doubleToInt32(toNumber());
 }
 
 std::uint32_t Value::toUInt() const {
-    if (type() == Type::UInt) return std::get<std::uint32_t>(data_);
+    if (type() == Type::UInt) return scalar<std::uint32_t>();
     return doubleToUInt32(toNumber());
 }
 
 std::string Value::toString() const {
     switch (type()) {
         case Type::Null: return "null";
-        case Type::Boolean: return std::get<bool>(data_) ? "true" : "false";
-        case Type::Int: return std::to_string(std::get<std::int32_t>(data_));
-        case Type::UInt: return std::to_string(std::get<std::uint32_t>(data_));
-        case Type::Number: return numberToString(std::get<double>(data_));
-        case Type::String: return std::get<std::string>(data_);
+        case Type::Boolean: return scalar<bool>() ? "true" : "false";
+        case Type::Int: return std::to_string(scalar<std::int32_t>());
+        case Type::UInt: return std::to_string(scalar<std::uint32_t>());
+        case Type::Number: return numberToString(scalar<double>());
+        case Type::String: return std::string(asString());
         case Type::Bytes: {
-            const auto& b = *std::get<std::shared_ptr<BytesData>>(data_);
+            const auto b = asBytes();
             return std::string(b.begin(), b.end());
         }
         case Type::Array: {
             // Joined with commas; null elements show as empty, as the original's join did.
             std::string out;
-            const auto& a = *std::get<std::shared_ptr<ArrayData>>(data_);
+            const auto& a = asArray();
             for (std::size_t i = 0; i < a.size(); ++i) {
                 if (i) out += ',';
                 if (!a[i].isNull()) out += a[i].toString();
@@ -206,14 +309,14 @@ std::string Value::toString() const {
 }
 
 std::size_t Value::size() const {
-    if (type() == Type::Array) return std::get<std::shared_ptr<ArrayData>>(data_)->size();
-    if (type() == Type::Object) return std::get<std::shared_ptr<ObjectData>>(data_)->size();
+    if (type() == Type::Array) return asArray().size();
+    if (type() == Type::Object) return asObject().size();
     return 0;
 }
 
 Value Value::operator[](std::size_t index) const {
     if (type() != Type::Array) return {};
-    const auto& a = *std::get<std::shared_ptr<ArrayData>>(data_);
+    const auto& a = asArray();
     return index < a.size() ? a[index] : Value();
 }
 
@@ -243,7 +346,7 @@ Value Value::slice(std::size_t begin, std::size_t end) const {
 
 Value Value::get(std::string_view key) const {
     if (type() != Type::Object) return {};
-    const auto& o = *std::get<std::shared_ptr<ObjectData>>(data_);
+    const auto& o = asObject();
     auto it = o.find(key);
     return it == o.end() ? Value() : it->second;
 }
@@ -268,23 +371,26 @@ void Value::remove(std::string_view key) {
 }
 
 Value::ArrayData& Value::asArray() const {
-    if (type() != Type::Array) throw std::logic_error("Value is not an array");
-    return *std::get<std::shared_ptr<ArrayData>>(data_);
+    if (type() != Type::Array) wrongType("an array");
+    return static_cast<ArrayBlock*>(block())->items;
 }
 
 Value::ObjectData& Value::asObject() const {
-    if (type() != Type::Object) throw std::logic_error("Value is not an object");
-    return *std::get<std::shared_ptr<ObjectData>>(data_);
+    if (type() != Type::Object) wrongType("an object");
+    return static_cast<ObjectBlock*>(block())->fields;
 }
 
-Value::BytesData& Value::asBytes() const {
-    if (type() != Type::Bytes) throw std::logic_error("Value is not bytes");
-    return *std::get<std::shared_ptr<BytesData>>(data_);
+std::span<const std::uint8_t> Value::asBytes() const {
+    if (type() != Type::Bytes) wrongType("bytes");
+    auto* run = static_cast<RunBlock*>(block());
+    return {run->data(), run->size};
 }
 
-const std::string& Value::asString() const {
-    if (type() != Type::String) throw std::logic_error("Value is not a text");
-    return std::get<std::string>(data_);
+std::string_view Value::asString() const {
+    if (type() != Type::String) wrongType("a text");
+    if (raw_[SIZE_AT] != IN_BLOCK) return {reinterpret_cast<const char*>(raw_.data()), raw_[SIZE_AT]};
+    auto* run = static_cast<RunBlock*>(block());
+    return {reinterpret_cast<const char*>(run->data()), run->size};
 }
 
 Value Value::clone() const {
@@ -300,7 +406,7 @@ Value Value::clone() const {
             for (const auto& [k, v] : asObject()) copy.emplace(k, v.clone());
             return Value(std::move(copy));
         }
-        case Type::Bytes: return Value(BytesData(asBytes()));
+        case Type::Bytes: return bytes(asBytes());
         default: return *this;
     }
 }
@@ -310,11 +416,11 @@ bool operator==(const Value& a, const Value& b) {
     if (a.type() != b.type()) return false;
     switch (a.type()) {
         case Value::Type::Null: return true;
-        case Value::Type::Boolean: return std::get<bool>(a.data_) == std::get<bool>(b.data_);
-        case Value::Type::String: return std::get<std::string>(a.data_) == std::get<std::string>(b.data_);
-        case Value::Type::Bytes: return &a.asBytes() == &b.asBytes();
-        case Value::Type::Array: return &a.asArray() == &b.asArray();
-        case Value::Type::Object: return &a.asObject() == &b.asObject();
+        case Value::Type::Boolean: return a.scalar<bool>() == b.scalar<bool>();
+        case Value::Type::String: return a.asString() == b.asString();
+        case Value::Type::Bytes:
+        case Value::Type::Array:
+        case Value::Type::Object: return a.block() == b.block();
         default: return false;
     }
 }
@@ -347,7 +453,7 @@ bool Value::deepEquals(const Value& a, const Value& b) {
         }
         return true;
     }
-    if (a.isBytes() && b.isBytes()) return a.asBytes() == b.asBytes();
+    if (a.isBytes() && b.isBytes()) return std::ranges::equal(a.asBytes(), b.asBytes());
     return a == b;
 }
 

@@ -1,50 +1,72 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
-#include <memory>
 #include <string>
+#include <span>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace platform {
 
 // A dynamic value as the wire and the stored replies carry it: null, Boolean, int32, uint32,
 // double, text, bytes, array or object. Arrays, objects and bytes are shared by reference, as
-// lists were in the original runtime: copying a Value shares them, clone() copies deeply.
+// lists were in the original runtime: copying a Value shares them, clone() copies deeply. Texts
+// and bytes never change once made, so sharing them is the same as copying them.
 // Conversions follow the original runtime's rules; element access past the end yields null.
+//
+// A value is 16 bytes. Numbers, Booleans and texts of up to 14 bytes live in it; longer texts,
+// bytes, arrays and objects live in one counted block each, freed with their last value.
 class Value {
 public:
-    enum class Type { Null, Boolean, Int, UInt, Number, String, Bytes, Array, Object };
+    enum class Type : std::uint8_t { Null, Boolean, Int, UInt, Number, String, Bytes, Array, Object };
 
     using ArrayData = std::vector<Value>;
     using ObjectData = std::map<std::string, Value, std::less<>>;
     using BytesData = std::vector<std::uint8_t>;
 
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(bool b) : data_(b) {}
-    Value(int i) : data_(static_cast<std::int32_t>(i)) {}
-    Value(std::uint32_t u) : data_(u) {}
-    Value(double d) : data_(d) {}
-    Value(const char* s) : data_(std::in_place_type<std::string>, s) {}
-    Value(std::string s) : data_(std::in_place_type<std::string>, std::move(s)) {}
-    Value(std::string_view s) : data_(std::in_place_type<std::string>, s) {}
-    Value(ArrayData a) : data_(std::make_shared<ArrayData>(std::move(a))) {}
-    Value(ObjectData o) : data_(std::make_shared<ObjectData>(std::move(o))) {}
-    Value(BytesData b) : data_(std::make_shared<BytesData>(std::move(b))) {}
+    Value() noexcept { setType(Type::Null); }
+    Value(std::nullptr_t) noexcept : Value() {}
+    Value(bool b) noexcept { setScalar(Type::Boolean, b); }
+    Value(int i) noexcept { setScalar(Type::Int, static_cast<std::int32_t>(i)); }
+    Value(std::uint32_t u) noexcept { setScalar(Type::UInt, u); }
+    Value(double d) noexcept { setScalar(Type::Number, d); }
+    Value(const char* s) : Value(std::string_view(s)) {}
+    Value(const std::string& s) : Value(std::string_view(s)) {}
+    Value(std::string_view s) {
+        if (s.size() > INLINE_TEXT) {
+            setLongText(s);
+            return;
+        }
+        setType(Type::String);
+        std::memcpy(raw_.data(), s.data(), s.size());
+        raw_[SIZE_AT] = static_cast<std::uint8_t>(s.size());
+    }
+    Value(ArrayData a);
+    Value(ObjectData o);
+    Value(const BytesData& b) : Value(bytes(std::span<const std::uint8_t>(b))) {}
     // Wider integers keep their value: as int or uint when they fit, else as a double.
     static Value fromInt64(std::int64_t i);
+
+    Value(const Value& other) noexcept;
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other) noexcept;
+    Value& operator=(Value&& other) noexcept;
+    ~Value() {
+        if (hasBlock()) release();
+    }
 
     // A new, empty shared array or object; `Value::array({1, "a"})` builds one with elements.
     static Value array(std::initializer_list<Value> items = {});
     static Value object(std::initializer_list<std::pair<const std::string, Value>> fields = {});
-    static Value bytes(BytesData b = {});
+    static Value bytes(std::span<const std::uint8_t> b);
+    static Value bytes(const BytesData& b = {}) { return bytes(std::span<const std::uint8_t>(b)); }
 
-    [[nodiscard]] Type type() const;
+    [[nodiscard]] Type type() const { return static_cast<Type>(raw_[TYPE_AT]); }
     [[nodiscard]] bool isNull() const { return type() == Type::Null; }
     [[nodiscard]] bool isBoolean() const { return type() == Type::Boolean; }
     [[nodiscard]] bool isNumber() const;  // int, uint or double
@@ -78,11 +100,12 @@ public:
     [[nodiscard]] bool has(std::string_view key) const;
     void remove(std::string_view key);
 
-    // Direct access to the shared containers; throws std::logic_error on the wrong type.
+    // Direct access to the shared containers and to the text and bytes; throws
+    // std::logic_error on the wrong type. A text or bytes view lasts as long as the value.
     [[nodiscard]] ArrayData& asArray() const;
     [[nodiscard]] ObjectData& asObject() const;
-    [[nodiscard]] BytesData& asBytes() const;
-    [[nodiscard]] const std::string& asString() const;
+    [[nodiscard]] std::span<const std::uint8_t> asBytes() const;
+    [[nodiscard]] std::string_view asString() const;
 
     [[nodiscard]] Value clone() const;
 
@@ -95,10 +118,44 @@ public:
     [[nodiscard]] static bool deepEquals(const Value& a, const Value& b);
 
 private:
-    using Data = std::variant<std::monostate, bool, std::int32_t, std::uint32_t, double, std::string,
-                              std::shared_ptr<BytesData>, std::shared_ptr<ArrayData>,
-                              std::shared_ptr<ObjectData>>;
-    Data data_;
+    struct Block;
+    struct ArrayBlock;
+    struct ObjectBlock;
+    struct RunBlock;  // the characters of a long text, or bytes
+
+    // raw_[0..7]: the number, the Boolean or the block; an inline text fills raw_[0..13].
+    // raw_[14]: an inline text's length, or IN_BLOCK for a text in a block. raw_[15]: the type.
+    static constexpr std::size_t INLINE_TEXT = 14;
+    static constexpr std::size_t SIZE_AT = 14;
+    static constexpr std::size_t TYPE_AT = 15;
+    static constexpr std::uint8_t IN_BLOCK = 0xFF;
+
+    void setType(Type t) {
+        raw_ = {};
+        raw_[TYPE_AT] = static_cast<std::uint8_t>(t);
+    }
+    template <class T>
+    void setScalar(Type t, T v) {
+        setType(t);
+        std::memcpy(raw_.data(), &v, sizeof v);
+    }
+    template <class T>
+    [[nodiscard]] T scalar() const {
+        T v;
+        std::memcpy(&v, raw_.data(), sizeof v);
+        return v;
+    }
+    void setBlock(Type t, Block* block);
+    void setLongText(std::string_view s);
+    [[nodiscard]] Block* block() const { return hasBlock() ? scalar<Block*>() : nullptr; }
+    [[nodiscard]] bool hasBlock() const {
+        const Type t = type();
+        return t > Type::String || (t == Type::String && raw_[SIZE_AT] == IN_BLOCK);
+    }
+    void retain() const;
+    void release() noexcept;
+
+    alignas(8) std::array<std::uint8_t, 16> raw_;
 };
 
 // The original runtime's number-to-text rule: whole numbers without a decimal point, shortest

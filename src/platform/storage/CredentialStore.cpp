@@ -13,7 +13,7 @@ CredentialStore::CredentialStore(std::string_view storeName)
 std::optional<std::string> CredentialStore::get(std::string_view key) const {
     const Value item = items_[key];
     if (!item.isString()) return std::nullopt;
-    return item.asString();
+    return std::string(item.asString());
 }
 
 bool CredentialStore::set(std::string_view key, std::string_view text) {

@@ -24,8 +24,8 @@ Json toJson(const Value& v) {
         case Value::Type::Int: return static_cast<std::int64_t>(v.toInt());
         case Value::Type::UInt: return static_cast<std::uint64_t>(v.toUInt());
         case Value::Type::Number: return v.toNumber();  // nlohmann writes 5.0 as "5.0"
-        case Value::Type::String: return v.asString();
-        case Value::Type::Bytes: return Json(v.asBytes());
+        case Value::Type::String: return std::string(v.asString());
+        case Value::Type::Bytes: return Json(Value::BytesData(v.asBytes().begin(), v.asBytes().end()));
         case Value::Type::Array: {
             Json a = Json::array();
             for (const Value& item : v.asArray()) a.push_back(toJson(item));

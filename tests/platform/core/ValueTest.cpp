@@ -128,3 +128,46 @@ TEST(Value, WideIntegersKeepTheirValue) {
     EXPECT_EQ(Value::fromInt64(-3000000000LL).type(), Value::Type::Number);
     EXPECT_EQ(Value::fromInt64(-3000000000LL).toString(), "-3000000000");
 }
+
+TEST(Value, TextsOfEveryLengthKeepTheirCharactersThroughCopiesAndMoves) {
+    for (std::size_t length : {0u, 1u, 13u, 14u, 15u, 16u, 49u, 4096u}) {
+        SCOPED_TRACE(length);
+        std::string text(length, 'x');
+        if (length > 0) text.back() = 'y';
+        const std::string expected = text;
+        Value original(text);
+        const Value copy = original;
+        Value moved = std::move(original);
+        text.assign(length, '-');  // the values do not lean on the text they were made from
+        EXPECT_EQ(copy.asString(), expected);
+        EXPECT_EQ(moved, copy);
+        EXPECT_EQ(moved.toString().size(), length);
+        EXPECT_TRUE(original.isNull());
+    }
+    EXPECT_FALSE(Value(std::string(15, 'a')) == Value(std::string(14, 'a')));
+}
+
+TEST(Value, AValueTakesAnElementOfItselfWithoutLosingIt) {
+    Value list = Value::array({Value::array({"inner", std::string(40, 'z')}), 2});
+    list = std::move(list.asArray()[0]);  // the old list holds the new value
+    ASSERT_TRUE(list.isArray());
+    EXPECT_EQ(list[1].asString(), std::string(40, 'z'));
+
+    Value text(std::string(30, 't'));
+    Value& same = text;
+    text = same;
+    text = std::move(same);
+    EXPECT_EQ(text.asString(), std::string(30, 't'));
+}
+
+TEST(Value, BytesAreSharedByIdentityAndComparedByContentWhenCloned) {
+    const Value bytes = Value::bytes({1, 2, 3});
+    const Value alias = bytes;
+    const Value copy = bytes.clone();
+    EXPECT_TRUE(bytes == alias);
+    EXPECT_FALSE(bytes == copy);
+    EXPECT_TRUE(Value::deepEquals(bytes, copy));
+    EXPECT_EQ(copy.asBytes().size(), 3u);
+    EXPECT_EQ(copy.asBytes()[2], 3);
+    EXPECT_TRUE(Value::bytes().asBytes().empty());
+}
