@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -107,6 +108,32 @@ void BM_CutTableReply_ZlibCRC(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(packet.size()));
 }
 BENCHMARK(BM_CutTableReply_ZlibCRC);
+
+// The two above taken in turn within each iteration, so that both see the same machine: the
+// counter `ratio_to_zlib_crc` is zlib's crc32 time over the cut's time (the decoder's goal is
+// at least a third), and `cut_GBps` the cut's own speed.
+void BM_CutTableReplyAgainstZlibCRC(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto packet = tableReply();
+    const CRC32 crc;
+    const PackageCutter cutter(crc, {});
+    Clock::duration cutting{}, checking{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            auto cut = cutter.cut(packet);
+            benchmark::DoNotOptimize(cut.package.Fields);
+        }
+        const auto cutDone = Clock::now();
+        benchmark::DoNotOptimize(crc32(0L, packet.data(), static_cast<uInt>(packet.size())));
+        checking += Clock::now() - cutDone;
+        cutting += cutDone - start;
+    }
+    const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(packet.size());
+    state.counters["ratio_to_zlib_crc"] = std::chrono::duration<double>(checking) / std::chrono::duration<double>(cutting);
+    state.counters["cut_GBps"] = bytes / std::chrono::duration<double>(cutting).count() / 1e9;
+}
+BENCHMARK(BM_CutTableReplyAgainstZlibCRC);
 
 }  // namespace
 

@@ -60,8 +60,7 @@ template <class Make>
         }
         case FieldType::Utf8: make(chars(in.readBytes(in.readUInt32()))); return;
         case FieldType::Bytes: {
-            const auto bytes = in.readBytes(in.readUInt32());
-            make(Value::BytesData(bytes.begin(), bytes.end()));
+            make(Value::bytes(in.readBytes(in.readUInt32())));
             return;
         }
         default: make(nullptr); return;  // 0, 1 and unknown codes: null, no bytes
@@ -97,18 +96,18 @@ Value FieldDecoder::readTable(ByteReader& in, int depth) {
     const auto codes = in.readBytes(columns);
     // Every row and every cell is a value, zero-width or not: checked before anything is made.
     count(static_cast<std::uint64_t>(rows) * (static_cast<std::uint64_t>(columns) + 1));
-    Value::ArrayData table;
-    table.reserve(rows);
+    // The table and each row are one allocation with their elements.
+    Value table = Value::arrayWithRoom(rows);
+    auto& tableRows = table.asArray();
     for (std::uint32_t r = 0; r < rows; ++r) {
-        auto& row = table.emplace_back(Value::ArrayData()).asArray();
-        row.reserve(columns);
+        auto& row = tableRows.emplace_back(Value::arrayWithRoom(columns)).asArray();
         const auto make = [&row](auto&& made) { row.emplace_back(std::forward<decltype(made)>(made)); };
         for (std::uint8_t code : codes) {
             if (static_cast<FieldType>(code) == FieldType::Table) row.push_back(readTable(in, depth + 1));
             else readScalar(in, code, make);
         }
     }
-    return Value(std::move(table));
+    return table;
 }
 
 }  // namespace kestoria

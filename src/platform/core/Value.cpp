@@ -125,8 +125,20 @@ struct Value::Block {
     std::atomic<std::uint32_t> refs{1};
 };
 
+// An array, with room for its first elements right after it in the same allocation.
 struct Value::ArrayBlock : Block {
     ArrayData items;
+
+    explicit ArrayBlock(std::size_t room) : items(reinterpret_cast<Value*>(this + 1), room) {}
+
+    static ArrayBlock* make(std::size_t room) {
+        static_assert(sizeof(ArrayBlock) % alignof(Value) == 0);
+        return new (::operator new(sizeof(ArrayBlock) + room * sizeof(Value))) ArrayBlock(room);
+    }
+    static void free(ArrayBlock* block) noexcept {
+        block->~ArrayBlock();
+        ::operator delete(block);
+    }
 };
 
 struct Value::ObjectBlock : Block {
@@ -166,7 +178,7 @@ void Value::setLongText(std::string_view s) {
 }
 
 Value::Value(ArrayData a) {
-    auto* block = new ArrayBlock();
+    auto* block = ArrayBlock::make(0);
     block->items = std::move(a);
     setBlock(Type::Array, block);
 }
@@ -176,10 +188,6 @@ Value::Value(ObjectData o) {
     block->fields = std::move(o);
     setBlock(Type::Object, block);
 }
-
-Value::Value(const Value& other) noexcept : raw_(other.raw_) { retain(); }
-
-Value::Value(Value&& other) noexcept : raw_(other.raw_) { other.setType(Type::Null); }
 
 // Both assignments take the new value before letting the old one go: the old one may hold the
 // block the new one lives in (`list = list[0]`), or be the same value.
@@ -212,7 +220,7 @@ void Value::release() noexcept {
     // A count of one is this value alone: nobody else can add to it, so no atomic step is needed.
     if (b->refs.load(std::memory_order_acquire) != 1 && b->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     switch (type()) {
-        case Type::Array: delete static_cast<ArrayBlock*>(b); break;
+        case Type::Array: ArrayBlock::free(static_cast<ArrayBlock*>(b)); break;
         case Type::Object: delete static_cast<ObjectBlock*>(b); break;
         default: RunBlock::free(static_cast<RunBlock*>(b)); break;  // a long text or bytes
     }
@@ -226,7 +234,17 @@ Value Value::fromInt64(std::int64_t i) {
     return Value(static_cast<double>(i));
 }
 
-Value Value::array(std::initializer_list<Value> items) { return Value(ArrayData(items)); }
+Value Value::array(std::initializer_list<Value> items) {
+    Value list = arrayWithRoom(items.size());
+    for (const Value& item : items) list.asArray().push_back(item);
+    return list;
+}
+
+Value Value::arrayWithRoom(std::size_t room) {
+    Value list;
+    list.setBlock(Type::Array, ArrayBlock::make(room));
+    return list;
+}
 
 Value Value::object(std::initializer_list<std::pair<const std::string, Value>> fields) {
     return Value(ObjectData(fields.begin(), fields.end()));
@@ -341,7 +359,9 @@ Value Value::slice(std::size_t begin, std::size_t end) const {
     const auto& a = asArray();
     end = std::min(end, a.size());
     if (begin >= end) return array();
-    return Value(ArrayData(a.begin() + static_cast<std::ptrdiff_t>(begin), a.begin() + static_cast<std::ptrdiff_t>(end)));
+    Value part = arrayWithRoom(end - begin);
+    for (std::size_t i = begin; i < end; ++i) part.asArray().push_back(a[i]);
+    return part;
 }
 
 Value Value::get(std::string_view key) const {
@@ -396,10 +416,9 @@ std::string_view Value::asString() const {
 Value Value::clone() const {
     switch (type()) {
         case Type::Array: {
-            ArrayData copy;
-            copy.reserve(size());
-            for (const auto& v : asArray()) copy.push_back(v.clone());
-            return Value(std::move(copy));
+            Value copy = arrayWithRoom(size());
+            for (const auto& v : asArray()) copy.asArray().push_back(v.clone());
+            return copy;
         }
         case Type::Object: {
             ObjectData copy;

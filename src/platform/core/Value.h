@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/InlineList.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +27,7 @@ class Value {
 public:
     enum class Type : std::uint8_t { Null, Boolean, Int, UInt, Number, String, Bytes, Array, Object };
 
-    using ArrayData = std::vector<Value>;
+    using ArrayData = InlineList<Value>;
     using ObjectData = std::map<std::string, Value, std::less<>>;
     using BytesData = std::vector<std::uint8_t>;
 
@@ -43,7 +45,7 @@ public:
             return;
         }
         setType(Type::String);
-        std::memcpy(raw_.data(), s.data(), s.size());
+        copyShortText(s);
         raw_[SIZE_AT] = static_cast<std::uint8_t>(s.size());
     }
     Value(ArrayData a);
@@ -52,8 +54,10 @@ public:
     // Wider integers keep their value: as int or uint when they fit, else as a double.
     static Value fromInt64(std::int64_t i);
 
-    Value(const Value& other) noexcept;
-    Value(Value&& other) noexcept;
+    Value(const Value& other) noexcept : raw_(other.raw_) {
+        if (hasBlock()) retain();
+    }
+    Value(Value&& other) noexcept : raw_(other.raw_) { other.setType(Type::Null); }
     Value& operator=(const Value& other) noexcept;
     Value& operator=(Value&& other) noexcept;
     ~Value() {
@@ -62,6 +66,8 @@ public:
 
     // A new, empty shared array or object; `Value::array({1, "a"})` builds one with elements.
     static Value array(std::initializer_list<Value> items = {});
+    // A new, empty shared array whose first `room` elements go into its own block.
+    static Value arrayWithRoom(std::size_t room);
     static Value object(std::initializer_list<std::pair<const std::string, Value>> fields = {});
     static Value bytes(std::span<const std::uint8_t> b);
     static Value bytes(const BytesData& b = {}) { return bytes(std::span<const std::uint8_t>(b)); }
@@ -144,6 +150,23 @@ private:
         T v;
         std::memcpy(&v, raw_.data(), sizeof v);
         return v;
+    }
+    // A text of up to 14 bytes in two overlapping fixed-size moves rather than a call: most
+    // texts of a reply are this short.
+    void copyShortText(std::string_view s) {
+        const std::size_t n = s.size();
+        std::uint8_t* to = raw_.data();
+        if (n >= 8) {
+            std::memcpy(to, s.data(), 8);
+            std::memcpy(to + n - 8, s.data() + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, s.data(), 4);
+            std::memcpy(to + n - 4, s.data() + n - 4, 4);
+        } else if (n > 0) {
+            to[0] = static_cast<std::uint8_t>(s[0]);
+            to[n / 2] = static_cast<std::uint8_t>(s[n / 2]);
+            to[n - 1] = static_cast<std::uint8_t>(s[n - 1]);
+        }
     }
     void setBlock(Type t, Block* block);
     void setLongText(std::string_view s);

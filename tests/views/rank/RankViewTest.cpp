@@ -25,11 +25,11 @@ namespace {
 
 // A ranking reply of `count` rows ("P1", guild "G1", figure 10 x n, place n) and the own place.
 std::vector<ScriptField> ranking(int count, ScriptField own = 0) {
-    std::vector<Value> rows;
+    Value rows = Value::array();
     for (int n = 1; n <= count; ++n) {
-        rows.push_back(Value::array({"P" + std::to_string(n), "G" + std::to_string(n), 10 * n, n}));
+        rows.push(Value::array({"P" + std::to_string(n), "G" + std::to_string(n), 10 * n, n}));
     }
-    return {true, "", Value(std::move(rows)), own};
+    return {true, "", rows, own};
 }
 
 // The player's status in a faction (0 to 2) or in none (-1).
@@ -124,12 +124,12 @@ TEST_F(RankViewTest, RowsKeepTheServersOrderWithFactionsNamedAndThePlaceCutAndTh
     EXPECT_EQ(row(0)[0], "P1");
     EXPECT_EQ(ownPlace(), "My Ranking: 2");
 
-    const std::vector<Value> rows = {
+    const Value rows = Value::array({
         Value::array({"<b>Zed</b>", "0", "31", 12.9}),   Value::array({"Ann", "1", 30, 2}),
         Value::array({"Bo", "2", 29, 3}),                  Value::array({"Cy", "-1", 28, 4}),
         Value::array({"Di", 3, 27, 5}),                    Value::array({"Ed", "Oak & Ash", 26, 6}),
-    };
-    push({true, "", Value(rows), 0});
+    });
+    push({true, "", rows, 0});
     EXPECT_EQ(view_->table()->height(), 6 * 35);
     const std::vector<std::vector<std::string>> shown = {
         {"<b>Zed</b>", "Verdant Kingdom", "31", "12"}, {"Ann", "Violet Empire", "30", "2"},

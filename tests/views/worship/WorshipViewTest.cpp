@@ -32,7 +32,7 @@ Value god(ScriptField id, bool unlocked, int price = 0) {
     return Value::array({id.value, unlocked, 40, price, "Gold x" + std::to_string(price * 10)});
 }
 
-std::vector<ScriptField> gods(std::vector<Value> rows, int allPrice = 300) {
+std::vector<ScriptField> gods(Value::ArrayData rows, int allPrice = 300) {
     return {true, "", Value(std::move(rows)), allPrice};
 }
 
@@ -149,7 +149,7 @@ TEST_F(WorshipViewTest, UnlockedGodsShowTheirPictureNamePriceAndAwardAndLockedOn
 TEST_F(WorshipViewTest, WorshipAllAnimatesTheSeatsUpToTheLastUnlockedGodAndNeverMoreThanFive) {
     struct Case {
         const char* title;
-        std::vector<Value> rows;
+        Value::ArrayData rows;
         std::vector<int> animated;
         const char* name5;
         const char* icon5;
