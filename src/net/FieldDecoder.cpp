@@ -99,14 +99,23 @@ Value FieldDecoder::readTable(ByteReader& in, int depth) {
     // The table and each row are one allocation with their elements.
     Value table = Value::arrayWithRoom(rows);
     auto& tableRows = table.asArray();
+    // The cells are read through a copy of the reader, which the stores into the rows cannot
+    // change, so that its place stays in a register; a nested table reads from the original.
+    ByteReader at = in;
     for (std::uint32_t r = 0; r < rows; ++r) {
         auto& row = tableRows.emplace_back(Value::arrayWithRoom(columns)).asArray();
         const auto make = [&row](auto&& made) { row.emplace_back(std::forward<decltype(made)>(made)); };
         for (std::uint8_t code : codes) {
-            if (static_cast<FieldType>(code) == FieldType::Table) row.push_back(readTable(in, depth + 1));
-            else readScalar(in, code, make);
+            if (static_cast<FieldType>(code) != FieldType::Table) {
+                readScalar(at, code, make);
+                continue;
+            }
+            in = at;
+            row.push_back(readTable(in, depth + 1));
+            at = in;
         }
     }
+    in = at;
     return table;
 }
 

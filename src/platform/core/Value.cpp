@@ -189,25 +189,6 @@ Value::Value(ObjectData o) {
     setBlock(Type::Object, block);
 }
 
-// Both assignments take the new value before letting the old one go: the old one may hold the
-// block the new one lives in (`list = list[0]`), or be the same value.
-Value& Value::operator=(const Value& other) noexcept {
-    other.retain();
-    const auto incoming = other.raw_;
-    release();
-    raw_ = incoming;
-    return *this;
-}
-
-Value& Value::operator=(Value&& other) noexcept {
-    if (this == &other) return *this;
-    const auto incoming = other.raw_;
-    other.setType(Type::Null);
-    release();
-    raw_ = incoming;
-    return *this;
-}
-
 void Value::setBlock(Type t, Block* block) { setScalar(t, block); }
 
 void Value::retain() const {

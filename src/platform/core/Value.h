@@ -58,8 +58,23 @@ public:
         if (hasBlock()) retain();
     }
     Value(Value&& other) noexcept : raw_(other.raw_) { other.setType(Type::Null); }
-    Value& operator=(const Value& other) noexcept;
-    Value& operator=(Value&& other) noexcept;
+    // Both assignments take the new value before letting the old one go: the old one may hold
+    // the block the new one lives in (`list = std::move(list.asArray()[0])`), or be the same.
+    Value& operator=(const Value& other) noexcept {
+        if (other.hasBlock()) other.retain();
+        const auto incoming = other.raw_;
+        if (hasBlock()) release();
+        raw_ = incoming;
+        return *this;
+    }
+    Value& operator=(Value&& other) noexcept {
+        if (this == &other) return *this;
+        const auto incoming = other.raw_;
+        other.setType(Type::Null);
+        if (hasBlock()) release();
+        raw_ = incoming;
+        return *this;
+    }
     ~Value() {
         if (hasBlock()) release();
     }
