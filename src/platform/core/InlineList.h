@@ -143,7 +143,7 @@ private:
         lent_ = false;
     }
     void freeHeap() noexcept {
-        if (!lent_ && data_ != nullptr) ::operator delete(data_, capacity_ * sizeof(T));
+        if (!lent_ && data_ != nullptr) ::operator delete(data_);
     }
 
     T* data_ = nullptr;
