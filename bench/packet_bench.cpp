@@ -109,31 +109,35 @@ void BM_CutTableReply_ZlibCRC(benchmark::State& state) {
 }
 BENCHMARK(BM_CutTableReply_ZlibCRC);
 
-// The two above taken in turn within each iteration, so that both see the same machine: the
-// counter `ratio_to_zlib_crc` is zlib's crc32 time over the cut's time (the decoder's goal is
-// at least a third), and `cut_GBps` the cut's own speed.
+// The two above taken in turn, a run of each per iteration, so that both see the same machine:
+// the counter `ratio_to_zlib_crc` is zlib's crc32 time over the cut's time (the decoder's goal
+// is at least a third), and `cut_GBps` the cut's own speed. A run of `turn` rather than one of
+// each keeps the two from evicting each other's working set on every packet.
 void BM_CutTableReplyAgainstZlibCRC(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
+    const int turn = static_cast<int>(state.range(0));
     const auto packet = tableReply();
     const CRC32 crc;
     const PackageCutter cutter(crc, {});
     Clock::duration cutting{}, checking{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        {
+        for (int i = 0; i < turn; ++i) {
             auto cut = cutter.cut(packet);
             benchmark::DoNotOptimize(cut.package.Fields);
         }
         const auto cutDone = Clock::now();
-        benchmark::DoNotOptimize(crc32(0L, packet.data(), static_cast<uInt>(packet.size())));
+        for (int i = 0; i < turn; ++i) {
+            benchmark::DoNotOptimize(crc32(0L, packet.data(), static_cast<uInt>(packet.size())));
+        }
         checking += Clock::now() - cutDone;
         cutting += cutDone - start;
     }
-    const double bytes = static_cast<double>(state.iterations()) * static_cast<double>(packet.size());
+    const double bytes = static_cast<double>(state.iterations()) * turn * static_cast<double>(packet.size());
     state.counters["ratio_to_zlib_crc"] = std::chrono::duration<double>(checking) / std::chrono::duration<double>(cutting);
     state.counters["cut_GBps"] = bytes / std::chrono::duration<double>(cutting).count() / 1e9;
 }
-BENCHMARK(BM_CutTableReplyAgainstZlibCRC);
+BENCHMARK(BM_CutTableReplyAgainstZlibCRC)->Arg(1)->Arg(16);
 
 }  // namespace
 
