@@ -191,13 +191,10 @@ Value::Value(ObjectData o) {
 
 void Value::setBlock(Type t, Block* block) { setScalar(t, block); }
 
-void Value::retain() const {
-    if (Block* b = block()) b->refs.fetch_add(1, std::memory_order_relaxed);
-}
+void Value::retain() const { scalar<Block*>()->refs.fetch_add(1, std::memory_order_relaxed); }
 
 void Value::release() noexcept {
-    Block* b = block();
-    if (b == nullptr) return;
+    Block* b = scalar<Block*>();
     // A count of one is this value alone: nobody else can add to it, so no atomic step is needed.
     if (b->refs.load(std::memory_order_acquire) != 1 && b->refs.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
     switch (type()) {

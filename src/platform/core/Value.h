@@ -190,6 +190,7 @@ private:
         const Type t = type();
         return t > Type::String || (t == Type::String && raw_[SIZE_AT] == IN_BLOCK);
     }
+    // For a value that holds a block: one more holder, or one fewer (the last frees it).
     void retain() const;
     void release() noexcept;
 
