@@ -68,10 +68,6 @@ bool& chatMade() {
     return made;
 }
 
-void request(std::uint32_t c2, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Chat::FAMILY, c2, fields);
-}
-
 std::string joined(const std::deque<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) out += line;
@@ -110,8 +106,8 @@ ChatView::ChatView() : isPanel_(!chatMade()) {
     chatMade() = true;
     setView(SKIN);
     makePanel();
-    request(Chat::ENTER_CHAT);
-    request(Chat::HISTORY);
+    request(Chat::FAMILY, Chat::ENTER_CHAT);
+    request(Chat::FAMILY, Chat::HISTORY);
     listen(true);
 }
 
@@ -200,7 +196,7 @@ void ChatView::listen(bool on) {
 }
 
 void ChatView::reStart() {
-    request(Chat::ENTER_CHAT);
+    request(Chat::FAMILY, Chat::ENTER_CHAT);
     ObjectUtils::removeSelf(this);
 }
 
@@ -329,7 +325,7 @@ void ChatView::send() {
         ViewController::showAlert1(Language::getLanguage(NO_GUILD));
         return;
     }
-    request(Chat::SEND, Value::array({_chatType->id, _checkName, text}));
+    request(Chat::FAMILY, Chat::SEND, Value::array({_chatType->id, _checkName, text}));
 }
 
 // --- lines ---
