@@ -124,7 +124,6 @@ private:
     void makePanel();
     void makePicker(platform::DisplayObjectContainer& panel);
     void setUpInput();
-    void listen(bool on);
 
     void openPanel();
     void closePanel();
