@@ -130,6 +130,7 @@ EnhanceView::EnhanceView() {
     write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
     write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
     write("proTxt", "");
+    fillBar(0);
 
     _bar = std::make_unique<CDBar>();
     _bar->skin()->setX(BAR_X);
@@ -222,8 +223,12 @@ void EnhanceView::drawRate() {
     const std::string trend = "(" + Language::getLanguage(_rising ? RISING : FALLING) + ")";
     write("rateTxt", Language::getLanguage(RATE) + std::to_string(_rate) + "% " +
                          ColorProtocol::getColorHtml(trend, RISE_COLOR));
+    fillBar(_rate);
+}
+
+void EnhanceView::fillBar(int percent) {
     if (auto bg = dis<platform::Sprite>("proBar"); bg) {
-        if (auto fill = bg->getChildByName("bg")) fill->setScaleX(std::clamp(_rate, 0, 100) / 100.0);
+        if (auto fill = bg->getChildByName("bg")) fill->setScaleX(std::clamp(percent, 0, 100) / 100.0);
     }
 }
 

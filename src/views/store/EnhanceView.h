@@ -69,6 +69,8 @@ private:
     void onPick(ItemClickEvent& event);
     void drawCard(const StrengthEquipInfo& item);
     void drawRate();
+    // The success bar filled to the percent (held within 0 to 100).
+    void fillBar(int percent);
     void applyCooldown();
     void emptyCard();
 
