@@ -57,7 +57,7 @@ void OccupiedCard::show(const platform::Value& row) {
 void OccupiedCard::showTime(bool left) {
     const std::string value =
         left ? TimeChange::instance().changTimerToShowHour(std::floor(seconds_)) : std::string();
-    setText(dis<platform::TextField>("s_time").get(), Language::getLanguage(TIME_LEFT, {value}));
+    setChildText("s_time", Language::getLanguage(TIME_LEFT, {value}));
 }
 
 void OccupiedCard::onTick() {

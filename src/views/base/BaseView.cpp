@@ -52,7 +52,7 @@ void BaseView::setChildText(std::string_view name, std::string_view text) const 
 }
 
 void BaseView::setChildPlainText(std::string_view name, std::string_view text) const {
-    setText(dis<platform::TextField>(name).get(), platform::HtmlEntities::escape(text));
+    setChildText(name, platform::HtmlEntities::escape(text));
 }
 
 void BaseView::hide() { ObjectUtils::removeSelf(this); }

@@ -75,16 +75,16 @@ AccountView::~AccountView() = default;
 
 void AccountView::callData() {
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
-    setText(dis<platform::TextField>("accountTxt").get(), player.Passport);
-    setText(dis<platform::TextField>("nameTxt").get(), player.Nickname);
-    setText(dis<platform::TextField>("levelTxt").get(), "Lv." + std::to_string(player.Level));
+    setChildText("accountTxt", player.Passport);
+    setChildText("nameTxt", player.Nickname);
+    setChildText("levelTxt", "Lv." + std::to_string(player.Level));
     const auto stored = Cookie::getInstance().serverCode();
-    setText(dis<platform::TextField>("currentServerTxt").get(), stored ? stored->name : std::string());
+    setChildText("currentServerTxt", stored ? stored->name : std::string());
     const auto& nations = SystermProxy::nations;
     const bool known = player.Country >= 0 && static_cast<std::size_t>(player.Country) < nations.size();
     setText(dis<platform::TextField>("functionTxt").get(),
             known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
-    setText(dis<platform::TextField>("guildTxt").get(), player.guildName);
+    setChildText("guildTxt", player.guildName);
 }
 
 void AccountView::onBindInfo() {
@@ -95,7 +95,7 @@ void AccountView::onBindInfo() {
 }
 
 void AccountView::onRefreshAccount() {
-    setText(dis<platform::TextField>("accountTxt").get(), Cookie::getInstance().userName());
+    setChildText("accountTxt", Cookie::getInstance().userName());
     onBindInfo();
 }
 
