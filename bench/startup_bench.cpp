@@ -63,4 +63,3 @@ BENCHMARK(BM_StartUpToTheCity)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
