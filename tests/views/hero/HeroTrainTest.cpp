@@ -59,6 +59,15 @@ protected:
         s.game.on(100, 1).send(100, 1, {ScriptField::now()});
         return s;
     }
+    // The training tab of a hero in training, with 30 minutes of inspire cooldown left.
+    void openWithInspireCooldown() {
+        Scenario s = scenario();
+        s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+        s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
+        enter(std::move(s));
+        open(2);
+        push(cooldowns(30 * 60 * 1000 + 500));
+    }
     void nextHero() {
         ui.swipe(*carousel()->list(), -1);
         advance(600);
@@ -266,12 +275,7 @@ TEST_F(HeroTrainTest, InspireSucceedsOrIsRefused) {
 // seconds: 1); CANCEL brings the button back and sends nothing; OK sends 200/8 [6, 0] with
 // request id 5 without the reply watchdog. Under a second the bar is empty and the terms show.
 TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
-    Scenario s = scenario();
-    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
-    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
-    enter(std::move(s));
-    open(2);
-    push(cooldowns(30 * 60 * 1000 + 500));
+    openWithInspireCooldown();
     const auto panel = tab()->trainingPanel();
     auto* bar = panel->bar();
     ASSERT_TRUE(bar->offersSpeedUp());
@@ -301,12 +305,7 @@ TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
 // The inspire bar stands inside the training panel (between the edges of the panel's title),
 // right-aligned on its origin, and the mode pop-up opens clear of the carousel and of the title.
 TEST_F(HeroTrainTest, TheInspireBarAndTheModePopUpStayClearOfTheCarousel) {
-    Scenario s = scenario();
-    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
-    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
-    enter(std::move(s));
-    open(2);
-    push(cooldowns(30 * 60 * 1000 + 500));
+    openWithInspireCooldown();
     const auto panel = tab()->trainingPanel();
     const auto& stage = *ui.stage();
     const auto carousel = ui.get(*tab(), "heroCarousel")->getBounds(stage);
