@@ -3,6 +3,7 @@
 #include "classes/ModelLocator.h"
 #include "platform/core/Utf16.h"
 #include "platform/text/TextField.h"
+#include "support/Placement.h"
 #include "views/area/LeaveMessageView.h"
 
 namespace areatest {
@@ -60,9 +61,7 @@ TEST_F(AreaCityTest, ThePagersLabelsAreWholeAndApart) {
     }
     for (std::size_t a = 0; a < boxes.size(); ++a) {
         for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-            const auto& p = boxes[a];
-            const auto& q = boxes[b];
-            EXPECT_FALSE(p.x < q.right() && q.x < p.right() && p.y < q.bottom() && q.y < p.bottom()) << a << " and " << b;
+            EXPECT_FALSE(testsupport::overlaps(boxes[a], boxes[b])) << a << " and " << b;
         }
     }
 }

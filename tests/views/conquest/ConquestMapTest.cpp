@@ -5,6 +5,7 @@
 #include "platform/backend/StageImage.h"
 #include "platform/text/TextField.h"
 #include "views/chat/ChatView.h"
+#include "support/Placement.h"
 #include "support/ReplyTable.h"
 #include "utils/ObjectUtils.h"
 #include "views/conquest/ConquestTest.h"
@@ -127,9 +128,6 @@ TEST_F(ConquestMapTest, ArrowsBannerAndGiftOfTheDemoChapters) {
 // way it leads (the back arrow is the forward one mirrored, and neither is its own mirror) and
 // shows its chapter's name whole on the stage.
 TEST_F(ConquestMapTest, TheBannerClearsTheChatBarAndTheArrowsShowTheirWay) {
-    const auto meet = [](const platform::Rectangle& a, const platform::Rectangle& b) {
-        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-    };
     // The arrow's picture, 32 pixels square at its middle, as drawn.
     const auto picture = [&](std::string_view arrow) {
         const auto at = map()->dis(arrow)->localToGlobal({0, 0});
@@ -173,7 +171,7 @@ TEST_F(ConquestMapTest, TheBannerClearsTheChatBarAndTheArrowsShowTheirWay) {
     ASSERT_TRUE(bar->stage());
     ASSERT_TRUE(bar->visible());
     ASSERT_TRUE(shown(*map(), "heroMc"));
-    EXPECT_FALSE(meet(map()->dis("heroMc")->getBounds(*stage), bar->getBounds(*stage)));
+    EXPECT_FALSE(testsupport::overlaps(map()->dis("heroMc")->getBounds(*stage), bar->getBounds(*stage)));
     whole("nextBtn1", "Iron Hills");
     whole("nextBtn2", "Black Marsh");
     const auto forward = picture("nextBtn1");
