@@ -215,6 +215,11 @@ void Scheduler::advance(int ms) {
     impl_->manualNow = target;
 }
 
+std::optional<std::int64_t> Scheduler::nextDeadline() const {
+    if (impl_->tasks.empty()) return std::nullopt;
+    return impl_->tasks.begin()->first.first;
+}
+
 void Scheduler::runPending() {
     for (;;) {
         impl_->io.restart();
