@@ -125,7 +125,6 @@ private:
     void makePanel();
     void makePicker(platform::DisplayObjectContainer& panel);
     void setUpInput();
-    void listen(bool on);
 
     void openPanel();
     void closePanel();
