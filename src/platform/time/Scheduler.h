@@ -46,6 +46,9 @@ public:
     TaskId post(std::function<void()> task) { return callAfter(0, std::move(task)); }
     void cancel(TaskId id);
     [[nodiscard]] bool isScheduled(TaskId id) const;
+    // One-shot tasks waiting, and frame handlers registered: what a check for leftovers counts.
+    [[nodiscard]] std::size_t pendingTasks() const;
+    [[nodiscard]] std::size_t frameHandlerCount() const;
 
     // The frame pulse runs while at least one handler is registered.
     TaskId addFrameHandler(std::function<void()> handler);
