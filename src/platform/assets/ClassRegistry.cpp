@@ -36,6 +36,12 @@ std::shared_ptr<DisplayObject> ClassRegistry::create(std::string_view name) {
 
 bool ClassRegistry::has(std::string_view name) { return registry().factories.count(name) > 0; }
 
+std::vector<std::string> ClassRegistry::names() {
+    std::vector<std::string> out;
+    for (const auto& [name, factory] : registry().factories) out.push_back(name);
+    return out;
+}
+
 std::string ClassRegistry::nameOf(const DisplayObject& object) {
     if (!object.className().empty()) return object.className();
     const auto& names = registry().typeNames;

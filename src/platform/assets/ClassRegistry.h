@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 namespace platform {
 
@@ -29,6 +30,8 @@ public:
     // A new object of the class, with its class name set; null for a name not registered.
     [[nodiscard]] static std::shared_ptr<DisplayObject> create(std::string_view name);
     [[nodiscard]] static bool has(std::string_view name);
+    // Every registered name, in order.
+    [[nodiscard]] static std::vector<std::string> names();
     // The registered name the object reports: its class name, else its type's; empty if none.
     [[nodiscard]] static std::string nameOf(const DisplayObject& object);
 

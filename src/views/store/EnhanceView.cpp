@@ -211,7 +211,8 @@ void EnhanceView::drawCard(const StrengthEquipInfo& item) {
         _buttons[BIND]->setLabel(item.bindLabel());
     }
     if (_buttons[DEGRADE]) {
-        _buttons[DEGRADE]->setEnabled(true);
+        // A pick does not offer a second degrade while the first is unanswered.
+        _buttons[DEGRADE]->setEnabled(!_degradePending);
         _buttons[DEGRADE]->skin()->setVisible(item.currentStrengthLevel > 1);
     }
     if (_ruby && _rubyOffered) _ruby->setLabel(Language::getLanguage(RUBY_LABEL, {RUBY_PRICE}));
@@ -287,6 +288,7 @@ void EnhanceView::onEnhanceBack() {
 void EnhanceView::onReply(platform::Event& event) {
     const auto row = std::find_if(REPLIES.begin(), REPLIES.end(), [&](const Reply& r) { return r.event == event.type(); });
     if (row == REPLIES.end()) return;
+    if (row->button == DEGRADE) _degradePending = false;
     if (_buttons[row->button]) _buttons[row->button]->setEnabled(true);
     const Value& fields = ModelLocator::Instance().collectionProxy().*row->stored;
     const bool ok = FieldReader::succeeded(fields);
@@ -321,6 +323,7 @@ void EnhanceView::enhance() {
 void EnhanceView::degrade() {
     if (!_current) return;
     _buttons[DEGRADE]->setEnabled(false);
+    _degradePending = true;
     send(Store::FAMILY, Store::DEGRADE, Value::array({_current->equipID}));
 }
 

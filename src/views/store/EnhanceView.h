@@ -94,6 +94,7 @@ private:
     bool _rubyOffered = false;
     double _cdEnd = 0;           // field 4 of the last list, server ms
     bool _busyAllowed = false;  // field 5
+    bool _degradePending = false;  // a 207/3 sent and not yet answered
     bool _listening = false;
 };
 

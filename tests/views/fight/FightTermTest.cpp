@@ -161,6 +161,8 @@ TEST_F(FightTermBattleTest, SkipEndsTheBattleAndReplayPlaysItFromTheStart) {
     EXPECT_EQ(attackers().size(), 2u);
     playToEnd();
     EXPECT_EQ(endTitle(), "defend");
+    advance(3000);
+    EXPECT_FALSE(clock.framePulseRunning()) << "nothing moves behind the end title";
 }
 
 // The end by outcome: "1" and "2" their titles, any other Replay and Back without one; a
