@@ -122,6 +122,7 @@ void TextField::setAutoSize(TextFieldAutoSize mode) {
 
 void TextField::setWordWrap(bool on) {
     wordWrap_ = on;
+    if (on && givenWidth_) boxWidth_ = *givenWidth_;
     relayout();
 }
 
@@ -239,6 +240,7 @@ void TextField::takeFocus(const MouseEvent& press) {
 
 void TextField::setWidth(double v) {
     boxWidth_ = std::max(0.0, v / (scaleX() == 0 ? 1 : std::abs(scaleX())));
+    givenWidth_ = boxWidth_;
     relayout();
 }
 

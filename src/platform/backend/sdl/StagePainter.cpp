@@ -408,6 +408,14 @@ void StagePainter::paintGlows(const DisplayObject& object, const Context& ctx, b
         if (!g || g->inner != inner) continue;
         const double reach = std::max(g->blurX, g->blurY) / 2 * scale;
         if (reach <= 0) continue;
+        // A text's glow follows its letters, as the filter draws it; an inner glow stays inside them.
+        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+            if (!inner) {
+                text_.paintHalo(*canvas_, *field, ctx.matrix, scale,
+                                colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 1.0), ctx), reach, ctx.blend);
+            }
+            continue;
+        }
         // Bands nearer the edge overlap more, so the glow fades outwards (or inwards).
         const Rgba color = colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 2.0) * 0.25, ctx);
         for (int i = GLOW_BANDS; i >= 1; --i) {
