@@ -138,7 +138,7 @@ void SliverFightView::playFigures(Unit& unit, std::string_view label) {
         if (!figure) continue;
         const auto& labels = figure->currentLabels();
         if (std::any_of(labels.begin(), labels.end(), [label](const auto& l) { return l.name == label; })) {
-            figure->gotoAndPlay(label);
+            figure->playSegment(label);
         }
     }
 }

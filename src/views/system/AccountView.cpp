@@ -75,8 +75,9 @@ AccountView::~AccountView() = default;
 
 void AccountView::callData() {
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
-    setChildText("accountTxt", player.Passport);
-    setChildText("nameTxt", player.Nickname);
+    // The account, character and guild names are the player's: shown as typed.
+    setChildPlainText("accountTxt", player.Passport);
+    setChildPlainText("nameTxt", player.Nickname);
     setChildText("levelTxt", "Lv." + std::to_string(player.Level));
     const auto stored = Cookie::getInstance().serverCode();
     setChildText("currentServerTxt", stored ? stored->name : std::string());
@@ -84,7 +85,7 @@ void AccountView::callData() {
     const bool known = player.Country >= 0 && static_cast<std::size_t>(player.Country) < nations.size();
     setText(dis<platform::TextField>("functionTxt").get(),
             known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
-    setChildText("guildTxt", player.guildName);
+    setChildPlainText("guildTxt", player.guildName);
 }
 
 void AccountView::onBindInfo() {
@@ -95,7 +96,7 @@ void AccountView::onBindInfo() {
 }
 
 void AccountView::onRefreshAccount() {
-    setChildText("accountTxt", Cookie::getInstance().userName());
+    setChildPlainText("accountTxt", Cookie::getInstance().userName());
     onBindInfo();
 }
 

@@ -4,6 +4,7 @@
 #include "views/fight/FightWaitingView.h"
 #include "views/fight/term/Army.h"
 #include "platform/text/TextField.h"
+#include "support/Placement.h"
 #include "views/fight/term/FightScene.h"
 #include "views/fight/term/SceneFactory.h"
 #include "views/main/MainCity.h"
@@ -160,6 +161,8 @@ TEST_F(FightTermBattleTest, SkipEndsTheBattleAndReplayPlaysItFromTheStart) {
     EXPECT_EQ(attackers().size(), 2u);
     playToEnd();
     EXPECT_EQ(endTitle(), "defend");
+    advance(3000);
+    EXPECT_FALSE(clock.framePulseRunning()) << "nothing moves behind the end title";
 }
 
 // The end by outcome: "1" and "2" their titles, any other Replay and Back without one; a
@@ -261,9 +264,6 @@ TEST_F(FightTermBattleTest, FiveLanesKeepTheirMessagesApartAndEverythingOnTheSta
         actions.push(act("D" + n, "4008,0026", "30"));
     }
     openBattle(record(armies("A", 5), armies("D", 5), actions));
-    const auto meet = [](const platform::Rectangle& a, const platform::Rectangle& b) {
-        return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
-    };
     std::vector<platform::Rectangle> lists;
     for (const auto* list : {screen()->attList(), screen()->defList()}) {
         for (const auto& seat : list->seats()) lists.push_back(seat->skin()->getBounds(*screen()));
@@ -290,14 +290,14 @@ TEST_F(FightTermBattleTest, FiveLanesKeepTheirMessagesApartAndEverythingOnTheSta
         boxesSeen += static_cast<int>(boxes.size());
         for (std::size_t a = 0; a < boxes.size(); ++a) {
             for (std::size_t b = a + 1; b < boxes.size(); ++b) {
-                EXPECT_FALSE(meet(boxes[a].box, boxes[b].box)) << "boxes of lanes " << boxes[a].lane << " and " << boxes[b].lane;
+                EXPECT_FALSE(testsupport::overlaps(boxes[a].box, boxes[b].box)) << "boxes of lanes " << boxes[a].lane << " and " << boxes[b].lane;
             }
             for (const auto& army : armies) {
                 if (army.lane != boxes[a].lane) {
-                    EXPECT_FALSE(meet(boxes[a].box, army.box)) << "box of lane " << boxes[a].lane << ", army of lane " << army.lane;
+                    EXPECT_FALSE(testsupport::overlaps(boxes[a].box, army.box)) << "box of lane " << boxes[a].lane << ", army of lane " << army.lane;
                 }
             }
-            for (const auto& seat : lists) EXPECT_FALSE(meet(boxes[a].box, seat)) << "box of lane " << boxes[a].lane;
+            for (const auto& seat : lists) EXPECT_FALSE(testsupport::overlaps(boxes[a].box, seat)) << "box of lane " << boxes[a].lane;
         }
         const auto drawn = screen()->getBounds(*screen()->stage());
         EXPECT_GE(drawn.y, 0);

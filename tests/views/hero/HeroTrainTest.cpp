@@ -61,6 +61,15 @@ protected:
         s.game.on(100, 1).send(100, 1, {ScriptField::now()});
         return s;
     }
+    // The training tab of a hero in training, with 30 minutes of inspire cooldown left.
+    void openWithInspireCooldown() {
+        Scenario s = scenario();
+        s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+        s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
+        enter(std::move(s));
+        open(2);
+        push(cooldowns(30 * 60 * 1000 + 500));
+    }
     void nextHero() {
         ui.swipe(*carousel()->list(), -1);
         advance(600);
@@ -330,12 +339,7 @@ TEST_F(HeroTrainTest, InspireSucceedsOrIsRefused) {
 // seconds: 1); CANCEL brings the button back and sends nothing; OK sends 200/8 [6, 0] with
 // request id 5 without the reply watchdog. Under a second the bar is empty and the terms show.
 TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
-    Scenario s = scenario();
-    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
-    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
-    enter(std::move(s));
-    open(2);
-    push(cooldowns(30 * 60 * 1000 + 500));
+    openWithInspireCooldown();
     const auto panel = tab()->trainingPanel();
     auto* bar = panel->bar();
     ASSERT_TRUE(bar->offersSpeedUp());
@@ -362,4 +366,32 @@ TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
 }
 
 }  // namespace
+// The inspire bar stands inside the training panel (between the edges of the panel's title),
+// right-aligned on its origin, and the mode pop-up opens clear of the carousel and of the title.
+TEST_F(HeroTrainTest, TheInspireBarAndTheModePopUpStayClearOfTheCarousel) {
+    openWithInspireCooldown();
+    const auto panel = tab()->trainingPanel();
+    const auto& stage = *ui.stage();
+    const auto carousel = ui.get(*tab(), "heroCarousel")->getBounds(stage);
+    const auto title = part(*panel, "StitleTxt")->getBounds(stage);
+    const auto overlaps = [](const platform::Rectangle& a, const platform::Rectangle& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    auto* bar = panel->bar();
+    ASSERT_TRUE(bar->offersSpeedUp());
+    const std::vector<const platform::DisplayObject*> parts{bar->labelTxt().get(), bar->processBtn()->skin().get()};
+    for (const auto* shown : parts) {
+        const auto box = shown->getBounds(stage);
+        EXPECT_GE(box.left(), carousel.right()) << shown->name();
+        EXPECT_GE(box.left(), title.left()) << shown->name();
+        EXPECT_LE(box.right(), title.right()) << shown->name();
+    }
+    tap(*part(*panel, "modeBtn"));
+    const auto popUp = panel->modeView()->getBounds(stage);
+    EXPECT_FALSE(overlaps(popUp, carousel));
+    EXPECT_FALSE(overlaps(popUp, title));
+    EXPECT_LE(popUp.right(), 960);
+    EXPECT_LE(popUp.bottom(), 640);
+}
+
 }  // namespace herotest

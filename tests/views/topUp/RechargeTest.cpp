@@ -130,6 +130,25 @@ TEST_F(RechargeTest, ThePaymentRowsShowTheirCaptionsAndTheFirstOpensItsPageWithE
     EXPECT_EQ(requests(), (Lines{}));
 }
 
+// Both payment rows of a line lie inside the list's area, the gaps between them kept.
+TEST_F(RechargeTest, BothPaymentRowsFitTheList) {
+    open();
+    const auto pay = page<kestoria::RechargeForAndroidView>();
+    const auto& stage = *ui.stage();
+    // The list's window: its width and height from where its container stands.
+    const auto* holder = pay->list()->listSprite()->parent();
+    const auto origin = holder->localToGlobal({0, 0});
+    const platform::Rectangle area{origin.x, origin.y, double(pay->list()->width), double(pay->list()->height)};
+    const auto& rows = pay->list()->seats();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        const auto box = row->skin()->getBounds(stage);
+        EXPECT_GE(box.left(), area.left());
+        EXPECT_LE(box.right(), area.right());
+    }
+    EXPECT_EQ(rows[1]->skin()->getBounds(stage).left() - rows[0]->skin()->getBounds(stage).right(), 12);
+}
+
 // A payment page the browser cannot open is told in the alert, for either row; a page it opens
 // is not.
 TEST_F(RechargeTest, APaymentPageTheBrowserCannotOpenIsTold) {
