@@ -140,6 +140,10 @@ int main(int argc, char** argv) {
     asio::signal_set signals(scheduler.io(), SIGINT, SIGTERM);
     signals.async_wait([&scheduler](const asio::error_code&, int) { scheduler.stop(); });
     scheduler.run();
+    if (const std::string lost = display->lostDisplay(); !lost.empty()) {
+        std::fprintf(stderr, "kestoria: the display %s went away; the game is closed\n", lost.c_str());
+        status = 1;
+    }
     // The app and every other singleton go while the loop they were made on still exists.
     platform::SingletonReset::resetAll();
     return status;

@@ -23,14 +23,17 @@ void OperationTable::execute(const SocketEnginePackage& package) const {
                                   [&](const Row& r) { return r.command2 == package.Command2; });
     if (row == rows_.end()) return;
     const platform::Value& fields = package.Fields;
+    // A list too long to keep came as null: a rule takes its malformed path, a method finds no
+    // table where it wants one.
     struct Run {
         const platform::Value& fields;
         std::uint32_t commandId;
-        void operator()(const ReplyRule& rule) const { rule.apply(fields); }
+        bool listCut;
+        void operator()(const ReplyRule& rule) const { rule.apply(fields, !listCut); }
         void operator()(Method method) const { method(fields); }
         void operator()(EchoMethod method) const { method(fields, commandId); }
     };
-    std::visit(Run{fields, package.CommandId}, row->action);
+    std::visit(Run{fields, package.CommandId, package.ListCut}, row->action);
 }
 
 }  // namespace kestoria

@@ -72,7 +72,11 @@ const OperationTable& Received_202::operations() {
         // Conquest.
         {World::CONQUEST_MAP, &Received_202::execute_004},
         {World::MAP_GIFT, ReplyRule::reply().store(S::from<2, &SystermProxy::passMapReward>).raise(D::EVENT_GET_PASS_MAP_REWARD)},
-        {World::NPC_CARD, ReplyRule::reply().store(S::from<2, &SystermProxy::npc>).raise(D::EVENT_NPC_UPDATA)},
+        // A refused card is told as well: the map counts the answers to its taps.
+        {World::NPC_CARD, ReplyRule::reply()
+                .store(S::from<2, &SystermProxy::npc>)
+                .raise(D::EVENT_NPC_UPDATA)
+                .raiseAfterText(D::EVENT_NPC_UPDATA_ERROR)},
         {World::NPC_FIGHTS, ReplyRule::reply().store(S::field<2, &SystermProxy::npc_fight_info>).raise(D::EVENT_NPC_FIGHT_INFO_UPDATA)},
         // Attacks and the battle record.
         {World::TAKE_FOOD, attack(D::EVENT_TAKE_FOOD_SUCESS).request(World::FAMILY, World::FARMS).request(Player::FAMILY, Player::COOLDOWNS)},

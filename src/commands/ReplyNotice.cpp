@@ -1,6 +1,7 @@
 #include "commands/ReplyNotice.h"
 
 #include "classes/ViewController.h"
+#include "platform/core/Utf16.h"
 #include "views/tip/SimpleAlertTip.h"
 
 #include <utility>
@@ -14,21 +15,20 @@ ReplyNotice::Sink& sink() {
     return s;
 }
 
-void tell(ReplyNotice::Kind kind, const std::string& text) {
-    if (const auto& s = sink()) s(kind, text);
+// The text as it is shown, told to the sink first.
+std::string told(ReplyNotice::Kind kind, const std::string& text) {
+    std::string shown = platform::utf16::slice(text, 0, ReplyNotice::TEXT_UNITS);
+    if (const auto& s = sink()) s(kind, shown);
+    return shown;
 }
 
 }  // namespace
 
 void ReplyNotice::alert(const std::string& text, std::function<void()> onClose) {
-    tell(Kind::Alert, text);
-    ViewController::showAlert1(text, std::move(onClose));
+    ViewController::showAlert1(told(Kind::Alert, text), std::move(onClose));
 }
 
-void ReplyNotice::box(const std::string& text) {
-    tell(Kind::Box, text);
-    SimpleAlertTip::getInstance().showMSG(text);
-}
+void ReplyNotice::box(const std::string& text) { SimpleAlertTip::getInstance().showMSG(told(Kind::Box, text)); }
 
 void ReplyNotice::show(Kind kind, const std::string& text) {
     if (kind == Kind::Box) {

@@ -89,8 +89,8 @@ ReplyRule& ReplyRule::alsoOnFailure() {
     return *this;
 }
 
-void ReplyRule::apply(const Value& fields) const {
-    const bool formed = wellFormed(fields);
+void ReplyRule::apply(const Value& fields, bool complete) const {
+    const bool formed = complete && wellFormed(fields);
     if (flag_ == Flag::None) {
         if (formed) succeed(fields);
         return;

@@ -62,7 +62,9 @@ public:
     // its flag says, and alerted when it failed (a malformed one still changes nothing).
     ReplyRule& alsoOnFailure();
 
-    void apply(const platform::Value& fields) const;
+    // `complete`: false when the reply lost a list on the way (too long to keep), which makes it
+    // malformed whatever else it holds.
+    void apply(const platform::Value& fields, bool complete = true) const;
 
 private:
     enum class Flag { Strict, Loose, None };

@@ -67,11 +67,21 @@ template <class Make>
     }
 }
 
+// Reads past one value of every kind but a table.
+void skipScalar(ByteReader& in, std::uint8_t code) {
+    switch (static_cast<FieldType>(code)) {
+        case FieldType::Ascii:
+        case FieldType::Utf8:
+        case FieldType::Bytes: (void)in.readBytes(in.readUInt32()); return;
+        default: readScalar(in, code, [](auto&&) {}); return;
+    }
+}
+
 }  // namespace
 
 void FieldDecoder::count(std::uint64_t values) {
     made_ += values;
-    if (made_ > limits_.maxValues) throw PackageError("more than " + std::to_string(limits_.maxValues) + " values");
+    if (made_ > maxValues_) throw PackageError("more than " + std::to_string(maxValues_) + " values");
 }
 
 Value FieldDecoder::readValue(ByteReader& in, std::uint8_t code) {
@@ -86,16 +96,29 @@ Value FieldDecoder::read(ByteReader& in, std::uint8_t code, int depth) {
     return out;
 }
 
-Value FieldDecoder::readTable(ByteReader& in, int depth) {
+std::span<const std::uint8_t> FieldDecoder::readHead(ByteReader& in, int depth, std::uint32_t& rows) {
     if (depth > limits_.maxDepth) {
         throw PackageError("tables nested deeper than " + std::to_string(limits_.maxDepth));
     }
     (void)in.readUInt32();  // the byte count: the cells are read by their codes instead
     const std::uint32_t columns = in.readUInt32();
-    const std::uint32_t rows = in.readUInt32();
+    rows = in.readUInt32();
     const auto codes = in.readBytes(columns);
-    // Every row and every cell is a value, zero-width or not: checked before anything is made.
+    // Every row and every cell is a value, zero-width or not: checked before anything is made
+    // or read past.
     count(static_cast<std::uint64_t>(rows) * (static_cast<std::uint64_t>(columns) + 1));
+    return codes;
+}
+
+Value FieldDecoder::readTable(ByteReader& in, int depth) {
+    std::uint32_t rows = 0;
+    const auto codes = readHead(in, depth, rows);
+    if (rows > limits_.maxListRows) {
+        skipRows(in, codes, rows, depth);
+        listCut_ = true;
+        return Value();
+    }
+    const auto columns = static_cast<std::uint32_t>(codes.size());
     // The table and each row are one allocation with their elements.
     Value table = Value::arrayWithRoom(rows);
     auto& tableRows = table.asArray();
@@ -117,6 +140,20 @@ Value FieldDecoder::readTable(ByteReader& in, int depth) {
     }
     in = at;
     return table;
+}
+
+void FieldDecoder::skipRows(ByteReader& in, std::span<const std::uint8_t> codes, std::uint32_t rows, int depth) {
+    for (std::uint32_t r = 0; r < rows; ++r) {
+        for (std::uint8_t code : codes) {
+            if (static_cast<FieldType>(code) != FieldType::Table) {
+                skipScalar(in, code);
+                continue;
+            }
+            std::uint32_t nestedRows = 0;
+            const auto nested = readHead(in, depth + 1, nestedRows);
+            skipRows(in, nested, nestedRows, depth + 1);
+        }
+    }
 }
 
 }  // namespace kestoria

@@ -88,11 +88,12 @@ PackageCutter::Cut PackageCutter::cut(std::span<const std::uint8_t> buffer) cons
 }
 
 void PackageCutter::readFields(std::span<const std::uint8_t> values, SocketEnginePackage& package) const {
-    FieldDecoder decoder(limits_);
+    FieldDecoder decoder(limits_, values.size());
     ByteReader in(values);
     auto& fields = package.Fields.asArray();
-    fields.reserve(std::min<std::uint64_t>(package.FieldTypeArray.size(), limits_.maxValues));
+    fields.reserve(std::min<std::uint64_t>(package.FieldTypeArray.size(), limits_.valuesFor(values.size())));
     for (std::uint8_t code : package.FieldTypeArray) fields.push_back(decoder.readValue(in, code));
+    package.ListCut = decoder.listCut();
 }
 
 }  // namespace kestoria

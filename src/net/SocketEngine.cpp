@@ -51,6 +51,7 @@ void SocketEngine::Disconnect() {
 
 void SocketEngine::SendBinary(const std::vector<std::uint8_t>& bytes) {
     if (!socket_->connected()) return;
+    bytesSent_ += bytes.size();
     socket_->writeBytes(bytes);
     socket_->flush();
 }

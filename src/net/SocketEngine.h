@@ -62,6 +62,8 @@ public:
     void SendPackage1(const SocketEnginePackage& package);
     void SendPackage2(std::uint32_t command1, std::uint32_t command2, std::uint32_t commandId,
                       const platform::Value& fields);
+    // Bytes handed to the connected socket so far, over every connection.
+    [[nodiscard]] std::uint64_t bytesSent() const { return bytesSent_; }
 
     // Bounds on received packets (a packet's length, table nesting, values made).
     void setLimits(const PackageLimits& limits) { limits_ = limits; }
@@ -105,6 +107,7 @@ private:
     std::uint64_t bufferGeneration_ = 0;  // moves on whenever the buffer is emptied
     bool cutting_ = false;
     bool closingOnFailedCheck_ = false;
+    std::uint64_t bytesSent_ = 0;
     PackageLimits limits_;
 };
 

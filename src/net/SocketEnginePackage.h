@@ -29,6 +29,9 @@ public:
     std::vector<std::uint8_t> FieldTypeArray;
     std::vector<std::uint8_t> Binary;  // reserved for a raw body; never written or read
     platform::Value Fields = platform::Value::array();
+    // Received: a table longer than the packet limits keep was read as null, so the packet is
+    // a malformed reply (PackageLimits::maxListRows).
+    bool ListCut = false;
 };
 
 }  // namespace kestoria

@@ -2,8 +2,11 @@
 
 #include "Global.h"
 #include "platform/core/SingletonSlot.h"
+#include "platform/core/Trace.h"
+#include "platform/storage/DataDirectory.h"
 #include "utils/FieldReader.h"
 
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -52,6 +55,18 @@ std::optional<ServerInfo> fromRecord(const platform::Value& v) {
                       FieldReader::int32(v["type"]), FieldReader::isTrue(v["islastsignin"])};
 }
 
+// Whether the data folder may hold the account; says why not when it may not.
+bool folderKeepsAccount() {
+    platform::DataDirectory::create();
+    const auto mode = platform::DataDirectory::writableByOthers();
+    if (!mode) return true;
+    char octal[8];
+    std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(*mode));
+    platform::Trace::warn("kestoria: the data folder " + platform::DataDirectory::path().string() + " has mode " + octal +
+                          " (others may write in it): no account is read or kept there");
+    return false;
+}
+
 }  // namespace
 
 Cookie& Cookie::getInstance() {
@@ -61,8 +76,14 @@ Cookie& Cookie::getInstance() {
 
 void Cookie::del() { slot.reset(); }
 
-Cookie::Cookie(const std::string& storeName) : store_(storeName), credentials_(storeName) {
+Cookie::Cookie(const std::string& storeName) : accountKept_(folderKeepsAccount()), store_(storeName) {
     platform::Value data = store_.data();
+    if (accountKept_) {
+        credentials_.emplace(storeName);
+    } else {
+        data.remove(USER_NAME);
+        data.remove(SERVER_CODE);
+    }
     for (const auto& d : DEFAULTS) {
         if (data[d.key].isNull()) data.set(d.key, d.value);
     }
@@ -82,21 +103,26 @@ void Cookie::setAutoLogin(bool value) { put(AUTO_LOGIN, value); }
 
 std::string Cookie::userName() const { return FieldReader::text(get(USER_NAME)); }
 void Cookie::setUserName(const std::optional<std::string>& name) {
-    put(USER_NAME, name ? platform::Value(*name) : platform::Value());
+    if (accountKept_) put(USER_NAME, name ? platform::Value(*name) : platform::Value());
 }
 
-std::string Cookie::password() const { return credentials_.get(PASSWORD).value_or(""); }
+std::string Cookie::password() const {
+    return credentials_ ? credentials_->get(PASSWORD).value_or("") : std::string();
+}
 void Cookie::setPassword(const std::optional<std::string>& digest) {
+    if (!credentials_) return;
     if (digest) {
-        credentials_.set(PASSWORD, *digest);
-    } else {
-        credentials_.remove(PASSWORD);
+        credentials_->set(PASSWORD, *digest);
+        return;
     }
+    credentials_->remove(PASSWORD);
+    credentials_->removeTemporaries();
+    store_.removeTemporaries();
 }
 
 std::optional<ServerInfo> Cookie::serverCode() const { return fromRecord(get(SERVER_CODE)); }
 void Cookie::setServerCode(const std::optional<ServerInfo>& server) {
-    put(SERVER_CODE, server ? toRecord(*server) : platform::Value());
+    if (accountKept_) put(SERVER_CODE, server ? toRecord(*server) : platform::Value());
 }
 
 void Cookie::rememberLogin() {

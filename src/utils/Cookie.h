@@ -17,6 +17,10 @@ namespace kestoria {
 // of the same name, never in the plain store. Every setter writes out at once; a failed write is
 // ignored and the value stays in memory. Setting nothing removes the value. Hold no reference
 // across del(): the next getInstance() opens the store again.
+// A data folder that others may write in is not trusted with the account: another user could put
+// a server of their own in the store and be sent the account and its digest. There the account
+// (name, digest, server) is neither read nor written, one line says why, and only the settings
+// are kept.
 class Cookie {
 public:
     Cookie(const Cookie&) = delete;
@@ -40,6 +44,7 @@ public:
     void setUserName(const std::optional<std::string>& name);
     // The MD5 hex digest of that account's password; "" while none is stored.
     [[nodiscard]] std::string password() const;
+    // Setting none (a logout) also removes what saves cut short left of both files.
     void setPassword(const std::optional<std::string>& digest);
     // The whole server record of the last login.
     [[nodiscard]] std::optional<ServerInfo> serverCode() const;
@@ -58,8 +63,9 @@ private:
     // Stores the value (null removes it) and writes out.
     void put(std::string_view key, platform::Value value);
 
+    bool accountKept_;  // first: the stores are opened after the folder is judged
     platform::LocalStore store_;
-    platform::CredentialStore credentials_;
+    std::optional<platform::CredentialStore> credentials_;
 };
 
 }  // namespace kestoria

@@ -6,9 +6,9 @@
 
 namespace kestoria {
 
-void InterNet::getNewURL(std::string_view address) {
+void InterNet::getNewURL(std::string_view address, const std::function<void()>& onFailure) {
     if (address.empty()) return;
-    platform::Browser::open(std::string(address));
+    if (!platform::Browser::open(std::string(address), onFailure) && onFailure) onFailure();
 }
 
 }  // namespace kestoria

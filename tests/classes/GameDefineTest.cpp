@@ -44,7 +44,7 @@ struct Counter : platform::Lifetime {
 }  // namespace
 
 TEST(GameDefine, EveryEventHasAValueOfItsOwn) {
-    EXPECT_EQ(GameDefine::EVENTS.size(), 280u);
+    EXPECT_EQ(GameDefine::EVENTS.size(), 281u);
     std::set<std::string_view> names, values;
     int byRule[4] = {};
     for (const auto& e : GameDefine::EVENTS) {
@@ -65,7 +65,7 @@ TEST(GameDefine, EveryEventHasAValueOfItsOwn) {
             ++byRule[2];
         }
     }
-    EXPECT_EQ(byRule[0], 153);
+    EXPECT_EQ(byRule[0], 154);
     EXPECT_EQ(byRule[1], 10);
     EXPECT_EQ(byRule[2], 97);
     EXPECT_EQ(byRule[3], 20);

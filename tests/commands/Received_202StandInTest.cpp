@@ -227,7 +227,8 @@ TEST_F(Received202StandInTest, HostileTeamBattlePushesChangeNothingAndCrashNothi
                                   })));
     const auto& record = kestoria::ModelLocator::Instance().fightData();
     EXPECT_TRUE(record.attArmyVOs()[0]->units().empty());  // seat 10 is outside the group
-    EXPECT_EQ(lanesOf(record), (std::vector<std::string>{"D1 | D1:0021 D1:0025"}));
+    // A troop change on seat 12 plays; the unit group passes it over.
+    EXPECT_EQ(lanesOf(record), (std::vector<std::string>{"D1 | D1:0021 D1:0026 D1:0025"}));
 
     ASSERT_TRUE(push(teamBattle()));
     clear();

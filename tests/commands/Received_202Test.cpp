@@ -122,12 +122,16 @@ TEST_F(Received202Test, SimpleOperationsStoreThenRaiseThenSend) {
 // Field 1 in the alert and nothing else, unless the operation says otherwise.
 TEST_F(Received202Test, FailuresShowTheServerTextAsEachOperationSays) {
     models().announcementProxy().autoBattleInfo.set(Value::array({true, "", 0, "idle"}));
-    for (std::uint32_t op : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28,
+    for (std::uint32_t op : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 15, 16, 17, 18, 19, 20, 21, 24, 25, 26, 27, 28,
                              31, 32, 33, 34, 35, 36, 38, 39}) {
         clear();
         deliver(202, op, Value::array({false, "Refused", 1}));
         EXPECT_EQ(timeline(), Lines{"alert: Refused"}) << "202/" << op;
     }
+    // A refused card is told after its text: the map counts the answers to its taps.
+    clear();
+    deliver(202, 10, Value::array({false, "Refused", 1}));
+    EXPECT_EQ(timeline(), (Lines{"alert: Refused", "EVENT_NPC_UPDATA_ERROR"}));
     // The flag is read strictly: the number 1 fails too.
     clear();
     deliver(202, 12, Value::array({1, "Not now"}));

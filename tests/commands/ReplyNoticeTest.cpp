@@ -49,3 +49,13 @@ TEST_F(ReplyNoticeTest, ABoxTextShowsInTheToastAndEveryNoticeIsStillRecorded) {
     advance(2000);
     EXPECT_EQ(toast.board()->parent(), nullptr);
 }
+
+// A server text shows cut to its first 2,000 characters in the alert and in the box alike.
+TEST_F(ReplyNoticeTest, AServerTextLongerThanAnyNoticeIsCut) {
+    const std::string kept = std::string(1999, 'n') + "\xC3\xA9";  // 2,000 characters, the last of two bytes
+    deliver(999, 999, Value::array({kept + std::string(100000, 'x')}));
+    EXPECT_EQ(alertText(), kept);
+    EXPECT_EQ(timeline(), (Lines{"alert: " + kept}));
+    ReplyNotice::box(std::string(5000, 'b'));
+    EXPECT_EQ(ui.textOf(*kestoria::SimpleAlertTip::getInstance().board()->getChildByName("tipsTxt")), std::string(2000, 'b'));
+}

@@ -23,7 +23,7 @@ struct Decoded {
 };
 
 Decoded decode(std::uint8_t code, const Bytes& bytes, const PackageLimits& limits = {}) {
-    FieldDecoder decoder(limits);
+    FieldDecoder decoder(limits, bytes.size());
     ByteReader in(bytes);
     Decoded d;
     d.value = decoder.readValue(in, code);
@@ -109,4 +109,53 @@ TEST(FieldDecoder, CountsRowsAndCellsAgainstTheLimit) {
     limits.maxValues = 10;
     EXPECT_EQ(decode(14, hex("0000000A 00000002 00000003 01 01"), limits).value.size(), 3u);
     EXPECT_THROW((void)decode(14, hex("0000000A 00000002 00000004 01 01"), limits), PackageError);
+}
+
+// Cells of codes 0 and 1 carry no bytes: what a packet may make grows with its length, so a
+// short packet cannot make a long table of nulls, and a long one still holds every null it needs.
+TEST(FieldDecoder, BoundsTheValuesByTheBodysLength) {
+    // One table of R rows of one null cell: 1 + 2 R values in 13 bytes.
+    const auto nullRows = [](std::uint32_t rows) {
+        Bytes table = hex("00000009 00000001 00000000 01");
+        netfixtures::putU32(table, 8, rows);
+        return table;
+    };
+    const PackageLimits limits;
+    const std::uint64_t allowed = limits.valuesFor(13);  // 4096 + 8 x 13
+    EXPECT_NO_THROW((void)decode(14, nullRows(static_cast<std::uint32_t>((allowed - 1) / 2)), limits));
+    EXPECT_THROW((void)decode(14, nullRows(static_cast<std::uint32_t>((allowed - 1) / 2 + 1)), limits), PackageError);
+    // The same rows in a body padded to 64 KiB are a packet that may make them.
+    FieldDecoder roomy(limits, 64u << 10);
+    const Bytes rows = nullRows(100000);
+    ByteReader in(rows);
+    EXPECT_EQ(roomy.readValue(in, 14).size(), 0u) << "longer than a list is kept";
+    EXPECT_TRUE(roomy.listCut());
+}
+
+// A table longer than a list is kept reads as null, nested ones too, and the reader stands after
+// it, so the fields behind it read as sent.
+TEST(FieldDecoder, ReadsPastATableTooLongToKeep) {
+    PackageLimits limits;
+    limits.maxListRows = 2;
+    // Three rows of a text and a table of one Int32 row.
+    const Bytes inner = hex("00000000 00000001 00000001 07 00000005");
+    Bytes table = hex("00000000 00000002 00000003 0C 0E");
+    for (int r = 0; r < 3; ++r) table = netfixtures::join({table, hex("00000002 6869"), inner});
+    const Bytes body = netfixtures::join({table, hex("00000009")});
+    FieldDecoder decoder(limits, body.size());
+    ByteReader in(body);
+    EXPECT_TRUE(decoder.readValue(in, 14).isNull());
+    EXPECT_TRUE(decoder.listCut());
+    EXPECT_EQ(decoder.readValue(in, 7).toInt(), 9);
+    EXPECT_EQ(in.position(), body.size());
+
+    // Two rows are kept, and so is a nested table of two; one of three inside goes as null.
+    limits.maxListRows = 3;
+    FieldDecoder keeps(limits, body.size());
+    ByteReader again(body);
+    const Value kept = keeps.readValue(again, 14);
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[2][0].toString(), "hi");
+    EXPECT_EQ(kept[2][1][0][0].toInt(), 5);
+    EXPECT_FALSE(keeps.listCut());
 }

@@ -120,7 +120,7 @@ TEST(FieldEncoder, WritesTheCodesTheClientNeverChoosesWhenAskedAndTheDecoderRead
         FieldEncoder::writeAs(out, c.code, c.value);
         EXPECT_EQ(out.bytes(), hex(c.bytes)) << static_cast<int>(c.code);
         kestoria::ByteReader in(out.bytes());
-        kestoria::FieldDecoder decoder({});
+        kestoria::FieldDecoder decoder({}, out.bytes().size());
         EXPECT_TRUE(Value::deepEquals(decoder.readValue(in, static_cast<std::uint8_t>(c.code)), c.readBack))
             << static_cast<int>(c.code);
     }

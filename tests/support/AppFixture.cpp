@@ -29,7 +29,6 @@ namespace testsupport {
 namespace {
 
 constexpr int MAX_ROUNDS = 50;
-constexpr int STEP_MS = 100;
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void AppFixture::pump() {
             ADD_FAILURE() << "a connect or a web load did not end";
             return;
         }
-        if (linked()) ping();
+        if (linked() && progress() != pinged_) ping();
         if (progress() == before) return;
     }
     ADD_FAILURE() << "the app did not settle in " << MAX_ROUNDS << " rounds";
@@ -121,9 +120,11 @@ bool AppFixture::pumpUntil(const std::function<bool()>& done) {
 }
 
 void AppFixture::advance(int ms) {
-    // In steps, with the I/O of each step run before the next, as it would run in real time.
-    for (int left = ms; left > 0; left -= STEP_MS) {
-        clock.advance(std::min(left, STEP_MS));
+    // Timer by timer, with the I/O each one starts run before the next, as it would in real time.
+    const std::int64_t end = clock.elapsedMs() + std::max(ms, 0);
+    while (clock.elapsedMs() < end) {
+        const std::int64_t due = std::min(clock.nextDeadline().value_or(end), end);
+        clock.advance(static_cast<int>(std::max<std::int64_t>(due - clock.elapsedMs(), 0)));
         pump();
     }
 }
@@ -138,7 +139,11 @@ AppFixture::Progress AppFixture::progress() const {
         p.accepted = standins_->game().accepted();
         p.webRequests = standins_->web().requests().size();
     }
-    if (link_) p.clientEvents = link_->log.size() - IdlePing::answers(*link_);
+    if (link_) {
+        p.clientEvents = link_->log.size() - IdlePing::answers(*link_);
+        p.clientSent = link_->engine.bytesSent();
+    }
+    if (standins_) p.serverTraffic = standins_->game().traffic();
     p.linked = linked();
     return p;
 }
@@ -158,6 +163,7 @@ void AppFixture::ping() {
     if (!IdlePing::roundTrip(*link_, clock, WAIT_MS, [&] { return !linked(); })) {
         ADD_FAILURE() << "the stand-in game server did not answer the ping";
     }
+    pinged_ = progress();
 }
 
 std::vector<ReceivedPacket> AppFixture::packets() const {

@@ -41,8 +41,10 @@ namespace testsupport {
 //   EXPECT_EQ(requests(), (Lines{"200/23", "201/4", "201/5", "201/4", "200/24"}));
 // pump() runs the loop until the app is idle: nothing due, no web load and no connect waiting
 // for its outcome and, while the link is up, a ping round trip (100/99: no handler knows it and
-// family 100 never stops the reply watchdog) on which nothing new happened at either end. Only
-// advance() moves the manual clock. A connection the scenario silences cannot be pumped.
+// family 100 never stops the reply watchdog) on which nothing new happened at either end. The
+// ping is left out when neither end has written or closed anything since the last one, for then
+// nothing waits to be read. Only advance() moves the manual clock. A connection the scenario
+// silences cannot be pumped.
 class AppFixture : public ManualClockTest {
 protected:
     using Lines = std::vector<std::string>;
@@ -66,8 +68,8 @@ protected:
     void pump();
     // Runs the loop until `done` holds (waiting on I/O, the clock standing), then until idle.
     bool pumpUntil(const std::function<bool()>& done);
-    // Moves the manual clock in steps of 100 ms, pumping after each, so that the link's I/O
-    // falls between the timers as it would in real time.
+    // Moves the manual clock from one due timer to the next, pumping after each, so that the
+    // link's I/O falls between the timers as it would in real time.
     void advance(int ms);
 
     // Throws when start-up has not made the app.
@@ -107,6 +109,10 @@ private:
         int accepted = 0;
         std::size_t webRequests = 0;
         bool linked = false;
+        // What each end has written (or, for the server, closed): while both stand, neither
+        // end has anything to read.
+        std::uint64_t clientSent = 0;
+        std::uint64_t serverTraffic = 0;
         friend bool operator==(const Progress&, const Progress&) = default;
     };
 
@@ -127,6 +133,7 @@ private:
     std::unique_ptr<EngineListener> link_;
     std::unique_ptr<BusRecorder> recorder_;
     std::size_t packetsSeen_ = 0;
+    std::optional<Progress> pinged_;  // both ends as the last ping left them
 };
 
 }  // namespace testsupport

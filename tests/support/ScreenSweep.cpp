@@ -300,12 +300,14 @@ ScreenSweep::Lines ScreenSweep::sweep(const Visitor& visit) {
     visited_ = 0;
     std::vector<std::string> shown;
     for (const Opening& opening : openings()) {
+        this->opening(opening.screen);
         const auto window = opening.open();
         pump();
         if (!window) throw std::runtime_error(opening.screen + " did not open");
         show(opening, window, visit, shown);
         takeDown(opening, *window);
         backToCity();
+        takenDown(opening.screen);
     }
     std::set<std::string> seen(shown.begin(), shown.end());
     Lines missed;

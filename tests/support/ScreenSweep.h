@@ -50,6 +50,9 @@ protected:
     // Opens every screen in turn, calling `visit` on each screen and on each tab of a tabbed
     // window; returns the registered classes that none of them showed, in name order.
     [[nodiscard]] Lines sweep(const Visitor& visit);
+    // Told before each screen is opened, and once it has been taken down and the city is back.
+    virtual void opening(const std::string& /*screen*/) {}
+    virtual void takenDown(const std::string& /*screen*/) {}
     // The screens and tabs that the last sweep visited.
     [[nodiscard]] int visited() const { return visited_; }
 

@@ -69,7 +69,7 @@ bool StandInConnection::send(const ScriptPacket& packet, const std::shared_ptr<R
     auto bytes = std::make_shared<std::vector<std::uint8_t>>(server_.forge().forge(packet, answering, now));
     server_.logSent(number_, packet, answering, now);
     if (packet.pieces.empty()) {
-        engine_.SendBinary(*bytes);
+        write(*bytes);
         return true;
     }
     // Piece k spans [ends[k-1], ends[k]); the last piece takes what the sizes leave.
@@ -90,13 +90,18 @@ void StandInConnection::writePieces(std::shared_ptr<std::vector<std::uint8_t>> b
     const std::size_t begin = piece == 0 ? 0 : ends[piece - 1];
     server_.log("#" + std::to_string(number_) + "    piece " + std::to_string(piece + 1) + " of " +
                 std::to_string(ends.size()) + ": " + std::to_string(ends[piece] - begin) + " bytes");
-    engine_.SendBinary(std::vector<std::uint8_t>(bytes->begin() + static_cast<long>(begin),
-                                                 bytes->begin() + static_cast<long>(ends[piece])));
+    write(std::vector<std::uint8_t>(bytes->begin() + static_cast<long>(begin),
+                                    bytes->begin() + static_cast<long>(ends[piece])));
     if (piece + 1 == ends.size()) {
         resume(run);
         return;
     }
     later(gapMs, [this, bytes, ends, piece, gapMs, run] { writePieces(bytes, ends, piece + 1, gapMs, run); });
+}
+
+void StandInConnection::write(const std::vector<std::uint8_t>& bytes) {
+    ++server_.traffic_;
+    engine_.SendBinary(bytes);
 }
 
 void StandInConnection::later(int ms, std::function<void()> task) {

@@ -53,6 +53,8 @@ private:
     bool send(const ScriptPacket& packet, const std::shared_ptr<Run>& run);
     void writePieces(std::shared_ptr<std::vector<std::uint8_t>> bytes, std::vector<std::size_t> ends,
                      std::size_t piece, int gapMs, std::shared_ptr<Run> run);
+    // Every write to the client goes through here, counted in the server's traffic.
+    void write(const std::vector<std::uint8_t>& bytes);
     void later(int ms, std::function<void()> task);
     void onPackage(kestoria::SocketEnginePackageEvent& event);
     void onDisconnect();

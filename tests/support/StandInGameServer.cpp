@@ -163,6 +163,7 @@ std::optional<std::vector<ScriptStep>> StandInGameServer::answerFor(const Receiv
 }
 
 void StandInGameServer::connectionEnded() {
+    ++traffic_;
     // Closed connections go on a later turn, never inside their own handlers.
     scheduler_.post([this, token = lifeToken()] {
         if (token.expired()) return;

@@ -50,6 +50,9 @@ public:
     [[nodiscard]] int accepted() const { return accepted_; }
     [[nodiscard]] int openConnections() const;
     [[nodiscard]] bool refusing() const { return refusing_; }
+    // Moves on with every write to a connection and every connection that ends: while it
+    // stands, the server has given the client nothing new to read.
+    [[nodiscard]] std::uint64_t traffic() const { return traffic_; }
 
     // Where log lines go (the trace by default). Password digests are masked in them.
     void setLogSink(std::function<void(std::string_view)> sink) { sink_ = std::move(sink); }
@@ -79,6 +82,7 @@ private:
     double refuseEnd_ = 0;
     platform::Scheduler::TaskId reopenTask_ = 0;
     int accepted_ = 0;
+    std::uint64_t traffic_ = 0;
     std::vector<ReceivedPacket> received_;
     std::function<void(std::string_view)> sink_;
     std::vector<std::unique_ptr<StandInConnection>> connections_;

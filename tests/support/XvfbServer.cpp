@@ -74,4 +74,11 @@ XvfbServer::~XvfbServer() {
     ::waitpid(pid_, nullptr, 0);
 }
 
+void XvfbServer::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
 }  // namespace testsupport

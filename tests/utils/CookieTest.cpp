@@ -6,10 +6,14 @@
 #include "platform/storage/LocalStore.h"
 #include "support/ManualClock.h"
 #include "support/TempFolder.h"
+#include "support/TraceCapture.h"
+#include "platform/core/Trace.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using kestoria::Cookie;
 using kestoria::Global;
@@ -164,4 +168,59 @@ TEST_F(CookieTest, AFailedWriteIsIgnoredAndTheValueStaysForTheRun) {
     EXPECT_EQ(cookie.userName(), "ann");
     EXPECT_EQ(cookie.password(), DIGEST);
     EXPECT_EQ(reopened().userName(), "");
+}
+
+// A save killed between writing its temporary file and the rename leaves that file behind with
+// what it held, the digest among it. The next opening removes those of the store's own two files
+// and nothing else; a logout removes those a save of this run left.
+TEST_F(CookieTest, UnfinishedSavesOfTheStoreAreRemovedOnOpeningAndOnLogout) {
+    Cookie::getInstance().setPassword(DIGEST);
+    Cookie::del();
+    const std::string stale[] = {"data/KV_EN_1.2.0.credentials.tmp-a1B2c3", "data/KV_EN_1.2.0.json.tmp-Zz9Yy8"};
+    const std::string kept[] = {"data/KV_EN_1.2.0.credentials.tmp-a1B2c", "data/KV_EN_1.2.0.credentials.tmp-a1B2c3d",
+                                "data/KV_EN_1.3.0.credentials.tmp-a1B2c3", "data/notes.tmp-a1B2c3",
+                                "data/KV_EN_1.2.0.json.tmp-a1.2c3"};
+    for (const auto& name : stale) folder.write(name, "{\"password\":\"" + DIGEST + "\"}");
+    for (const auto& name : kept) folder.write(name, "someone else's");
+
+    EXPECT_EQ(Cookie::getInstance().password(), DIGEST);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+
+    for (const auto& name : stale) folder.write(name, "{\"password\":\"" + DIGEST + "\"}");
+    Cookie::getInstance().setPassword(std::nullopt);
+    for (const auto& name : stale) EXPECT_FALSE(std::filesystem::exists(folder.path() / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(std::filesystem::exists(folder.path() / name)) << name;
+}
+
+// Another local user could put a server of their own into a store that others may write, and be
+// sent the account and its digest: such a folder keeps the settings only, and says so once.
+TEST_F(CookieTest, AFolderOthersMayWriteInIsNotTrustedWithTheAccount) {
+    Cookie::getInstance().setUserName("ann");
+    Cookie::getInstance().setPassword(DIGEST);
+    Cookie::getInstance().setServerCode(SERVER);
+    Cookie::del();
+    const auto data = folder.path() / "data";
+    std::filesystem::permissions(data, std::filesystem::perms::all);
+
+    testsupport::TraceCapture trace;
+    platform::Trace::setEnabled(false);  // the line is shown without diagnostics
+    Cookie& cookie = Cookie::getInstance();
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"kestoria: the data folder " + data.string() +
+                                                       " has mode 0777 (others may write in it): no account is "
+                                                       "read or kept there"}));
+    expectNoAccount(cookie, "in an open folder");
+    cookie.setUserName("bob");
+    cookie.setPassword(DIGEST);
+    cookie.setServerCode(SERVER);
+    cookie.setMusic(0.25);
+    expectNoAccount(cookie, "after setting one");
+    EXPECT_EQ(cookie.music(), 0.25);
+
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+    const Value stored = storedData();
+    EXPECT_FALSE(stored.has("serverCode"));
+    EXPECT_EQ(stored["userName"], Value(""));
+    EXPECT_EQ(stored["music"], Value(0.25));
+    EXPECT_EQ(platform::CredentialStore("KV_EN_1.2.0").get("password"), DIGEST) << "left as it was, unread";
 }

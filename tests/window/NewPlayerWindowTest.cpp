@@ -6,6 +6,8 @@
 #include "support/AppFixture.h"
 #include "support/BackgroundProgram.h"
 #include "support/PackagedAssets.h"
+#include "support/RealTimeWait.h"
+#include "support/StandInProgram.h"
 #include "support/TempFolder.h"
 #include "support/XWindowDriver.h"
 #include "support/XvfbServer.h"
@@ -37,14 +39,7 @@ namespace {
 constexpr int WAIT_MS = 60000;
 const std::string NAME = "Alder";
 
-bool waitUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(WAIT_MS);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > until) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
+bool waitUntil(const std::function<bool()>& done) { return testsupport::waitInRealTime(done, WAIT_MS); }
 
 // Where the controls of the road lie on the stage, taken from the same road walked in the
 // headless app first (the window shows the stage at its design size, so stage points are
@@ -120,22 +115,8 @@ protected:
     // The stand-ins as a program on free ports, and the real run's assets pointing at them,
     // copied before a headless road points the packaged folder elsewhere.
     void startStandIns() {
-        standins_.emplace(KESTORIA_STANDIN_EXECUTABLE,
-                          std::vector<std::string>{"--scenario", KESTORIA_STANDIN_SCENARIOS "/demo.json", "--game-port",
-                                                   "0", "--web-port", "0", "--pay-port", "0"},
-                          run.path() / "standin.out", run.path() / "standin.err");
-        ASSERT_TRUE(waitUntil([&] { return run.read("standin.out").find("pre-validation:") != std::string::npos; }))
-            << run.read("standin.err");
-        const auto portAfter = [this](const std::string& label) {
-            const std::string out = run.read("standin.out");
-            const auto at = out.find(label + " http://127.0.0.1:");
-            return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + label.size() + 18);
-        };
-        const int api = portAfter("web API:");
-        const int pay = portAfter("pre-validation:");
-        ASSERT_GT(api, 0) << run.read("standin.out");
-        ASSERT_GT(pay, 0) << run.read("standin.out");
-        testsupport::PackagedAssets::copyTo(run.path() / "assets", api, pay);
+        standins_.emplace(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json", run.path(), WAIT_MS);
+        testsupport::PackagedAssets::copyTo(run.path() / "assets", standins_->webPort(), standins_->payPort());
     }
     // The real client in a window on the run's assets and an empty data folder.
     BackgroundProgram startClient() {
@@ -158,7 +139,7 @@ protected:
     }
 
     testsupport::TempFolder run;
-    std::optional<BackgroundProgram> standins_;
+    std::optional<testsupport::StandInProgram> standins_;
 };
 
 }  // namespace

@@ -23,12 +23,6 @@ std::optional<std::size_t> changedLane(std::string_view argument) {
     return laneOf(argument.substr(colon + 1));
 }
 
-bool changesTroops(std::string_view code) { return code == ActionVO::LOSE_TROOPS || code == ActionVO::GAIN_TROOPS; }
-
-bool hasSeat(const ActionVO& action) {
-    return FieldReader::index(platform::Value(action.unitId()), UnitVO::FIRST_SEAT, UnitVO::LAST_SEAT).has_value();
-}
-
 std::shared_ptr<ArmyVO> armyOf(const ArmyVO::List& armies, const std::string& id) {
     if (id.empty()) return nullptr;  // an army or action without a text id matches nothing
     for (const auto& army : armies) {
@@ -68,7 +62,7 @@ void ActionControlLer::init(const ActionVO::List& actions, const ArmyVO::List& a
             army->sceneId = std::to_string(*next);
             continue;
         }
-        if (changesTroops(action->id()) && !hasSeat(*action)) continue;
+        // A troop change on a seat outside 1 to 9 still plays; the unit group passes it over.
         actionList_[*current].push_back(action);
     }
 }

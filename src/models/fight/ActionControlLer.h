@@ -13,8 +13,8 @@ namespace kestoria {
 // action list); a lane change is appended to the army's current lane and then moves the army;
 // any other action is appended to its army's current lane. The army's current lane is kept in
 // its sceneId. Nothing from the server is used out of range: an action naming no army (or no
-// id), an army without a lane yet, a lane outside 0 to 4, or a troop change for a seat outside
-// the group of nine is dropped. An army that changes lane is not added to the new lane's army
+// id), an army without a lane yet or a lane outside 0 to 4 is dropped; a troop change for a seat
+// outside the group of nine plays and changes no count. An army that changes lane is not added to the new lane's army
 // list here: the playback adds it when the change is played.
 class ActionControlLer {
 public:

@@ -56,6 +56,12 @@ private:
             const SkinClass* skin = find_(node.className);
             return skin ? of(*skin) : 0;
         }
+        if (node.kind == SkinKind::Pool) {
+            // One alternative is built: the largest counts.
+            std::size_t most = 0;
+            for (const auto& child : node.children) most = std::max(most, ofNode(child));
+            return most;
+        }
         std::size_t n = 1;
         for (const auto& child : node.children) n = std::min(n + ofNode(child), AssetLibrary::MAX_OBJECTS + 1);
         return n;
@@ -233,7 +239,7 @@ const SkinClass* AssetLibrary::find(std::string_view className) const {
 std::shared_ptr<DisplayObject> AssetLibrary::create(std::string_view className) const {
     const SkinClass* skin = find(className);
     if (!skin) return nullptr;
-    const SkinBuilder builder([this](std::string_view name) { return create(name); });
+    const SkinBuilder builder([this](std::string_view name) { return create(name); }, className);
     auto object = builder.build(skin->root);
     object->setClassName(std::string(className));
     return object;

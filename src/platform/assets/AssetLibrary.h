@@ -17,7 +17,8 @@ namespace platform {
 // The skins of the game by class name, loaded from the XML files of assets/skins/. Each
 // create() builds a new, independent display tree that remembers its class name; a name the
 // library lacks gives null (the game then shows its fallback art). Names made from ids resolve
-// through the most specific family whose pattern takes them. Names are looked up only here,
+// through the most specific family whose pattern takes them; a pool in a class gives each name
+// one of its pictures, chosen by the number in the name (PoolChoice). Names are looked up only here,
 // never turned into paths. Loading drops, and reports, every class with a fault: a bad element
 // or attribute, an instance of a class the library lacks, instances nested in a cycle, or a
 // tree of more than MAX_OBJECTS objects, or an image whose file is missing or no picture.

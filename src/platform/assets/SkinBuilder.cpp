@@ -1,5 +1,7 @@
 #include "platform/assets/SkinBuilder.h"
 
+#include "platform/assets/PoolChoice.h"
+
 #include "platform/display/Graphics.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Picture.h"
@@ -92,13 +94,16 @@ std::shared_ptr<DisplayObject> SkinBuilder::make(const SkinNode& node) const {
             if (instance && node.height) instance->setHeight(*node.height);
             return instance;
         }
+        case SkinKind::Pool: break;  // fillContainer takes one of its children instead
     }
     return nullptr;
 }
 
 void SkinBuilder::fillContainer(DisplayObjectContainer& container, const SkinNode& node) const {
     auto* clip = dynamic_cast<MovieClip*>(&container);
-    for (const auto& child : node.children) {
+    for (const auto& entry : node.children) {
+        const SkinNode& child =
+            entry.kind == SkinKind::Pool ? entry.children[PoolChoice::of(className_, entry.children.size())] : entry;
         auto object = build(child);
         if (!object) continue;
         if (clip) clip->addTimelineChild(object, child.firstFrame, child.lastFrame);

@@ -12,11 +12,13 @@ namespace platform {
 // Builds the display objects of a skin tree: clips with their timelines (stopped ones stopped,
 // buttons on frame 1), sprites, text fields, shapes, and nested instances made by `instanceOf`.
 // Clips, sprites and buttons with a size get their placeholder box beneath their children.
+// From each pool it builds the one alternative that `className` takes (PoolChoice).
 class SkinBuilder {
 public:
     using InstanceMaker = std::function<std::shared_ptr<DisplayObject>(std::string_view className)>;
 
-    explicit SkinBuilder(InstanceMaker instanceOf) : instanceOf_(std::move(instanceOf)) {}
+    SkinBuilder(InstanceMaker instanceOf, std::string_view className)
+        : instanceOf_(std::move(instanceOf)), className_(className) {}
 
     // Null only for an instance whose class cannot be made.
     [[nodiscard]] std::shared_ptr<DisplayObject> build(const SkinNode& node) const;
@@ -26,6 +28,7 @@ private:
     void fillContainer(DisplayObjectContainer& container, const SkinNode& node) const;
 
     InstanceMaker instanceOf_;
+    std::string_view className_;
 };
 
 }  // namespace platform

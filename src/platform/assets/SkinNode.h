@@ -15,7 +15,9 @@
 
 namespace platform {
 
-enum class SkinKind { Clip, Sprite, Button, Text, Shape, Instance, Image };
+// A pool is no object of its own: its children are the alternatives, of which a class's build
+// takes one (PoolChoice) and places it where the pool stands.
+enum class SkinKind { Clip, Sprite, Button, Text, Shape, Instance, Image, Pool };
 
 // What a text field of a skin starts with.
 struct SkinText {

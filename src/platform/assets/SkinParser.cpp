@@ -269,6 +269,12 @@ private:
             const KindRule* rule = ruleOf(element);
             if (element == "label" && node.frames > 1) {
                 readLabel(child, node);
+            } else if (element == "pool" && container) {
+                if (depth >= SkinParser::MAX_DEPTH) {
+                    fault(child, "objects nested deeper than " + std::to_string(SkinParser::MAX_DEPTH));
+                    continue;
+                }
+                node.children.push_back(readPool(child, node.frames, depth + 1));
             } else if (rule && container) {
                 if (depth >= SkinParser::MAX_DEPTH) {
                     fault(child, "objects nested deeper than " + std::to_string(SkinParser::MAX_DEPTH));
@@ -281,6 +287,32 @@ private:
         }
         node.text.sample = trimmed(sample);
         checkNames(node);
+    }
+
+    // A pool's alternatives stand where the pool does, so each is placed and spanned as a child
+    // of the pool's parent; they may share a name, since a build takes only one of them.
+    SkinNode readPool(const pugi::xml_node& e, int parentFrames, int depth) {
+        SkinNode pool;
+        pool.kind = SkinKind::Pool;
+        pool.line = lineOf(e);
+        for (const pugi::xml_attribute& a : e.attributes()) {
+            fault(e, "unknown attribute \"" + std::string(a.name()) + "\" on <pool>");
+        }
+        for (const pugi::xml_node& child : e.children()) {
+            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+                if (!isBlank(child.value())) fault(child, "text inside <pool>");
+                continue;
+            }
+            if (child.type() != pugi::node_element) continue;
+            const KindRule* rule = ruleOf(child.name());
+            if (!rule) {
+                fault(child, "<" + std::string(child.name()) + "> cannot stand inside <pool>");
+                continue;
+            }
+            pool.children.push_back(readNode(child, *rule, parentFrames, depth, nullptr));
+        }
+        if (pool.children.empty()) fault(e, "a pool holds at least one object");
+        return pool;
     }
 
     void readLabel(const pugi::xml_node& e, SkinNode& node) {

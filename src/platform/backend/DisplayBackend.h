@@ -11,7 +11,7 @@ class Stage;
 // How the app shows its stage: in a desktop window (drawing, mouse, wheel, keyboard and input
 // method text, clipboard) or nowhere (headless: tests and --headless). Chosen once at start; the
 // back end then does its work on the scheduler's loop by itself and stops the loop when the
-// user closes the window. Screenshots come from StageImage, the same with either.
+// user closes the window or the display goes away. Screenshots come from StageImage, the same with either.
 class DisplayBackend {
 public:
     enum class Kind { Headless, Window };
@@ -35,6 +35,9 @@ public:
     virtual void update() = 0;
     // How many times the stage has been drawn (never, headless).
     [[nodiscard]] virtual std::uint64_t framesDrawn() const = 0;
+    // The name of the display when it went away under the app (its server ended), which stopped
+    // the loop; empty while it is there, and always headless.
+    [[nodiscard]] virtual std::string lostDisplay() const { return {}; }
 
 protected:
     explicit DisplayBackend(std::shared_ptr<Stage> stage) : stage_(std::move(stage)) {}

@@ -15,9 +15,18 @@ namespace platform {
 // A singleton that must let go of things before it goes (a view taking itself off the screen)
 // gives that too: `drop` runs on the instance just before the reset destroys it.
 //   return slot.get([] { ... }, [](Thing& t) { t.destroy(); });
+// The slot itself never destroys its instance at exit: the app takes every singleton down first
+// (SingletonReset, at the end of main), and one still there when statics are destroyed is left to
+// the ending process, since statics go in an order in which one singleton's destructor could
+// reach another already gone.
 template <class T>
 class SingletonSlot {
 public:
+    SingletonSlot() = default;
+    ~SingletonSlot() { (void)instance_.release(); }
+    SingletonSlot(const SingletonSlot&) = delete;
+    SingletonSlot& operator=(const SingletonSlot&) = delete;
+
     template <class Make>
     T& get(Make make) {
         return get(std::move(make), [](T&) {});

@@ -30,7 +30,10 @@ void Trace::configureFromEnvironment(const char* variable) {
 }
 
 void Trace::write(std::string_view message) {
-    if (!flag()) return;
+    if (flag()) warn(message);
+}
+
+void Trace::warn(std::string_view message) {
     if (sink()) {
         sink()(message);
         return;

@@ -42,11 +42,13 @@ std::string MovieClip::currentLabel() const {
 
 void MovieClip::play() {
     playing_ = true;
+    stopAt_ = 0;
     syncPulse();
 }
 
 void MovieClip::stop() {
     playing_ = false;
+    stopAt_ = 0;
     syncPulse();
 }
 
@@ -58,9 +60,25 @@ void MovieClip::gotoAndPlay(int frame) { jump(frame, true); }
 
 void MovieClip::gotoAndPlay(std::string_view label) { jump(frameOf(label), true); }
 
+void MovieClip::playSegment(int frame) {
+    const int from = std::clamp(frame, 1, total_);
+    jump(from, true);
+    stopAt_ = segmentEnd(from);
+    if (current_ == stopAt_) stop();
+}
+
+void MovieClip::playSegment(std::string_view label) { playSegment(frameOf(label)); }
+
+int MovieClip::segmentEnd(int frame) const {
+    const auto next = std::upper_bound(labels_.begin(), labels_.end(), frame,
+                                       [](int f, const FrameLabel& l) { return f < l.frame; });
+    return next == labels_.end() ? total_ : next->frame - 1;
+}
+
 void MovieClip::jump(int frame, bool play) {
     const auto hold = weak_from_this().lock();
     playing_ = play;
+    stopAt_ = 0;
     enterFrame(std::clamp(frame, 1, total_));
     syncPulse();
 }
@@ -85,6 +103,8 @@ void MovieClip::clearFrameHook(int frame) { hooks_.erase(frame); }
 void MovieClip::stepPlayhead() {
     if (!playing_ || total_ <= 1) return;
     enterFrame(current_ < total_ ? current_ + 1 : 1);
+    // The frame's hook may have sent the playhead elsewhere, which ends the segment's run.
+    if (stopAt_ != 0 && current_ == stopAt_) stop();
 }
 
 void MovieClip::enterFrame(int frame) {

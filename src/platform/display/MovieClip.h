@@ -14,7 +14,7 @@ namespace platform {
 // A sprite with a timeline of frames from 1, described by whoever builds it (length, labels,
 // and the span of frames each child exists on; later ones lie above earlier ones, children added
 // by code above them all). It starts out playing, as editor-made clips do, and moves one frame
-// per frame pulse while on the stage, looping. Entering a frame puts its children in place, then
+// per frame pulse while on the stage, looping (or, run by playSegment, up to its segment's end). Entering a frame puts its children in place, then
 // runs its hook; a jump to the frame shown runs nothing. A timeline child that code removes or
 // re-parents stops being the timeline's. An unknown label throws std::invalid_argument.
 class MovieClip : public Sprite {
@@ -48,6 +48,10 @@ public:
     void gotoAndStop(std::string_view label);
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
+    // Plays from the frame (or label) to the end of its segment, the frame before the next
+    // label after it or else the last frame, and stops there instead of looping.
+    void playSegment(int frame);
+    void playSegment(std::string_view label);
 
     // Runs `hook` each time the playhead enters `frame`; an empty hook disarms it. Capture the
     // clip weakly, if at all: the clip owns its hooks.
@@ -70,6 +74,7 @@ private:
 
     void stepPlayhead();
     void jump(int frame, bool play);
+    [[nodiscard]] int segmentEnd(int frame) const;
     void enterFrame(int frame);
     void placeFrameChildren();
     [[nodiscard]] int insertionIndex(const DisplayObject* child) const;
@@ -80,6 +85,7 @@ private:
     int total_ = 1;
     int current_ = 1;
     bool playing_ = true;
+    int stopAt_ = 0;  // the frame a segment's run stops on; 0 while it loops
     std::vector<FrameLabel> labels_;
     std::vector<TimelineChild> timeline_;
     std::map<int, std::function<void()>> hooks_;

@@ -79,6 +79,15 @@ bool EventDispatcher::hasEventListener(std::string_view type) const {
     return std::any_of(it->second.begin(), it->second.end(), [](const auto& r) { return !r->token.expired(); });
 }
 
+std::size_t EventDispatcher::listenerCount() const {
+    std::size_t n = 0;
+    for (const auto& [type, list] : listeners_) {
+        n += static_cast<std::size_t>(
+            std::count_if(list.begin(), list.end(), [](const auto& r) { return !r->removed && !r->token.expired(); }));
+    }
+    return n;
+}
+
 bool EventDispatcher::dispatchEvent(Event& event) {
     settlePendingOwners();
     event.beginDispatch(this);

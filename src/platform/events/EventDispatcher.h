@@ -69,6 +69,8 @@ public:
     bool dispatchEvent(Event&& event) { return dispatchEvent(event); }
 
     [[nodiscard]] bool hasEventListener(std::string_view type) const;
+    // Live registrations of every type, for checks that nothing was left behind.
+    [[nodiscard]] std::size_t listenerCount() const;
     [[nodiscard]] virtual bool willTrigger(std::string_view type) const { return hasEventListener(type); }
 
     // Takes hold of owners that registered from their constructors and are now shared-owned.

@@ -20,6 +20,8 @@ public:
     // Both write the file at once; false when that failed (the change stays in memory).
     bool set(std::string_view key, std::string_view text);
     bool remove(std::string_view key);
+    // Removes what saves cut short left behind (opening the store does so too).
+    void removeTemporaries() const { file_.removeTemporaries(); }
 
 private:
     bool save();

@@ -85,4 +85,11 @@ bool DataDirectory::create() {
     return keepToOwner(folder, true);
 }
 
+std::optional<mode_t> DataDirectory::writableByOthers() {
+    struct stat st {};
+    if (::stat(path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    if ((st.st_mode & S_IWOTH) == 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
 }  // namespace platform

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,9 @@ public:
     // folder is the client's own and is kept at 0700 (narrowed when looser); an existing folder
     // set by the command line is the user's and keeps its mode. A link is never followed to set one.
     static bool create();
+    // The folder's mode when users other than its owner may write in it (it names them "others"),
+    // so that another local user can replace what is stored there; nothing otherwise.
+    [[nodiscard]] static std::optional<mode_t> writableByOthers();
 };
 
 }  // namespace platform

@@ -18,6 +18,8 @@ public:
 
     [[nodiscard]] Value data() const { return data_; }
     bool flush();
+    // Removes what saves cut short left behind (opening the store does so too).
+    void removeTemporaries() const { file_.removeTemporaries(); }
     [[nodiscard]] const std::filesystem::path& file() const { return file_.file(); }
 
 private:

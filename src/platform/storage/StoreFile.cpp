@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -99,7 +102,25 @@ std::optional<std::string> StoreFile::readRegular(bool narrow) const {
     return text;
 }
 
+void StoreFile::removeTemporaries() const {
+    // FileText::replace makes them with mkostemp: the name and ".tmp-", then six of [A-Za-z0-9].
+    const std::string prefix = file_.filename().string() + ".tmp-";
+    const auto isTemporary = [&prefix](const std::string& name) {
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](unsigned char c) { return std::isalnum(c) != 0; });
+    };
+    std::error_code ec;
+    const auto folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto name = it->path().filename().string();
+        if (!isTemporary(name)) continue;
+        if (::unlink(it->path().c_str()) == 0) Trace::write("removed the unfinished save " + it->path().string());
+    }
+}
+
 Value StoreFile::load(bool narrow) const {
+    removeTemporaries();
     std::error_code ec;
     const auto status = std::filesystem::symlink_status(file_, ec);
     if (!std::filesystem::exists(status)) return Value::object();  // also when its folder is not there

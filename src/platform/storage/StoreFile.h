@@ -23,7 +23,8 @@ namespace platform {
 // stack. Only a regular file is read, opened without following a link: a link in its place is
 // unreadable (moved aside, the link itself), a FIFO, device or folder is refused (left where it
 // is), and neither is read or re-moded. Saves replace the file atomically (FileText::replace),
-// never writing through a link.
+// never writing through a link. A save cut short (the process killed) can leave its temporary
+// "<file>.tmp-XXXXXX" behind, holding what was being written: load() removes those first.
 class StoreFile {
 public:
     static constexpr std::size_t MAX_BYTES = std::size_t{4} << 20;
@@ -35,6 +36,10 @@ public:
     [[nodiscard]] static std::optional<Value> parse(std::string_view text);
     // The text a file of `record` holds.
     [[nodiscard]] static std::string format(const Value& record);
+
+    // Removes the temporary files that saves of this file left behind (their names only: the
+    // file's name, ".tmp-" and six letters or digits); links among them are removed, not followed.
+    void removeTemporaries() const;
 
     // `narrow`: a mode looser than the file's own is narrowed to it, on the opened file.
     [[nodiscard]] Value load(bool narrow = false) const;

@@ -7,7 +7,14 @@ namespace platform {
 void NativeWebView::loadURL(const std::string& url) {
     if (disposed_) return;
     location_ = url;
-    Browser::open(url);
+    const auto failed = [weak = std::weak_ptr<std::function<void()>>(onFailure_)] {
+        if (const auto handler = weak.lock(); handler && *handler) (*handler)();
+    };
+    if (!Browser::open(url, failed)) failed();
+}
+
+void NativeWebView::setFailureHandler(std::function<void()> handler) {
+    if (!disposed_) onFailure_ = std::make_shared<std::function<void()>>(std::move(handler));
 }
 
 void NativeWebView::attach() {
@@ -17,6 +24,7 @@ void NativeWebView::attach() {
 void NativeWebView::dispose() {
     attached_ = false;
     disposed_ = true;
+    onFailure_.reset();
 }
 
 }  // namespace platform

@@ -168,10 +168,11 @@ private:
             const std::size_t close = markup.find('>', at + 2);
             if (close != std::string_view::npos) return close + 1;
         } else if (const auto tag = readTag(markup, at)) {
+            const std::string_view raw = markup.substr(at, tag->end - at);
             if (tag->closing) {
-                close(tag->name);
+                close(tag->name, raw);
             } else {
-                open(*tag);
+                open(*tag, raw);
             }
             return tag->end;
         }
@@ -179,9 +180,15 @@ private:
         return at + 1;
     }
 
-    void open(const Tag& tag) {
+    void open(const Tag& tag, std::string_view raw) {
         if (tag.name == "br") {
             lineBreak();
+            return;
+        }
+        // Past the nesting bound a tag is text, and so is the closing tag of each such one.
+        if (!tag.selfClosing && open_.size() >= HtmlTextParser::MAX_NESTING) {
+            addText(raw);
+            ++asText_;
             return;
         }
         TextFormat next = current_;
@@ -219,7 +226,12 @@ private:
         current_ = std::move(next);
     }
 
-    void close(const std::string& name) {
+    void close(const std::string& name, std::string_view raw) {
+        if (asText_ > 0) {
+            addText(raw);
+            --asText_;
+            return;
+        }
         for (std::size_t k = open_.size(); k-- > 0;) {
             if (open_[k].name != name) continue;
             current_ = std::move(open_[k].saved);
@@ -253,6 +265,7 @@ private:
 
     TextFormat current_;
     std::vector<Open> open_;
+    std::size_t asText_ = 0;  // tags opened past the bound, read as text
     std::vector<TextRun> runs_;
     bool pendingBreak_ = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/text/TextFormat.h"
 #include "platform/text/TextRun.h"
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,13 @@ namespace platform {
 // p (align), font (color, size, face, letterSpacing, kerning), a (href), textformat (leading).
 // Other tags are dropped with their content kept; a "<" that opens no well-formed tag, and an
 // "&" that starts no known reference, are text. Nothing is ever loaded. Paragraphs and <br>
-// become "\r"; a paragraph's end adds its break only when something follows it.
+// become "\r"; a paragraph's end adds its break only when something follows it. Tags nest at
+// most MAX_NESTING deep: a deeper one is text, as is the closing tag that pairs with it, so no
+// markup can make the reading keep thousands of formats.
 class HtmlTextParser {
 public:
+    static constexpr std::size_t MAX_NESTING = 32;
+
     // The runs of `markup`, each in `base` (every field set) changed by the tags around it.
     [[nodiscard]] static std::vector<TextRun> parse(std::string_view markup, const TextFormat& base);
 };

@@ -175,6 +175,10 @@ void Scheduler::cancel(TaskId id) { impl_->cancel(id); }
 
 bool Scheduler::isScheduled(TaskId id) const { return impl_->deadlines.count(id) != 0; }
 
+std::size_t Scheduler::pendingTasks() const { return impl_->deadlines.size(); }
+
+std::size_t Scheduler::frameHandlerCount() const { return impl_->frameHandlers.size(); }
+
 Scheduler::TaskId Scheduler::addFrameHandler(std::function<void()> handler) {
     const TaskId id = impl_->nextId++;
     impl_->frameHandlers.emplace_back(id, std::move(handler));
@@ -213,6 +217,11 @@ void Scheduler::advance(int ms) {
         if (!impl_->runOne(target)) break;
     }
     impl_->manualNow = target;
+}
+
+std::optional<std::int64_t> Scheduler::nextDeadline() const {
+    if (impl_->tasks.empty()) return std::nullopt;
+    return impl_->tasks.begin()->first.first;
 }
 
 void Scheduler::runPending() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace asio {
 class io_context;
@@ -45,6 +46,9 @@ public:
     TaskId post(std::function<void()> task) { return callAfter(0, std::move(task)); }
     void cancel(TaskId id);
     [[nodiscard]] bool isScheduled(TaskId id) const;
+    // One-shot tasks waiting, and frame handlers registered: what a check for leftovers counts.
+    [[nodiscard]] std::size_t pendingTasks() const;
+    [[nodiscard]] std::size_t frameHandlerCount() const;
 
     // The frame pulse runs while at least one handler is registered.
     TaskId addFrameHandler(std::function<void()> handler);
@@ -55,6 +59,8 @@ public:
 
     // Manual clock: fire everything due within the next `ms`, in deadline order.
     void advance(int ms);
+    // The deadline (in elapsedMs() time) of the earliest task or frame; nullopt when none waits.
+    [[nodiscard]] std::optional<std::int64_t> nextDeadline() const;
     // Both clocks: run what is due now and ready I/O, without moving the manual clock.
     void runPending();
     // Both clocks: run I/O and due tasks until `done` holds or `realTimeoutMs` of real time pass,

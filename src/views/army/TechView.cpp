@@ -73,7 +73,8 @@ TechView::TechView() {
     _list->setName("list");
     _list->setX(GRID_X);
     _list->setY(GRID_Y);
-    _list->setReportsCodeSelection(true);
+    // The highlighted cell is a pick too when tapped: a list arrival only highlights.
+    _list->setPicksSelectedCell(true);
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &TechView::itemChange, false, 0, true);
 
@@ -105,6 +106,7 @@ bool TechView::researchAllowed() const {
     return p && p->CD_Tech_IsAdd;
 }
 
+// The remembered index is selected again as a highlight; only the player's pick draws details.
 void TechView::onGetTechList() {
     auto* app = GameApp::Instance();
     if (!app || !_list) return;

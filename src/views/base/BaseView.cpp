@@ -2,6 +2,7 @@
 
 #include "classes/GameDefine.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/text/HtmlEntities.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "utils/Language.h"
@@ -33,6 +34,7 @@ BaseView::~BaseView() = default;
 
 void BaseView::destroy() {
     ObjectUtils::removeSelf(this);
+    releaseKit();
     if (listening_) removeEventListener(platform::MouseEvent::CLICK, this, &BaseView::tapped);
     listening_ = false;
     killTweensOfTree(*this);
@@ -43,6 +45,14 @@ void BaseView::setText(platform::TextField* field, std::string_view text, bool s
     if (!field) return;
     field->setSelectable(selectable);
     Language::setTxtByValue(field, text);
+}
+
+void BaseView::setChildText(std::string_view name, std::string_view text) const {
+    setText(dis<platform::TextField>(name).get(), text);
+}
+
+void BaseView::setChildPlainText(std::string_view name, std::string_view text) const {
+    setText(dis<platform::TextField>(name).get(), platform::HtmlEntities::escape(text));
 }
 
 void BaseView::hide() { ObjectUtils::removeSelf(this); }

@@ -24,7 +24,7 @@ protected:
     [[nodiscard]] virtual const platform::Rectangle& rect();
     // As the base, then listens for the drag.
     void setView(std::string_view className, std::shared_ptr<platform::DisplayObject> clip = nullptr,
-                 bool noAdd = false);
+                 bool noAdd = false) override;
 
     virtual void startDragFun(platform::MouseEvent& event);
     virtual void onMoveFun(platform::MouseEvent& event);

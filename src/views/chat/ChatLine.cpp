@@ -1,6 +1,7 @@
 #include "views/chat/ChatLine.h"
 
 #include "models/protocol/ColorProtocol.h"
+#include "platform/core/Utf16.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
@@ -21,9 +22,9 @@ std::optional<ChatLine> ChatLine::read(const platform::Value& record) {
     if (!channel) return std::nullopt;
     ChatLine line;
     line.channel = *channel;
-    line.sender = FieldReader::toText(record[1]);
-    line.extra = FieldReader::toText(record[2]);
-    line.text = FieldReader::toText(record[3]);
+    line.sender = platform::utf16::slice(FieldReader::toText(record[1]), 0, NAME_UNITS);
+    line.extra = platform::utf16::slice(FieldReader::toText(record[2]), 0, NAME_UNITS);
+    line.text = platform::utf16::slice(FieldReader::toText(record[3]), 0, MESSAGE_UNITS);
     line.faction = FieldReader::index(record[4], 0, 2).value_or(-1);
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +14,13 @@ namespace kestoria {
 // line markup the chat shows for it. Whatever a player typed (names, the extra label, the text
 // of channels 0 to 2) is escaped, so it shows as typed and a name link gives back the exact
 // name; a system line's text (channel 3) is the server's markup and stays so.
+// What a record may bring is bounded as it is read: the message to the 500 units a message is
+// cut to when it is sent, the names and the label to NAME_UNITS, far beyond any name the game
+// gives, so that no record can make a line that takes the panel long to read or lay out.
 struct ChatLine {
+    static constexpr std::size_t MESSAGE_UNITS = 500;
+    static constexpr std::size_t NAME_UNITS = 64;
+
     std::int32_t channel = 0;
     std::string sender;
     std::string extra;  // channel 0: the player whispered to; else a label shown in brackets

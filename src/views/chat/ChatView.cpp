@@ -68,10 +68,6 @@ bool& chatMade() {
     return made;
 }
 
-void request(std::uint32_t c2, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Chat::FAMILY, c2, fields);
-}
-
 std::string joined(const std::deque<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) out += line;
@@ -110,9 +106,10 @@ ChatView::ChatView() : isPanel_(!chatMade()) {
     chatMade() = true;
     setView(SKIN);
     makePanel();
-    request(Chat::ENTER_CHAT);
-    request(Chat::HISTORY);
-    listen(true);
+    request(Chat::FAMILY, Chat::ENTER_CHAT);
+    request(Chat::FAMILY, Chat::HISTORY);
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
+    onResumeClearing();
 }
 
 ChatView::~ChatView() = default;
@@ -137,7 +134,10 @@ void ChatView::makePanel() {
 
     closeBtu_ = button(*panel, "closeBtu");
     currBtn_ = button(*panel, "currBtn");
-    for (std::size_t i = 0; i < TABS.size(); ++i) tabs_[i] = button(*panel, TABS[i].child, TABS[i].label);
+    for (std::size_t i = 0; i < TABS.size(); ++i) {
+        tabs_[i] = button(*panel, TABS[i].child, TABS[i].label);
+        if (tabs_[i]) tabs_[i]->onTap([this, channel = TABS[i].channel] { showTab(channel); });
+    }
     blacklistBtn_ = button(*panel, "blacklistBtn", BLACKLIST_LABEL);
     enterBtn_ = button(*panel, "enterBtn", SEND_LABEL);
     messagelist_ = child<platform::TextField>(*panel, "messagelist");
@@ -182,25 +182,8 @@ void ChatView::setUpInput() {
     messageTxt_->setText("");
 }
 
-void ChatView::listen(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    for (const auto& listener : BUS_LISTENERS) {
-        if (on) {
-            app->addEventListener(listener.event, this, listener.handler);
-        } else {
-            app->removeEventListener(listener.event, this, listener.handler);
-        }
-    }
-    if (on) {
-        onResumeClearing();
-    } else {
-        onStopClearing();
-    }
-}
-
 void ChatView::reStart() {
-    request(Chat::ENTER_CHAT);
+    request(Chat::FAMILY, Chat::ENTER_CHAT);
     ObjectUtils::removeSelf(this);
 }
 
@@ -225,10 +208,6 @@ void ChatView::onClick(platform::MouseEvent& event) {
         send();
     } else if (is(blacklistBtn_)) {
         openBlacklist();
-    } else {
-        for (std::size_t i = 0; i < TABS.size(); ++i) {
-            if (is(tabs_[i]) && tabs_[i]->enabled()) showTab(TABS[i].channel);
-        }
     }
 }
 
@@ -329,7 +308,7 @@ void ChatView::send() {
         ViewController::showAlert1(Language::getLanguage(NO_GUILD));
         return;
     }
-    request(Chat::SEND, Value::array({_chatType->id, _checkName, text}));
+    request(Chat::FAMILY, Chat::SEND, Value::array({_chatType->id, _checkName, text}));
 }
 
 // --- lines ---
@@ -492,18 +471,13 @@ void ChatView::onUnblockAnswered(const std::string& name) {
 
 void ChatView::onClearBlacklist() { _pingbiArr.clear(); }
 
-void ChatView::onStopClearing() {
-    if (auto* app = GameApp::Instance()) app->removeEventListener(D::EVENT_CLEAR_BLACKLIST, this, &ChatView::onClearBlacklist);
-}
+void ChatView::onStopClearing() { unlisten(D::EVENT_CLEAR_BLACKLIST, &ChatView::onClearBlacklist); }
 
-void ChatView::onResumeClearing() {
-    if (auto* app = GameApp::Instance()) app->addEventListener(D::EVENT_CLEAR_BLACKLIST, this, &ChatView::onClearBlacklist);
-}
+void ChatView::onResumeClearing() { listen(D::EVENT_CLEAR_BLACKLIST, &ChatView::onClearBlacklist); }
 
 void ChatView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (isPanel_) listen(false);
     if (messagelist_) messagelist_->removeEventListener(platform::TextEvent::LINK, this, &ChatView::onLink);
     if (picker_) {
         picker_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &ChatView::onPick);

@@ -2,6 +2,7 @@
 
 #include "models/protocol/ColorProtocol.h"
 #include "views/base/BaseView.h"
+#include "views/chat/ChatLine.h"
 
 #include <array>
 #include <cstddef>
@@ -61,7 +62,7 @@ public:
     static constexpr std::size_t SYSTEM_LINES = 5;
     static constexpr std::size_t BLACKLIST_SIZE = 20;
     static constexpr int INPUT_CHARS = 80;
-    static constexpr std::size_t MESSAGE_UNITS = 500;
+    static constexpr std::size_t MESSAGE_UNITS = ChatLine::MESSAGE_UNITS;
     // A name typed into the name dialog shows on currBtn cut to this many wide characters.
     static constexpr std::int32_t SHOWN_NAME_WIDTH = 8;
 
@@ -124,7 +125,6 @@ private:
     void makePanel();
     void makePicker(platform::DisplayObjectContainer& panel);
     void setUpInput();
-    void listen(bool on);
 
     void openPanel();
     void closePanel();

@@ -21,7 +21,7 @@ InputItemScreen::InputItemScreen(std::shared_ptr<platform::DisplayObject> skin) 
 
 InputItemScreen::~InputItemScreen() = default;
 
-void InputItemScreen::des(std::string_view text) { setText(dis<platform::TextField>("des_txt").get(), text); }
+void InputItemScreen::des(std::string_view text) { setChildText("des_txt", text); }
 
 std::string InputItemScreen::text() const { return input_ ? input_->text() : std::string(); }
 

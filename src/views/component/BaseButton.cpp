@@ -35,10 +35,25 @@ void BaseButton::mouseHandler(platform::MouseEvent& event) {
     }
 }
 
+void BaseButton::onTap(std::function<void()> handler) {
+    if (!skin()) return;
+    tap_ = std::move(handler);
+    skin()->addEventListener(platform::MouseEvent::CLICK, this, &BaseButton::tapped);
+}
+
+void BaseButton::tapped() {
+    if (!enabled() || !tap_) return;
+    // The handler may destroy the button.
+    auto tap = tap_;
+    tap();
+}
+
 void BaseButton::destroy() {
     if (skin()) {
         for (const auto& [type, status] : POINTER_STATES) skin()->removeEventListener(type, this, &BaseButton::mouseHandler);
+        skin()->removeEventListener(platform::MouseEvent::CLICK, this, &BaseButton::tapped);
     }
+    tap_ = nullptr;
     BaseComponet::destroy();
 }
 

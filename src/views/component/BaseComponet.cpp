@@ -18,7 +18,10 @@ void BaseComponet::setText(platform::TextField* field, std::string_view text, bo
     else field->setHtmlText(text);
 }
 
-void BaseComponet::destroy() { skin_.reset(); }
+void BaseComponet::destroy() {
+    releaseKit();
+    skin_.reset();
+}
 
 std::string BaseComponet::missingChild(std::string_view name) const {
     std::string skinName = skin_->className().empty() ? skin_->name() : skin_->className();

@@ -4,6 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/events/Event.h"
 #include "platform/text/TextField.h"
+#include "views/base/ScreenKit.h"
 #include "views/component/IDestroyable.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ namespace kestoria {
 // registered through a widget go on the skin, which does not keep their owner alive. A skin
 // lacking a child the widget cannot do without is refused with std::invalid_argument; after
 // destroy() the widget holds no skin and its operations do nothing.
-class BaseComponet : public platform::Lifetime, public IDestroyable {
+class BaseComponet : public platform::Lifetime, public IDestroyable, public ScreenKit {
 public:
     explicit BaseComponet(std::shared_ptr<platform::Sprite> skin);
     ~BaseComponet() override = default;
@@ -46,7 +47,8 @@ public:
     // The field's markup becomes the text, in bold when asked; a null field is ignored.
     static void setText(platform::TextField* field, std::string_view text, bool bold = false);
 
-    // Drops the skin. A subclass first removes its own listeners and destroys what it made.
+    // Drops the skin and what the widget declared through its kit. A subclass first removes its
+    // own listeners and destroys what it made.
     void destroy() override;
 
 protected:

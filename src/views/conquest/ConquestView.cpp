@@ -217,11 +217,12 @@ void ConquestView::tapNpc(const std::string& clipName) {
     const std::string npcId = npcIdOf(clipName);
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
         if (FieldReader::toText(enemies_[i][0]) != npcId) continue;
+        auto* app = GameApp::Instance();
+        if (!app) return;
         currentRow_ = enemies_[i];
         listenForCard(true);
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(World::FAMILY, World::NPC_CARD, platform::Value::array({npcId}));
-        }
+        ++cardsAsked_;
+        app->commandController().SendCommand(World::FAMILY, World::NPC_CARD, platform::Value::array({npcId}));
         return;
     }
 }
@@ -246,19 +247,29 @@ void ConquestView::listenForCard(bool on) {
     listeningForCard_ = on;
     if (on) {
         app->addEventListener(GameDefine::EVENT_NPC_UPDATA, this, &ConquestView::onCard);
+        app->addEventListener(GameDefine::EVENT_NPC_UPDATA_ERROR, this, &ConquestView::onCardRefused);
     } else {
         app->removeEventListener(GameDefine::EVENT_NPC_UPDATA, this, &ConquestView::onCard);
+        app->removeEventListener(GameDefine::EVENT_NPC_UPDATA_ERROR, this, &ConquestView::onCardRefused);
     }
 }
 
-void ConquestView::onCard() {
-    // A card of an NPC tapped before the last one: the last one's is still to come.
-    const platform::Value& npc = ModelLocator::Instance().systerProxy().npc;
-    if (FieldReader::toText(npc[0]) != FieldReader::toText(currentRow_[0])) return;
+bool ConquestView::answersLastTap() {
+    ++cardsAnswered_;
+    if (cardsAnswered_ < cardsAsked_) return false;
     listenForCard(false);
+    return true;
+}
+
+// A card answering an earlier tap is passed over: the last tap's answer is still to come.
+void ConquestView::onCard() {
+    if (!answersLastTap()) return;
     PopWiewController::PopView(pannel());
     pannel_->updata(currentRow_);
 }
+
+// The handler has shown the refusal's text.
+void ConquestView::onCardRefused() { answersLastTap(); }
 
 void ConquestView::onReward() {
     const platform::Value reward = ModelLocator::Instance().systerProxy().passMapReward;

@@ -26,7 +26,8 @@ class IconButton;
 // given the reply's nine values before it is shown. The chapter's map clip lies beneath the
 // skin's controls (the hero banner, the previous and two next arrows, the progress panel and the
 // gift) and is what the player drags. One icon per NPC found on the map, drawn by its state; a
-// tap asks for the NPC's card (202/10), shown in the map's one NPC pop-up when it comes.
+// tap asks for the NPC's card (202/10); the answers come in the order of the taps, so the card
+// shows in the map's one NPC pop-up on the answer to the last tap alone.
 class ConquestView : public BaskMovieView {
 public:
     static constexpr std::string_view SKIN = "conquest.ConquestScreen";
@@ -81,6 +82,9 @@ private:
     void sendMap(const std::string& mapId) const;
     void listenForCard(bool on);
     void onCard();
+    void onCardRefused();
+    // Counts one answer; true when it answers the last tap.
+    bool answersLastTap();
     void onReward();
     void onGiftOver();
     void onGiftOut();
@@ -106,6 +110,8 @@ private:
     std::shared_ptr<ConquestItemScreen> pannel_;
     std::optional<platform::Rectangle> bounds_;
     bool listeningForCard_ = false;
+    std::uint64_t cardsAsked_ = 0;
+    std::uint64_t cardsAnswered_ = 0;
 };
 
 }  // namespace kestoria

@@ -31,6 +31,7 @@ constexpr double VIP_LABEL_WIDTH = 260;
 
 constexpr std::string_view ENCHANT_LABEL = "2012,15094";
 constexpr std::string_view VIP_LABEL = "2012,15091";
+constexpr std::string_view REQUIRE_CAPTION = "2012,07007";
 constexpr std::string_view RAISED = "2012,15099";
 constexpr std::string_view UNCHANGED = "2012,15100";
 constexpr std::string_view LOWERED = "2012,15101";
@@ -92,9 +93,11 @@ EnchantView::EnchantView() : EnchantListTab(SKIN, KIND, {"reverseBtn", "unbindBt
 
 EnchantView::~EnchantView() = default;
 
+// The costs follow the controls: a VIP option that this list hides does not halve them.
 void EnchantView::picked(const EnchantItemInfo& item) {
     _pickedValue = item.enchantValue;
-    computeCosts();
+    write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    write("requireLvTxt", item.equipLevelDemand);
     if (_enchant) {
         _enchant->skin()->setVisible(true);
         _enchant->setEnabled(!item.isFull);
@@ -102,6 +105,7 @@ void EnchantView::picked(const EnchantItemInfo& item) {
     if (_slider) _slider->skin()->setVisible(true);
     if (_vip) _vip->skin()->setVisible(FieldReader::isTrue(listField(3)));
     showSharedButtons(item);
+    computeCosts();
 }
 
 void EnchantView::onSlide(SliderEvent&) { computeCosts(); }
@@ -125,7 +129,7 @@ void EnchantView::computeCosts() {
         write("enchantValue", "");
     }
     _slider->setValue(c.stop);
-    write("costTxt", Language::getLanguage(bandOf(c.stop).costId, {_vip && _vip->select() ? c.half : c.beryls}));
+    write("costTxt", Language::getLanguage(bandOf(c.stop).costId, {vipTicked() ? c.half : c.beryls}));
     if (_vip) _vip->setLabel(Language::getLanguage(VIP_LABEL, {c.rubies}));
 }
 

@@ -54,7 +54,7 @@ FeastCreatView::FeastCreatView() {
     creatBtn1_ = TextButton::labelled(dis<platform::Sprite>("creatBtn1"), "2012,29024");
     creatBtn2_ = TextButton::labelled(dis<platform::Sprite>("creatBtn2"), "2012,29025");
     for (const auto& c : captions()) Language::setTxtByLanID(dis<platform::TextField>(c.child).get(), c.id, c.params);
-    for (const auto* empty : {"expend_Txt1", "expend_Txt2"}) setText(dis<platform::TextField>(empty).get(), "");
+    for (const auto* empty : {"expend_Txt1", "expend_Txt2"}) setChildText(empty, "");
 }
 
 FeastCreatView::~FeastCreatView() = default;

@@ -45,6 +45,14 @@ std::unique_ptr<RadioButton> radioOn(std::shared_ptr<platform::Sprite> skin, std
 FeastView::FeastView() {
     setView(SKIN);
     creatBtn_ = TextButton::labelled(dis<platform::Sprite>("creatBtn"), "2012,29016");
+    if (creatBtn_) {
+        creatBtn_->onTap([this] {
+            if (destroyed_) return;
+            creatBtn_->setEnabled(false);
+            creat_ = std::make_shared<FeastCreatView>();
+            addChild(creat_);
+        });
+    }
     allfeastBtn_ = radioOn(dis<platform::Sprite>("allfeastBtn"), "2012,29009");
     myfeastBtn_ = radioOn(dis<platform::Sprite>("myfeastBtn"), "2012,29010");
     if (auto area = dis<platform::Sprite>("list_Icon")) {
@@ -57,24 +65,12 @@ FeastView::FeastView() {
         list_->init(holder, IRender::classOf<FeastListItemRender>(), ROW_SKIN, ACROSS);
     }
     for (const auto& [child, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(child).get(), id);
-    listen(true);
+    listen(D::EVENT_FEASTVIEW_DESTORY, &FeastView::onFeastChosen);
+    listen(D::EVENT_FEAST_BUTTON_CHANGE, &FeastView::onButtonChange);
     showEntries(START_ENTRIES);
 }
 
 FeastView::~FeastView() = default;
-
-void FeastView::listen(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    if (on) {
-        app->addEventListener(D::EVENT_FEASTVIEW_DESTORY, this, &FeastView::onFeastChosen);
-        app->addEventListener(D::EVENT_FEAST_BUTTON_CHANGE, this, &FeastView::onButtonChange);
-    } else {
-        app->removeEventListener(D::EVENT_FEASTVIEW_DESTORY, this, &FeastView::onFeastChosen);
-        app->removeEventListener(D::EVENT_FEAST_BUTTON_CHANGE, this, &FeastView::onButtonChange);
-    }
-    listening_ = on;
-}
 
 void FeastView::showEntries(int count) {
     if (!list_) return;
@@ -87,12 +83,7 @@ void FeastView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target || destroyed_) return;
     const auto is = [target](const auto& button) { return button && target == button->skin().get(); };
-    if (is(creatBtn_)) {
-        if (!creatBtn_->enabled()) return;
-        creatBtn_->setEnabled(false);
-        creat_ = std::make_shared<FeastCreatView>();
-        addChild(creat_);
-    } else if (is(allfeastBtn_) || is(myfeastBtn_)) {
+    if (is(allfeastBtn_) || is(myfeastBtn_)) {
         if (allfeastBtn_ && allfeastBtn_->select()) {
             showEntries(ALL_ENTRIES);
         } else if (myfeastBtn_ && myfeastBtn_->select()) {
@@ -113,7 +104,6 @@ void FeastView::onFeastChosen() {
 void FeastView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    listen(false);
     if (creatBtn_) creatBtn_->destroy();
     for (auto* radio : {allfeastBtn_.get(), myfeastBtn_.get()}) {
         if (radio) radio->destroy();

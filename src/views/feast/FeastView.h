@@ -43,7 +43,6 @@ private:
     void showEntries(int count);
     void onButtonChange();
     void onFeastChosen();
-    void listen(bool on);
 
     std::unique_ptr<TextButton> creatBtn_;
     std::unique_ptr<RadioButton> allfeastBtn_;
@@ -51,7 +50,6 @@ private:
     std::unique_ptr<IconSeat> listIcon_;
     std::unique_ptr<ScrollListComponet> list_;
     std::shared_ptr<FeastCreatView> creat_;
-    bool listening_ = false;
     bool destroyed_ = false;
 };
 

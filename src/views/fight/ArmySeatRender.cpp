@@ -4,6 +4,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "utils/TextFit.h"
 
 #include <string>
 
@@ -25,6 +26,11 @@ void ArmySeatRender::init() {
             if (!alive.expired()) effectEnded();
         });
     }
+    if (_label) {
+        nameSize_ = _label->defaultTextFormat().size.value_or(NAME_SMALLEST);
+        nameBeside_ = _label->width();
+        nameAlone_ = _bg ? _bg->width() - 2 * _label->x() : nameBeside_;
+    }
     inprise_ = childOf<platform::Sprite>("inprise_mc");
     if (inprise_) {
         inprise_->setVisible(false);
@@ -41,12 +47,16 @@ void ArmySeatRender::showData() {
     }
     if (!skin()) return;
     skin()->setVisible(true);
-    // A player's name is shown as it was sent, never as markup.
-    if (_label) _label->setText(army->name);
     if (inprise_ && (army->attInspire >= 0 || army->defInspire >= 0)) {
         inprise_->setVisible(true);
         if (attPowerTxt_) attPowerTxt_->setText(std::to_string(army->attInspire));
         if (defPowerTxt_) defPowerTxt_->setText(std::to_string(army->defInspire));
+    }
+    // A player's name is shown as it was sent, never as markup, over the whole seat while the
+    // inspiration box is hidden.
+    if (_label) {
+        _label->setWidth(inprise_ && inprise_->visible() ? nameBeside_ : nameAlone_);
+        TextFit::fitLine(*_label, army->name, nameSize_, NAME_SMALLEST);
     }
     if (army->isInspire) {
         army->isInspire = false;

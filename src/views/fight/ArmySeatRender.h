@@ -14,7 +14,7 @@ class TextField;
 namespace kestoria {
 
 // One seat of a team-battle side list, for a shared ArmyVO: the name (plain text) in
-// `labelTxt`; once either inspiration is 0 or more the box `inprise_mc` shows both and stays
+// `labelTxt`, shrunk or shortened to fit; once either inspiration is 0 or more the box `inprise_mc` shows both and stays
 // for the seat's later records; a record marked isInspire plays `effect_mc` once and is
 // unmarked. Without a record the seat is hidden.
 class ArmySeatRender : public ItemRender {
@@ -34,10 +34,16 @@ protected:
 private:
     void effectEnded();
 
+    static constexpr double NAME_SMALLEST = 9;
+
     std::shared_ptr<platform::MovieClip> effect_;
     std::shared_ptr<platform::Sprite> inprise_;
     std::shared_ptr<platform::TextField> attPowerTxt_;
     std::shared_ptr<platform::TextField> defPowerTxt_;
+    // The name's size in the skin, and its room beside the inspiration box and without it.
+    double nameSize_ = NAME_SMALLEST;
+    double nameBeside_ = 0;
+    double nameAlone_ = 0;
 };
 
 }  // namespace kestoria

@@ -271,7 +271,7 @@ void FightNormal::run(const FightUnit& unit, int frame) {
         const auto wait = static_cast<int>(random.between(0, RUN_SPREAD_MS));
         runs_.push_back(platform::setTimeout(
             [weak = std::weak_ptr<platform::MovieClip>(figure), frame] {
-                if (const auto clip = weak.lock()) clip->gotoAndPlay(frame);
+                if (const auto clip = weak.lock()) clip->playSegment(frame);
             },
             wait));
     }

@@ -138,20 +138,20 @@ void SliverFightView::playFigures(Unit& unit, std::string_view label) {
         if (!figure) continue;
         const auto& labels = figure->currentLabels();
         if (std::any_of(labels.begin(), labels.end(), [label](const auto& l) { return l.name == label; })) {
-            figure->gotoAndPlay(label);
+            figure->playSegment(label);
         }
     }
 }
 
-// A loss stops at nothing, a gain at the full count (and never lowers a count above it); sums
-// that would pass the 64-bit range are held at its ends.
+// A loss stops at nothing, a gain at the full count (also from a count above it); sums that
+// would pass the 64-bit range are held at its ends.
 void SliverFightView::change(Unit& unit, std::int64_t value, bool gain) {
     std::int64_t next = 0;
     const bool over = gain ? __builtin_add_overflow(unit.count, value, &next) : __builtin_sub_overflow(unit.count, value, &next);
     if (over) {
         next = (value > 0) == gain ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     }
-    unit.count = gain ? std::min(next, std::max(unit.full, unit.count)) : std::max<std::int64_t>(next, 0);
+    unit.count = gain ? std::min(next, unit.full) : std::max<std::int64_t>(next, 0);
     draw(unit);
 }
 

@@ -1,6 +1,5 @@
 #include "views/group/ApplyGroupView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -27,15 +26,13 @@ namespace {
 
 constexpr std::string_view SOCIAL = "2012,11009";
 
-GameApp* app() { return GameApp::Instance(); }
-
 }  // namespace
 
 template <platform::Value CollectionProxy::*Reply>
 void ApplyGroupView::onAnswered() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().*Reply;
     if (FieldReader::succeeded(reply)) {
-        GuildBaseView::send(Guild::APPLICANTS);
+        request(Guild::FAMILY, Guild::APPLICANTS);
     } else {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
     }
@@ -51,6 +48,8 @@ ApplyGroupView::ApplyGroupView() {
     setView(SKIN);
     _refuseBtn = TextButton::labelled(dis<platform::Sprite>("MailBtn"), "2012,11018");
     _acceptBtn = TextButton::labelled(dis<platform::Sprite>("messageBtn"), "2012,11019");
+    if (_refuseBtn) _refuseBtn->onTap([this] { answer(Guild::REFUSE); });
+    if (_acceptBtn) _acceptBtn->onTap([this] { answer(Guild::ACCEPT); });
     _grid = std::make_shared<StoreListView>();
     _grid->setStyle([] { return std::make_shared<GroupItenRenderer>(); });
     // A tap on the highlighted cell draws it too: the highlight after a list draws nothing.
@@ -60,15 +59,12 @@ ApplyGroupView::ApplyGroupView() {
     _grid->setPagePostion(STRIP_Y, STRIP_X);
     addChild(_grid);
     _grid->addEventListener(ItemClickEvent::ITEM_CLICK, this, &ApplyGroupView::onItemClick, false, 0, true);
-    if (auto* a = app()) {
-        for (const auto& listener : BUS_LISTENERS) a->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 ApplyGroupView::~ApplyGroupView() = default;
 
-void ApplyGroupView::callData() { GuildBaseView::send(Guild::APPLICANTS); }
+void ApplyGroupView::callData() { request(Guild::FAMILY, Guild::APPLICANTS); }
 
 void ApplyGroupView::onApplicants() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().applyListData;
@@ -103,43 +99,29 @@ void ApplyGroupView::onItemClick(ItemClickEvent& event) {
 }
 
 void ApplyGroupView::drawBlank() {
-    setText(dis<platform::TextField>("memberNameTxt").get(), "");
-    setText(dis<platform::TextField>("infoTxt").get(), "");
-    setText(dis<platform::TextField>("memberLeverTxt").get(), "Lv:");
-    setText(dis<platform::TextField>("memberSocialTxt").get(), Language::getLanguage(SOCIAL, {""}));
+    setChildText("memberNameTxt", "");
+    setChildText("infoTxt", "");
+    setChildText("memberLeverTxt", "Lv:");
+    setChildText("memberSocialTxt", Language::getLanguage(SOCIAL, {""}));
     if (_refuseBtn) _refuseBtn->setEnabled(false);
     if (_acceptBtn) _acceptBtn->setEnabled(false);
 }
 
 void ApplyGroupView::drawApplicant(const ApplyPlayerInfo& applicant) {
-    setText(dis<platform::TextField>("memberNameTxt").get(), MarkupText::escape(applicant.applyName));
-    setText(dis<platform::TextField>("memberLeverTxt").get(), "Lv:" + std::to_string(applicant.meberLevel));
+    setChildText("memberNameTxt", MarkupText::escape(applicant.applyName));
+    setChildText("memberLeverTxt", "Lv:" + std::to_string(applicant.meberLevel));
     setText(dis<platform::TextField>("memberSocialTxt").get(),
             Language::getLanguage(SOCIAL, {MarkupText::escape(applicant.place)}));
-    setText(dis<platform::TextField>("infoTxt").get(), MarkupText::escape(applicant.leaveWords));
+    setChildText("infoTxt", MarkupText::escape(applicant.leaveWords));
     if (_refuseBtn) _refuseBtn->setEnabled(true);
     if (_acceptBtn) _acceptBtn->setEnabled(_mayAccept);
 }
 
-void ApplyGroupView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target || !_current) return;
-    if (_refuseBtn && target == _refuseBtn->skin().get()) {
-        if (_refuseBtn->enabled())
-            GuildBaseView::send(Guild::REFUSE, platform::Value::array({_current->applyPlayerNumber}));
-    } else if (_acceptBtn && target == _acceptBtn->skin().get()) {
-        if (_acceptBtn->enabled())
-            GuildBaseView::send(Guild::ACCEPT, platform::Value::array({_current->applyPlayerNumber}));
-    }
+void ApplyGroupView::answer(std::uint32_t operation) const {
+    if (_current) request(Guild::FAMILY, operation, platform::Value::array({_current->applyPlayerNumber}));
 }
 
 void ApplyGroupView::destroy() {
-    if (_listening) {
-        if (auto* a = app()) {
-            for (const auto& listener : BUS_LISTENERS) a->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     if (_grid) {
         _grid->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &ApplyGroupView::onItemClick);
         _grid->destroy();

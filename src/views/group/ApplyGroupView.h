@@ -43,7 +43,8 @@ public:
     [[nodiscard]] TextButton* acceptBtn() const { return _acceptBtn.get(); }
 
 protected:
-    void onClick(platform::MouseEvent& event) override;
+    // Refuses or accepts the chosen application.
+    void answer(std::uint32_t operation) const;
 
 private:
     struct BusListener {
@@ -66,7 +67,6 @@ private:
     std::shared_ptr<StoreListView> _grid;
     std::unique_ptr<TextButton> _refuseBtn;
     std::unique_ptr<TextButton> _acceptBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

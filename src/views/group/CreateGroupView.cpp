@@ -1,6 +1,5 @@
 #include "views/group/CreateGroupView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
@@ -57,10 +56,7 @@ CreateGroupView::CreateGroupView() {
         _emblems->setSelectedIndex(0);
         _emblems->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &CreateGroupView::onEmblemPicked);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_CROPS_CREATE, this, &CreateGroupView::onCreated);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_CROPS_CREATE, &CreateGroupView::onCreated);
 }
 
 CreateGroupView::~CreateGroupView() = default;
@@ -92,7 +88,7 @@ void CreateGroupView::create() {
         return;
     }
     _sentName = name;
-    GuildBaseView::send(Guild::FOUND, platform::Value::array({name, "", _emblem}));
+    request(Guild::FAMILY, Guild::FOUND, platform::Value::array({name, "", _emblem}));
     hide();
 }
 
@@ -104,16 +100,10 @@ void CreateGroupView::onCreated() {
     }
     // The name that went out, not what the box holds now.
     ModelLocator::Instance().playerProxy().guildName = _sentName;
-    GuildBaseView::send(Guild::GUILD_LIST);
+    request(Guild::FAMILY, Guild::GUILD_LIST);
 }
 
 void CreateGroupView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_CROPS_CREATE, this, &CreateGroupView::onCreated);
-        }
-        _listening = false;
-    }
     if (_emblems) {
         _emblems->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &CreateGroupView::onEmblemPicked);
         _emblems->destroy();

@@ -48,7 +48,6 @@ private:
     std::shared_ptr<platform::TextField> _inputTxt;
     std::unique_ptr<TextButton> _createBtn;
     std::unique_ptr<ListComponet> _emblems;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

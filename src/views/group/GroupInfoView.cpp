@@ -1,6 +1,5 @@
 #include "views/group/GroupInfoView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -39,9 +38,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> CAPTIONS{
     {"SguildMessageTxt", "2012,11030"},
 }};
 
-void send(std::uint32_t command, const platform::Value& fields = platform::Value::array()) {
-    GuildBaseView::send(command, fields);
-}
 
 }  // namespace
 
@@ -58,20 +54,31 @@ GroupInfoView::GroupInfoView() {
     _upgradeBtn = TextButton::labelled(dis<platform::Sprite>("upgradeCropsBtn"), "2012,07017");
     _editBtn = TextButton::labelled(dis<platform::Sprite>("editBtu"), "2012,11026");
     _disbandBtn = TextButton::labelled(dis<platform::Sprite>("disbandBtn"), "2012,11025");
+    if (_upgradeBtn) {
+        _upgradeBtn->onTap([this] {
+            if (!_info) return;
+            AlertController::show(_info->decodeUpgradeTip, "", AlertController::YES | AlertController::NO,
+                                  [] { request(Guild::FAMILY, Guild::UPGRADE); });
+        });
+    }
+    if (_editBtn) _editBtn->onTap([this] { showNoticeDialog(); });
+    if (_disbandBtn) {
+        _disbandBtn->onTap([] {
+            AlertController::show(Language::getLanguage("2012,23004"), "", AlertController::YES | AlertController::NO,
+                                  [] { request(Guild::FAMILY, Guild::DISBAND); });
+        });
+    }
     for (auto* button : {_editBtn.get(), _disbandBtn.get()}) {
         if (button && button->skin()) button->skin()->setVisible(false);
     }
     _flagMc = dis<platform::Sprite>("flagMc");
     _iconMc = dis<platform::Sprite>("iconMc");
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 GroupInfoView::~GroupInfoView() = default;
 
-void GroupInfoView::callData() { send(Guild::DETAILS); }
+void GroupInfoView::callData() { request(Guild::FAMILY, Guild::DETAILS); }
 
 void GroupInfoView::onInstance() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().cropsInstance;
@@ -86,7 +93,7 @@ void GroupInfoView::onInstance() {
 }
 
 void GroupInfoView::drawBlank() {
-    for (const auto name : DETAIL_TEXTS) setText(dis<platform::TextField>(name).get(), "");
+    for (const auto name : DETAIL_TEXTS) setChildText(name, "");
     for (auto* button : {_upgradeBtn.get(), _editBtn.get(), _disbandBtn.get()}) {
         if (button) button->setEnabled(false);
     }
@@ -120,24 +127,6 @@ void GroupInfoView::draw(const CropsInterduceInfo& info) {
     GroupBgItemRender::showAsset(_iconMc, CropsInfo::flagUrl(info.deCodeLevel));
 }
 
-void GroupInfoView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target) return;
-    auto hits = [target](const std::unique_ptr<TextButton>& button) {
-        return button && button->enabled() && target == button->skin().get();
-    };
-    if (hits(_upgradeBtn)) {
-        if (!_info) return;
-        AlertController::show(_info->decodeUpgradeTip, "", AlertController::YES | AlertController::NO,
-                              [] { send(Guild::UPGRADE); });
-    } else if (hits(_editBtn)) {
-        showNoticeDialog();
-    } else if (hits(_disbandBtn)) {
-        AlertController::show(Language::getLanguage("2012,23004"), "", AlertController::YES | AlertController::NO,
-                              [] { send(Guild::DISBAND); });
-    }
-}
-
 void GroupInfoView::showNoticeDialog() {
     if (!_noticeDialog) {
         std::weak_ptr<platform::SharedObject> weak = weak_from_this();
@@ -160,7 +149,7 @@ void GroupInfoView::sendNotice() {
         ViewController::showAlert1(Language::getLanguage("2012,23003"));
         return;
     }
-    send(Guild::SET_NOTICE, platform::Value::array({notice}));
+    request(Guild::FAMILY, Guild::SET_NOTICE, platform::Value::array({notice}));
 }
 
 void GroupInfoView::onUpgraded() {
@@ -169,25 +158,19 @@ void GroupInfoView::onUpgraded() {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
         return;
     }
-    send(Guild::DETAILS);
+    request(Guild::FAMILY, Guild::DETAILS);
 }
 
-void GroupInfoView::onNoticeSaved() { send(Guild::DETAILS); }
+void GroupInfoView::onNoticeSaved() { request(Guild::FAMILY, Guild::DETAILS); }
 
 void GroupInfoView::onDisbanded() {
     ModelLocator::Instance().playerProxy().guildName.clear();
     // The timer holds no view: the list is asked for even when the window has gone.
-    platform::setTimeout([] { send(Guild::GUILD_LIST); }, LIST_DELAY_MS);
-    send(Guild::DETAILS);
+    platform::setTimeout([] { request(Guild::FAMILY, Guild::GUILD_LIST); }, LIST_DELAY_MS);
+    request(Guild::FAMILY, Guild::DETAILS);
 }
 
 void GroupInfoView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     for (auto* button : {&_upgradeBtn, &_editBtn, &_disbandBtn}) {
         if (*button) (*button)->destroy();
         button->reset();

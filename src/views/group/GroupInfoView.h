@@ -38,9 +38,6 @@ public:
     [[nodiscard]] TextButton* disbandBtn() const { return _disbandBtn.get(); }
     [[nodiscard]] const std::shared_ptr<LeaveMessagePanel>& noticeDialog() const { return _noticeDialog; }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     struct BusListener {
         std::string_view event;
@@ -64,7 +61,6 @@ private:
     std::shared_ptr<platform::Sprite> _flagMc;
     std::shared_ptr<platform::Sprite> _iconMc;
     std::shared_ptr<LeaveMessagePanel> _noticeDialog;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

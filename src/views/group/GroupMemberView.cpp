@@ -1,7 +1,5 @@
 #include "views/group/GroupMemberView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -31,11 +29,6 @@ using namespace CommandCodes;
 
 namespace {
 
-GameApp* app() { return GameApp::Instance(); }
-
-void send(std::uint32_t command, const platform::Value& fields = platform::Value::array()) {
-    GuildBaseView::send(command, fields);
-}
 
 bool isPlayer(const std::string& name) { return GuildBaseView::isPlayer(name); }
 
@@ -45,7 +38,7 @@ template <platform::Value CollectionProxy::*Reply>
 void GroupMemberView::onActionReply() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().*Reply;
     if (FieldReader::succeeded(reply)) {
-        send(Guild::MEMBERS);
+        request(Guild::FAMILY, Guild::MEMBERS);
     } else {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
     }
@@ -63,6 +56,16 @@ GroupMemberView::GroupMemberView() {
     setView(SKIN);
     Language::setTxtByLanID(dis<platform::TextField>("SinternalMegTxt").get(), "2012,11032");
     _mailBtn = TextButton::labelled(dis<platform::Sprite>("MailBtn"), "");
+    if (_mailBtn) {
+        _mailBtn->onTap([this] {
+            switch (_mailAction) {
+                case MailAction::GuildMail: writeGuildMail(); break;
+                case MailAction::Expel: askThenSend("2012,23008", Guild::EXPEL); break;
+                case MailAction::Promotion: request(Guild::FAMILY, Guild::PROMOTION); break;
+                case MailAction::None: break;
+            }
+        });
+    }
     _messageBtn = TextButton::labelled(dis<platform::Sprite>("messageBtn"), "");
     _grid = std::make_shared<StoreListView>();
     _grid->setStyle([] { return std::make_shared<GroupItenRenderer>(); });
@@ -73,15 +76,12 @@ GroupMemberView::GroupMemberView() {
     _grid->setPagePostion(STRIP_Y, STRIP_X);
     addChild(_grid);
     _grid->addEventListener(ItemClickEvent::ITEM_CLICK, this, &GroupMemberView::onItemClick, false, 0, true);
-    if (auto* a = app()) {
-        for (const auto& listener : BUS_LISTENERS) a->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 GroupMemberView::~GroupMemberView() = default;
 
-void GroupMemberView::callData() { send(Guild::MEMBERS); }
+void GroupMemberView::callData() { request(Guild::FAMILY, Guild::MEMBERS); }
 
 void GroupMemberView::onMembers() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().members;
@@ -108,8 +108,8 @@ void GroupMemberView::onItemClick(ItemClickEvent& event) {
 }
 
 void GroupMemberView::drawMember(const MemberInfo& member) {
-    setText(dis<platform::TextField>("memberNameTxt").get(), MarkupText::escape(member.memberName));
-    setText(dis<platform::TextField>("memberLeverTxt").get(), "Lv:" + std::to_string(member.meberLevel));
+    setChildText("memberNameTxt", MarkupText::escape(member.memberName));
+    setChildText("memberLeverTxt", "Lv:" + std::to_string(member.meberLevel));
     const std::array<std::pair<std::string_view, std::pair<std::string_view, platform::Value>>, 4> lines{{
         {"memberSocialTxt", {"2012,11009", MarkupText::escape(member.memberJob)}},
         {"cropsContributeTxt", {"2012,11010", member.cropsContribute}},
@@ -117,9 +117,9 @@ void GroupMemberView::drawMember(const MemberInfo& member) {
         {"cropsContributeRankingTxt", {"2012,11012", member.cropsContributeRanking}},
     }};
     for (const auto& [name, text] : lines) {
-        setText(dis<platform::TextField>(name).get(), Language::getLanguage(text.first, {text.second}));
+        setChildText(name, Language::getLanguage(text.first, {text.second}));
     }
-    setText(dis<platform::TextField>("infoTxt").get(), MarkupText::escape(member.leaveWords));
+    setChildText("infoTxt", MarkupText::escape(member.leaveWords));
 
     std::string_view mailLabel;
     bool mailEnabled = true;
@@ -154,15 +154,7 @@ void GroupMemberView::drawMember(const MemberInfo& member) {
 void GroupMemberView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_mailBtn && target == _mailBtn->skin().get()) {
-        if (!_mailBtn->enabled()) return;
-        switch (_mailAction) {
-            case MailAction::GuildMail: writeGuildMail(); break;
-            case MailAction::Expel: askThenSend("2012,23008", Guild::EXPEL); break;
-            case MailAction::Promotion: send(Guild::PROMOTION); break;
-            case MailAction::None: break;
-        }
-    } else if (_messageBtn && target == _messageBtn->skin().get()) {
+    if (_messageBtn && target == _messageBtn->skin().get()) {
         switch (_messageAction) {
             case MessageAction::Words: showWordsDialog(); break;
             case MessageAction::HandOver: askThenSend("2012,23009", Guild::HAND_OVER); break;
@@ -176,7 +168,7 @@ void GroupMemberView::askThenSend(std::string_view question, std::uint32_t comma
     // The number is the one asked about, whatever is tapped before the answer.
     const std::string number = _currentMember->memberNumber;
     AlertController::show(Language::getLanguage(question), "", AlertController::YES | AlertController::NO,
-                          [command, number] { send(command, platform::Value::array({number})); });
+                          [command, number] { request(Guild::FAMILY, command, platform::Value::array({number})); });
 }
 
 void GroupMemberView::writeGuildMail() {
@@ -194,7 +186,7 @@ void GroupMemberView::showWordsDialog() {
             [weak] {
                 auto self = std::dynamic_pointer_cast<GroupMemberView>(weak.lock());
                 if (self && self->_wordsDialog)
-                    send(Guild::WORDS, platform::Value::array({self->_wordsDialog->contentMessage()}));
+                    request(Guild::FAMILY, Guild::WORDS, platform::Value::array({self->_wordsDialog->contentMessage()}));
             },
             Language::getLanguage("2012,11023"), Language::getLanguage("2012,03007"),
             Language::getLanguage("2012,03006"));
@@ -205,12 +197,6 @@ void GroupMemberView::showWordsDialog() {
 }
 
 void GroupMemberView::destroy() {
-    if (_listening) {
-        if (auto* a = app()) {
-            for (const auto& listener : BUS_LISTENERS) a->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     if (_grid) {
         _grid->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &GroupMemberView::onItemClick);
         _grid->destroy();

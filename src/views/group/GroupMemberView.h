@@ -82,7 +82,6 @@ private:
     std::unique_ptr<TextButton> _mailBtn;
     std::unique_ptr<TextButton> _messageBtn;
     std::shared_ptr<LeaveMessagePanel> _wordsDialog;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -37,8 +37,8 @@ std::int64_t GroupTechContributeView::amountAt(std::int32_t donated, std::int32_
 void GroupTechContributeView::showData(std::int32_t donated, std::int32_t cap) {
     _donated = donated;
     _cap = cap;
-    setText(dis<platform::TextField>("dailyDonatiionCapTxt").get(), std::to_string(cap));
-    setText(dis<platform::TextField>("donatedTxt").get(), std::to_string(donated));
+    setChildText("dailyDonatiionCapTxt", std::to_string(cap));
+    setChildText("donatedTxt", std::to_string(donated));
     if (_slider) _slider->setValue(0);
     recompute(0);
 }
@@ -51,7 +51,7 @@ void GroupTechContributeView::recompute(int position) {
     _count = static_cast<std::int32_t>(std::clamp<std::int64_t>(amount, std::numeric_limits<std::int32_t>::min(),
                                                                 std::numeric_limits<std::int32_t>::max()));
     const std::int64_t remainder = static_cast<std::int64_t>(_cap) - _donated;
-    setText(dis<platform::TextField>("sliderTxt").get(), std::to_string(amount) + " / " + std::to_string(remainder));
+    setChildText("sliderTxt", std::to_string(amount) + " / " + std::to_string(remainder));
 }
 
 void GroupTechContributeView::onClick(platform::MouseEvent& event) {

@@ -1,6 +1,5 @@
 #include "views/group/GroupTechView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "events/ItemClickEvent.h"
@@ -25,8 +24,6 @@ using namespace CommandCodes;
 
 namespace {
 
-GameApp* app() { return GameApp::Instance(); }
-
 }  // namespace
 
 const std::array<GroupTechView::BusListener, 3> GroupTechView::BUS_LISTENERS{{
@@ -44,16 +41,14 @@ GroupTechView::GroupTechView() {
     _grid->addEventListener(ItemClickEvent::ITEM_CLICK, this, &GroupTechView::onItemClick, false, 0, true);
     _techIcon = dis<platform::Sprite>("techIcon");
     _contributeBtn = TextButton::labelled(dis<platform::Sprite>("contributeBtn"), "2012,11007");
+    if (_contributeBtn) _contributeBtn->onTap([this] { showContribute(); });
     _setDefaultBtn = TextButton::labelled(dis<platform::Sprite>("setDefaultBtn"), "2012,11008");
-    if (auto* a = app()) {
-        for (const auto& listener : BUS_LISTENERS) a->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 GroupTechView::~GroupTechView() = default;
 
-void GroupTechView::callData() { GuildBaseView::send(Guild::TECHS); }
+void GroupTechView::callData() { request(Guild::FAMILY, Guild::TECHS); }
 
 void GroupTechView::onTechs() {
     const auto& techs = ModelLocator::Instance().collectionProxy().techsData;
@@ -74,13 +69,13 @@ void GroupTechView::onItemClick(ItemClickEvent& event) {
 }
 
 void GroupTechView::drawTech(const TechInfo& tech) {
-    setText(dis<platform::TextField>("techNameTxt").get(), MarkupText::escape(tech.techName));
-    setText(dis<platform::TextField>("techLevelTxt").get(), "Lv." + std::to_string(tech.techLevel));
-    setText(dis<platform::TextField>("techNeedTxt").get(), Language::getLanguage("2012,11005", {tech.techNeed}));
+    setChildText("techNameTxt", MarkupText::escape(tech.techName));
+    setChildText("techLevelTxt", "Lv." + std::to_string(tech.techLevel));
+    setChildText("techNeedTxt", Language::getLanguage("2012,11005", {tech.techNeed}));
     setText(dis<platform::TextField>("planTxt").get(),
             Language::getLanguage("2012,11006", {std::to_string(tech.currentProcess) + " / " +
                                                      std::to_string(tech.upgradeProcess)}));
-    setText(dis<platform::TextField>("techFuncTxt").get(), tech.techInterduce);
+    setChildText("techFuncTxt", tech.techInterduce);
     GroupBgItemRender::showAsset(_techIcon, tech.geturl());
     if (_setDefaultBtn && _setDefaultBtn->skin()) _setDefaultBtn->skin()->setVisible(!tech.isDefault);
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().techs;
@@ -92,10 +87,8 @@ void GroupTechView::drawTech(const TechInfo& tech) {
 void GroupTechView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_contributeBtn && target == _contributeBtn->skin().get()) {
-        if (_contributeBtn->enabled()) showContribute();
-    } else if (_setDefaultBtn && target == _setDefaultBtn->skin().get()) {
-        if (_currentTech) GuildBaseView::send(Guild::SET_DEFAULT, platform::Value::array({_currentTech->techNumber}));
+    if (_setDefaultBtn && target == _setDefaultBtn->skin().get()) {
+        if (_currentTech) request(Guild::FAMILY, Guild::SET_DEFAULT, platform::Value::array({_currentTech->techNumber}));
     }
 }
 
@@ -117,30 +110,24 @@ void GroupTechView::contribute() {
     if (!_contributeView || !_currentTech) return;
     const std::int32_t amount = _contributeView->count();
     if (amount <= 0) return;
-    GuildBaseView::send(Guild::CONTRIBUTE, platform::Value::array({amount, _currentTech->techNumber}));
+    request(Guild::FAMILY, Guild::CONTRIBUTE, platform::Value::array({amount, _currentTech->techNumber}));
 }
 
 void GroupTechView::onContributed() {
     if (_contributeBtn) _contributeBtn->setEnabled(true);
-    GuildBaseView::send(Guild::TECHS);
+    request(Guild::FAMILY, Guild::TECHS);
 }
 
 void GroupTechView::onDefaultSet() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().setDefaultTech;
     if (FieldReader::succeeded(reply)) {
-        GuildBaseView::send(Guild::TECHS);
+        request(Guild::FAMILY, Guild::TECHS);
     } else {
         SimpleAlertTip::getInstance().showMSG(FieldReader::toText(reply[1]));
     }
 }
 
 void GroupTechView::destroy() {
-    if (_listening) {
-        if (auto* a = app()) {
-            for (const auto& listener : BUS_LISTENERS) a->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     if (_grid) {
         _grid->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &GroupTechView::onItemClick);
         _grid->destroy();

@@ -64,7 +64,6 @@ private:
     std::unique_ptr<TextButton> _setDefaultBtn;
     std::shared_ptr<platform::Sprite> _techIcon;
     std::shared_ptr<GroupTechContributeView> _contributeView;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -1,7 +1,5 @@
 #include "views/group/GuildBaseView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "models/protocol/ViewSubDataProtocol.h"
@@ -23,10 +21,6 @@ bool GuildBaseView::ownsPage(const BaseView* page) const {
         if (view.get() == page) return true;
     }
     return false;
-}
-
-void GuildBaseView::send(std::uint32_t command, const platform::Value& fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Guild::FAMILY, command, fields);
 }
 
 bool GuildBaseView::isPlayer(std::string_view name) {

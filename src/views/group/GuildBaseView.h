@@ -19,8 +19,6 @@ public:
     // The page is one of this window's tabs.
     [[nodiscard]] bool ownsPage(const BaseView* page) const;
 
-    // The guild requests of the tabs, an operation of family CommandCodes::Guild.
-    static void send(std::uint32_t command, const platform::Value& fields = platform::Value::array());
     // The name is the player's own; the empty name (before the status message) is nobody's.
     [[nodiscard]] static bool isPlayer(std::string_view name);
 };

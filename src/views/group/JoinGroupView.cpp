@@ -1,7 +1,5 @@
 #include "views/group/JoinGroupView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -45,16 +43,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> CAPTIONS{
     {"SmarshalTxt", "2012,11028"},
 }};
 
-GameApp* app() { return GameApp::Instance(); }
-
 std::string nationText(std::int32_t country) {
     if (country < 0 || country >= static_cast<std::int32_t>(SystermProxy::nations.size())) return {};
     return Language::getLanguage(SystermProxy::nations[static_cast<std::size_t>(country)]);
 }
 
-void send(std::uint32_t command, const platform::Value& fields = platform::Value::array()) {
-    GuildBaseView::send(command, fields);
-}
 
 bool isPlayer(const std::string& name) { return GuildBaseView::isPlayer(name); }
 
@@ -79,19 +72,34 @@ JoinGroupView::JoinGroupView() {
     _grid->addEventListener(ItemClickEvent::ITEM_CLICK, this, &JoinGroupView::onItemClick, false, 0, true);
     _createBtn = TextButton::labelled(dis<platform::Sprite>("createBtn"), FOUND_LABEL);
     _applyBtn = TextButton::labelled(dis<platform::Sprite>("applyBtn"), APPLY_LABEL);
+    if (_createBtn) {
+        _createBtn->onTap([this] {
+            if (_createMode == CreateMode::Quit) {
+                request(Guild::FAMILY, Guild::QUIT);
+            } else {
+                showCreateDialog();
+            }
+        });
+    }
+    if (_applyBtn) {
+        _applyBtn->onTap([this] {
+            if (_applyMode == ApplyMode::Apply) {
+                showWordsDialog();
+            } else if (_currentGuild) {
+                request(Guild::FAMILY, Guild::WITHDRAW, platform::Value::array({_currentGuild->cropsNumber}));
+            }
+        });
+    }
     _searchBtn = TextButton::labelled(dis<platform::Sprite>("searchBtn"), "2012,11040");
     _flagIcon = dis<platform::Sprite>("flagIcon");
     _bgIcon = dis<platform::Sprite>("bgIcon");
     for (const auto& [name, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(name).get(), id);
-    if (auto* a = app()) {
-        for (const auto& listener : BUS_LISTENERS) a->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 JoinGroupView::~JoinGroupView() = default;
 
-void JoinGroupView::callData() { send(Guild::GUILD_LIST); }
+void JoinGroupView::callData() { request(Guild::FAMILY, Guild::GUILD_LIST); }
 
 void JoinGroupView::onCropsDatas() {
     const platform::Value& reply = ModelLocator::Instance().collectionProxy().cropsDatas;
@@ -131,7 +139,7 @@ void JoinGroupView::onItemClick(ItemClickEvent& event) {
 }
 
 void JoinGroupView::drawBlank() {
-    for (const auto name : DETAIL_TEXTS) setText(dis<platform::TextField>(name).get(), "");
+    for (const auto name : DETAIL_TEXTS) setChildText(name, "");
     GroupBgItemRender::showAsset(_flagIcon, "");
     GroupBgItemRender::showAsset(_bgIcon, "");
     if (_applyBtn) _applyBtn->setEnabled(false);
@@ -192,23 +200,7 @@ void JoinGroupView::setApplyMode(ApplyMode mode) {
 void JoinGroupView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_createBtn && target == _createBtn->skin().get()) {
-        if (!_createBtn->enabled()) return;
-        if (_createMode == CreateMode::Quit) {
-            send(Guild::QUIT);
-        } else {
-            showCreateDialog();
-        }
-    } else if (_searchBtn && target == _searchBtn->skin().get()) {
-        showSearchDialog();
-    } else if (_applyBtn && target == _applyBtn->skin().get()) {
-        if (!_applyBtn->enabled()) return;
-        if (_applyMode == ApplyMode::Apply) {
-            showWordsDialog();
-        } else if (_currentGuild) {
-            send(Guild::WITHDRAW, platform::Value::array({_currentGuild->cropsNumber}));
-        }
-    }
+    if (_searchBtn && target == _searchBtn->skin().get()) showSearchDialog();
 }
 
 void JoinGroupView::showWordsDialog() {
@@ -265,14 +257,14 @@ void JoinGroupView::onSearched() {
 
 void JoinGroupView::sendApplication() {
     if (!_currentGuild || !_wordsDialog) return;
-    send(Guild::APPLY, platform::Value::array({_currentGuild->cropsNumber, _wordsDialog->contentMessage()}));
+    request(Guild::FAMILY, Guild::APPLY, platform::Value::array({_currentGuild->cropsNumber, _wordsDialog->contentMessage()}));
 }
 
-void JoinGroupView::onApplied() { send(Guild::GUILD_LIST); }
+void JoinGroupView::onApplied() { request(Guild::FAMILY, Guild::GUILD_LIST); }
 
-void JoinGroupView::onExited() { send(Guild::GUILD_LIST); }
+void JoinGroupView::onExited() { request(Guild::FAMILY, Guild::GUILD_LIST); }
 
-void JoinGroupView::onWithdrawn() { send(Guild::GUILD_LIST); }
+void JoinGroupView::onWithdrawn() { request(Guild::FAMILY, Guild::GUILD_LIST); }
 
 void JoinGroupView::onFeaturesChanged() {
     // Only the window that holds this very tab is renewed.
@@ -281,12 +273,6 @@ void JoinGroupView::onFeaturesChanged() {
 }
 
 void JoinGroupView::destroy() {
-    if (_listening) {
-        if (auto* a = app()) {
-            for (const auto& listener : BUS_LISTENERS) a->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     if (_grid) {
         _grid->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &JoinGroupView::onItemClick);
         _grid->destroy();

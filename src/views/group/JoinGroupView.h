@@ -99,7 +99,6 @@ private:
     std::shared_ptr<LeaveMessagePanel> _wordsDialog;
     std::shared_ptr<SearchGroupView> _searchDialog;
     std::shared_ptr<CreateGroupView> _createDialog;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

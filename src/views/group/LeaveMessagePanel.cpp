@@ -10,7 +10,7 @@ LeaveMessagePanel::LeaveMessagePanel(std::function<void()> onOk, std::string_vie
                                      std::string_view okLabel)
     : _onOk(std::move(onOk)) {
     setView(SKIN);
-    setText(dis<platform::TextField>("titelTxt").get(), title);
+    setChildText("titelTxt", title);
     _contentTxt = dis<platform::TextField>("contentTxt");
     if (_contentTxt) {
         _contentTxt->setType(platform::TextFieldType::Input);

@@ -11,6 +11,7 @@
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/Language.h"
+#include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "views/AlertController.h"
 #include "views/base/BaseView.h"
@@ -113,7 +114,7 @@ void HeroInfoItemRender::draw(HeroInfo& hero) {
     };
     if (heroIcon_) heroIcon_->addDis(BitmapUtils::getHeroface(hero.Face));
     hero.Name = trimmed(hero.Name);
-    BaseView::setText(field("nameTxt"), hero.Name);
+    BaseView::setText(field("nameTxt"), MarkupText::escape(hero.Name));
     BaseView::setText(field("levelTxt"), hero.Lv);
     BaseView::setText(field("retrainLevelTxt"), hero.RetrainLv);
     BaseView::setText(field("expTxt"), hero.CurExp + "/" + hero.AllExp);

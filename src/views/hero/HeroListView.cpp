@@ -131,9 +131,10 @@ void HeroListView::drawNames() {
         return i >= 0 && i < static_cast<int>(heroData_.size()) ? heroData_[static_cast<std::size_t>(i)]->Name
                                                                  : std::string();
     };
-    names_[0]->setHtmlText(nameAt(index - 1));
-    names_[1]->setHtmlText(currentHeroInfo_ ? currentHeroInfo_->Name : std::string());
-    names_[2]->setHtmlText(nameAt(index + 1));
+    // Names are the player's: plain text.
+    names_[0]->setText(nameAt(index - 1));
+    names_[1]->setText(currentHeroInfo_ ? currentHeroInfo_->Name : std::string());
+    names_[2]->setText(nameAt(index + 1));
 }
 
 void HeroListView::onUndeployHero() {

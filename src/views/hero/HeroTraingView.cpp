@@ -33,8 +33,13 @@ namespace {
 
 using platform::Value;
 
-constexpr double BAR_X = 560;
+// The bar is right-aligned on its origin: the right end of its row in the panel, clear of the
+// carousel on the left.
+constexpr double BAR_X = 764;
 constexpr double BAR_Y = 300;
+// The mode pop-up on the tab: right of the carousel and below the panel's title.
+constexpr double MODES_X = 380;
+constexpr double MODES_Y = 110;
 
 // The experience modes' names by TrainMode 1 to 6.
 constexpr std::array<std::string_view, 6> MODE_NAMES{"2012,04008", "2012,04009", "2012,04010",
@@ -155,6 +160,8 @@ void HeroTraingView::openModes() {
     if (!modeView_) modeView_ = std::make_shared<TrainModeView>();
     modeView_->showData(ModelLocator::Instance().trainProxy().trainExpModes, hero_);
     // On top of the training tab.
+    modeView_->setX(MODES_X);
+    modeView_->setY(MODES_Y);
     if (auto* tab = parent()) tab->addChild(modeView_);
 }
 

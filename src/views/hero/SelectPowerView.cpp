@@ -5,13 +5,14 @@
 #include "models/train/CultivateMode.h"
 #include "models/train/HeroInfo.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
-#include "views/component/SmallIconSeat.h"
+#include "views/component/list/ListComponet.h"
 #include "views/hero/HeroCarouselTab.h"
 #include "views/hero/PowerUpSetItemRender.h"
 
+#include <array>
 #include <utility>
 
 namespace kestoria {
@@ -34,10 +35,13 @@ SelectPowerView::SelectPowerView() {
     setView(SKIN);
     setCaptions(*this);
     Language::setTxtByLanID(dis<platform::TextField>("infoTxt").get(), "2012,40001");
-    for (std::size_t i = 0; i < SEATS; ++i) {
-        if (auto skin = dis<platform::Sprite>("item" + std::to_string(i + 1))) {
-            seats_[i] = std::make_unique<PowerUpSetItemRender>(std::move(skin));
-        }
+    // Two by two, one page and no page control.
+    const auto* skin = dynamic_cast<const platform::DisplayObjectContainer*>(dis().get());
+    if (skin && skin->getChildByName("item1")) {
+        seats_ = std::make_unique<ListComponet>();
+        seats_->init(nullptr, nullptr, IRender::classOf<PowerUpSetItemRender>(), {}, 2, 2);
+        seats_->getItems(1, static_cast<int>(SEATS), "item", *skin);
+        seats_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &SelectPowerView::onSeatPress);
     }
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_GET_HERO_3D_INFO, this, &SelectPowerView::onGetHero3DInfo);
@@ -65,25 +69,24 @@ void SelectPowerView::showData(std::shared_ptr<HeroInfo> hero) {
     setText(dis<platform::TextField>("TxtT").get(), attributeLine(c.OldT, " + ", c.OldAttachT, c.OldTIsFull));
     setText(dis<platform::TextField>("TxtY").get(), attributeLine(c.OldY, " + ", c.OldAttachY, c.OldYIsFull));
     setText(dis<platform::TextField>("TxtZ").get(), attributeLine(c.OldZ, " + ", c.OldAttachZ, c.OldZIsFull));
-    for (std::size_t i = 0; i < SEATS; ++i) {
-        if (!seats_[i]) continue;
-        seats_[i]->setData(i < c.Modes.size() ? platform::ListItem(c.Modes[i]) : platform::ListItem());
-        seats_[i]->showData();
-    }
+    if (!seats_) return;
+    std::vector<platform::ListItem> modes;
+    for (std::size_t i = 0; i < c.Modes.size() && i < SEATS; ++i) modes.emplace_back(c.Modes[i]);
+    seats_->setData(std::move(modes));
 }
 
-void SelectPowerView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    for (const auto& seat : seats_) {
-        if (!seat || !seat->skin()->contains(target)) continue;
-        const auto mode = seat->mode();
-        if (!mode || !hero_) return;
-        auto* app = GameApp::Instance();
-        if (!app) return;
-        const auto echo = platform::Value::array({hero_->Id, mode->Id});
-        HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::POWER_UP_ROLL, *hero_, echo);
-        return;
-    }
+PowerUpSetItemRender* SelectPowerView::seat(std::size_t index) const {
+    if (!seats_ || index >= seats_->seats().size()) return nullptr;
+    return dynamic_cast<PowerUpSetItemRender*>(seats_->seats()[index].get());
+}
+
+// The list has selected the pressed seat.
+void SelectPowerView::onSeatPress() {
+    const auto* pressed = dynamic_cast<const PowerUpSetItemRender*>(seats_ ? seats_->currSelectedItem() : nullptr);
+    const auto mode = pressed ? pressed->mode() : nullptr;
+    if (!mode || !hero_) return;
+    const auto echo = platform::Value::array({hero_->Id, mode->Id});
+    HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::POWER_UP_ROLL, *hero_, echo);
 }
 
 void SelectPowerView::onGetHero3DInfo() {
@@ -98,10 +101,11 @@ void SelectPowerView::destroy() {
         }
         listening_ = false;
     }
-    for (auto& seat : seats_) {
-        if (seat) seat->destroy();
-        seat.reset();
+    if (seats_) {
+        seats_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &SelectPowerView::onSeatPress);
+        seats_->destroy();
     }
+    seats_.reset();
     hero_.reset();
     BaseView::destroy();
 }

@@ -2,7 +2,6 @@
 
 #include "views/base/BaseView.h"
 
-#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,10 +9,11 @@
 namespace kestoria {
 
 class HeroInfo;
+class ListComponet;
 class PowerUpSetItemRender;
 
 // The power-up tab's mode panel (skin hero.heroSelectPowerMc): the hero's present values and
-// four mode seats; a press on a seat with a mode rolls at once (204/11).
+// four mode seats in a list; a press on a seat with a mode selects it and rolls at once (204/11).
 class SelectPowerView : public BaseView {
 public:
     static constexpr std::string_view SKIN = "hero.heroSelectPowerMc";
@@ -29,19 +29,15 @@ public:
     static void setCaptions(BaseView& panel);
 
     void showData(std::shared_ptr<HeroInfo> hero);
-    [[nodiscard]] PowerUpSetItemRender* seat(std::size_t index) const {
-        return index < SEATS ? seats_[index].get() : nullptr;
-    }
+    [[nodiscard]] PowerUpSetItemRender* seat(std::size_t index) const;
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
+    void onSeatPress();
     void onGetHero3DInfo();
 
     std::shared_ptr<HeroInfo> hero_;
-    std::array<std::unique_ptr<PowerUpSetItemRender>, SEATS> seats_;
+    std::unique_ptr<ListComponet> seats_;
     bool listening_ = false;
 };
 

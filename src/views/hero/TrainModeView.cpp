@@ -9,8 +9,9 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "views/component/TextButton.h"
-#include "views/component/SmallIconSeat.h"
+#include "views/component/list/ListComponet.h"
 #include "views/hero/TrainModeItemRender.h"
 
 #include <string>
@@ -24,11 +25,12 @@ TrainModeView::TrainModeView() {
     setView(SKIN);
     closeBtn_ = TextButton::labelled(dis<platform::Sprite>("closeBtn"));
     Language::setTxtByLanID(dis<platform::TextField>("StitelTxt").get(), "2012,08038");
-    for (std::size_t i = 0; i < SEATS; ++i) {
-        if (auto skin = dis<platform::Sprite>("item" + std::to_string(i + 1))) {
-            seats_[i] = std::make_unique<TrainModeItemRender>(std::move(skin));
-            seats_[i]->clear();
-        }
+    const auto* skin = dynamic_cast<const platform::DisplayObjectContainer*>(dis().get());
+    if (skin && skin->getChildByName("item1")) {
+        seats_ = std::make_unique<ListComponet>();
+        seats_->init(nullptr, nullptr, IRender::classOf<TrainModeItemRender>(), {}, static_cast<int>(SEATS), 1);
+        seats_->getItems(1, static_cast<int>(SEATS), "item", *skin);
+        seats_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &TrainModeView::onSeatPress);
     }
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_CHANGE_TRAIN_EXP_MODE, this, &TrainModeView::onModeChanged);
@@ -38,51 +40,36 @@ TrainModeView::TrainModeView() {
 
 TrainModeView::~TrainModeView() = default;
 
+// Every seat is refilled, so a hero offered no mode keeps none of the previous hero's.
 void TrainModeView::showData(std::vector<std::shared_ptr<TrainExpMode>> modes, std::shared_ptr<HeroInfo> hero) {
     modes_ = std::move(modes);
     hero_ = std::move(hero);
-    if (modes_.empty() || !hero_) return;
-    std::size_t next = 0;
+    if (!hero_ || !seats_) return;
+    std::vector<platform::ListItem> shown;
     for (const auto& mode : modes_) {
-        if (next == SEATS) break;
-        if (!mode || mode->Id < hero_->TrainMode) continue;
-        if (seats_[next]) {
-            seats_[next]->setData(platform::ListItem(mode));
-            seats_[next]->showData();
-        }
-        ++next;
+        if (shown.size() == SEATS) break;
+        if (mode && mode->Id >= hero_->TrainMode) shown.emplace_back(mode);
     }
-    for (; next < SEATS; ++next) {
-        if (seats_[next]) {
-            seats_[next]->setData({});
-            seats_[next]->showData();
-        }
-    }
-    select(0);
+    seats_->setData(std::move(shown));
+    seats_->setCurrSelectedItem(seats_->seats().empty() ? nullptr : seats_->seats().front().get());
 }
 
-void TrainModeView::select(std::size_t index) {
-    for (std::size_t i = 0; i < SEATS; ++i) {
-        if (seats_[i]) seats_[i]->setSelected(i == index);
-    }
+TrainModeItemRender* TrainModeView::seat(std::size_t index) const {
+    if (!seats_ || index >= seats_->seats().size()) return nullptr;
+    return dynamic_cast<TrainModeItemRender*>(seats_->seats()[index].get());
 }
 
 void TrainModeView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (closeBtn_ && target == closeBtn_->skin().get()) {
-        hide();
-        return;
-    }
-    for (std::size_t i = 0; i < SEATS; ++i) {
-        if (!seats_[i] || !seats_[i]->skin()->contains(target)) continue;
-        const auto mode = seats_[i]->mode();
-        if (!mode || !hero_) return;
-        select(i);
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Hero::FAMILY, Hero::CHANGE_TRAIN_MODE,
-                                                 Value::array({hero_->Id, mode->Id}));
-        }
-        return;
+    if (closeBtn_ && event.targetAs<platform::DisplayObject>() == closeBtn_->skin().get()) hide();
+}
+
+// The list has selected the pressed seat.
+void TrainModeView::onSeatPress() {
+    const auto* pressed = dynamic_cast<const TrainModeItemRender*>(seats_ ? seats_->currSelectedItem() : nullptr);
+    const auto mode = pressed ? pressed->mode() : nullptr;
+    if (!mode || !hero_) return;
+    if (auto* app = GameApp::Instance()) {
+        app->commandController().SendCommand(Hero::FAMILY, Hero::CHANGE_TRAIN_MODE, Value::array({hero_->Id, mode->Id}));
     }
 }
 
@@ -99,10 +86,11 @@ void TrainModeView::destroy() {
         }
         listening_ = false;
     }
-    for (auto& seat : seats_) {
-        if (seat) seat->destroy();
-        seat.reset();
+    if (seats_) {
+        seats_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &TrainModeView::onSeatPress);
+        seats_->destroy();
     }
+    seats_.reset();
     if (closeBtn_) closeBtn_->destroy();
     closeBtn_.reset();
     hero_.reset();

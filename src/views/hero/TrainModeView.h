@@ -2,7 +2,6 @@
 
 #include "views/base/BaseView.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -10,6 +9,7 @@
 namespace kestoria {
 
 class HeroInfo;
+class ListComponet;
 class TextButton;
 class TrainExpMode;
 class TrainModeItemRender;
@@ -26,21 +26,19 @@ public:
     ~TrainModeView() override;
 
     void showData(std::vector<std::shared_ptr<TrainExpMode>> modes, std::shared_ptr<HeroInfo> hero);
-    [[nodiscard]] TrainModeItemRender* seat(std::size_t index) const {
-        return index < SEATS ? seats_[index].get() : nullptr;
-    }
+    [[nodiscard]] TrainModeItemRender* seat(std::size_t index) const;
     void destroy() override;
 
 protected:
     void onClick(platform::MouseEvent& event) override;
 
 private:
-    void select(std::size_t index);
+    void onSeatPress();
     void onModeChanged();
 
     std::vector<std::shared_ptr<TrainExpMode>> modes_;
     std::shared_ptr<HeroInfo> hero_;
-    std::array<std::unique_ptr<TrainModeItemRender>, SEATS> seats_;
+    std::unique_ptr<ListComponet> seats_;
     std::unique_ptr<TextButton> closeBtn_;
     bool listening_ = false;
 };

@@ -8,6 +8,7 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "net/CommandCodes.h"
+#include "utils/MarkupText.h"
 #include "views/dialog/DialogController.h"
 #include "views/dialog/DialogView.h"
 #include "views/leader/BaseLeader.h"
@@ -56,16 +57,17 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 // The player's name and face in every value of the tree, after parsing, so that neither can
-// change the document's shape.
+// change the document's shape. The texts are shown as markup, so the name goes into them
+// escaped and shows as the player typed it.
 void personalise(pugi::xml_node node, const PlayerProxy& player) {
-    const auto apply = [&player](std::string value) {
-        replaceAll(value, "{Player}", player.Nickname);
+    const auto apply = [&player](std::string value, bool markup) {
+        replaceAll(value, "{Player}", markup ? MarkupText::escape(player.Nickname) : player.Nickname);
         replaceAll(value, "4010,0002", player.HeroFace);
         return value;
     };
-    for (auto attribute : node.attributes()) attribute.set_value(apply(attribute.value()).c_str());
+    for (auto attribute : node.attributes()) attribute.set_value(apply(attribute.value(), false).c_str());
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
-        node.set_value(apply(node.value()).c_str());
+        node.set_value(apply(node.value(), true).c_str());
     }
     for (auto child : node.children()) personalise(child, player);
 }

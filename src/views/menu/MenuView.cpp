@@ -123,9 +123,7 @@ MenuView::MenuView() {
     windowList_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MenuView::onWindowChosen);
     sceneList_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MenuView::onSceneChosen);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_UI_SHOW_UPDATA, this, &MenuView::showData);
-    }
+    listen(GameDefine::EVENT_UI_SHOW_UPDATA, &MenuView::showData);
 }
 
 MenuView::~MenuView() = default;

@@ -38,10 +38,12 @@ void TaskListView::callData() {
 void TaskListView::onData() {
     std::vector<std::shared_ptr<TaskInfo>> records;
     if (!list_ || !readReply(records)) return;
+    // A refresh keeps the player's place, within the new rows.
+    const double place = list_->verticalScrollPosition();
     std::vector<platform::ListItem> items(records.begin(), records.end());
     list_->setDataProvider(std::make_shared<platform::DataProvider>(std::move(items)));
     list_->setSelectedIndex(-1);
-    list_->setVerticalScrollPosition(0);
+    list_->setVerticalScrollPosition(place);
     drawExtras();
 }
 

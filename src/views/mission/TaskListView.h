@@ -12,8 +12,9 @@ namespace kestoria {
 class TaskInfo;
 
 // A quest tab's list: 740 x 370 rows of 72 px that open one at a time, dragged vertically. Each
-// list reply of its kind replaces the rows, all closed; a refused reply shows the server's text
-// and is still read; a reply without the quest table leaves the list as it was.
+// list reply of its kind replaces the rows, all closed, where the list was scrolled (clamped to
+// the new rows); a refused reply shows the server's text and is still read; a reply without the
+// quest table leaves the list as it was.
 class TaskListView : public BaseView {
 public:
     static constexpr double LIST_X = 30;

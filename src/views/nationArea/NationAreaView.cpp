@@ -33,10 +33,7 @@ NationAreaView::NationAreaView() {
         factions_[i] = TextButton::labelled(dis<platform::Sprite>(CHOICES[i].button), CHOICES[i].label);
     }
     Language::setTxtByLanID(dis<platform::TextField>("s_hint").get(), HINT);
-    if (auto* app = GameApp::Instance()) {
-        listening_ = true;
-        app->addEventListener(GameDefine::EVENT_MIGRATE_SUCESS, this, &NationAreaView::onMigrated);
-    }
+    listen(GameDefine::EVENT_MIGRATE_SUCESS, &NationAreaView::onMigrated);
     choose(0);
 }
 
@@ -61,9 +58,7 @@ void NationAreaView::onClick(platform::MouseEvent& event) {
         }
     }
     if (okBtn_ && okBtn_->skin().get() == target) {
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(World::FAMILY, World::MIGRATE, platform::Value::array({capital_}));
-        }
+        request(World::FAMILY, World::MIGRATE, platform::Value::array({capital_}));
     } else if (closeBtn_ && closeBtn_->skin().get() == target) {
         hide();
     }
@@ -79,12 +74,6 @@ void NationAreaView::onMigrated() {
 }
 
 void NationAreaView::destroy() {
-    if (listening_) {
-        listening_ = false;
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MIGRATE_SUCESS, this, &NationAreaView::onMigrated);
-        }
-    }
     for (auto& faction : factions_) {
         if (faction) faction->destroy();
         faction.reset();

@@ -52,7 +52,6 @@ private:
     std::array<std::unique_ptr<TextButton>, 3> factions_;
     std::unique_ptr<TextButton> okBtn_;
     std::unique_ptr<IconButton> closeBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -139,17 +139,16 @@ RankView::RankView() {
     addChild(ownPlace_);
 
     setHeaders(0);
-    listen(true);
-    request();
+    listen(D::EVENT_GET_RANKING_INFO_SUCCESS, &RankView::onRankData);
+    listenToBars(true);
+    askRanking();
 }
 
 RankView::~RankView() = default;
 
-void RankView::listen(bool on) {
+void RankView::listenToBars(bool on) {
     if (on == listening_) return;
-    auto* app = GameApp::Instance();
     if (on) {
-        if (app) app->addEventListener(D::EVENT_GET_RANKING_INFO_SUCCESS, this, &RankView::onRankData);
         // The bars and the skin are this view's own: weak listeners, so they do not keep it alive.
         // A bar's click is read after the bar has taken the tap (a lower priority than its own).
         sideBar_->addEventListener(platform::MouseEvent::CLICK, this, &RankView::onTabClick, false, AFTER_BAR, true);
@@ -158,7 +157,6 @@ void RankView::listen(bool on) {
             skin_->addEventListener(platform::Event::REMOVED_FROM_STAGE, this, &RankView::onLeaveDisplay, false, 0, true);
         }
     } else {
-        if (app) app->removeEventListener(D::EVENT_GET_RANKING_INFO_SUCCESS, this, &RankView::onRankData);
         if (sideBar_) sideBar_->removeEventListener(platform::MouseEvent::CLICK, this, &RankView::onTabClick);
         if (upperBar_) upperBar_->removeEventListener(platform::MouseEvent::CLICK, this, &RankView::onTabClick);
         if (skin_) skin_->removeEventListener(platform::Event::REMOVED_FROM_STAGE, this, &RankView::onLeaveDisplay);
@@ -166,11 +164,8 @@ void RankView::listen(bool on) {
     listening_ = on;
 }
 
-void RankView::request() const {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Ranking::FAMILY, Ranking::RANKING,
-                                             Value::array({Value(side_ + 1), Value(upper_ + 1)}));
-    }
+void RankView::askRanking() const {
+    request(Ranking::FAMILY, Ranking::RANKING, Value::array({Value(side_ + 1), Value(upper_ + 1)}));
 }
 
 void RankView::setHeaders(int category) {
@@ -189,7 +184,7 @@ void RankView::onTabClick() {
     side_ = side;
     upper_ = upper;
     setHeaders(upper_);
-    request();
+    askRanking();
 }
 
 void RankView::onRankData() {
@@ -214,7 +209,7 @@ void RankView::onLeaveDisplay() { destroy(); }
 void RankView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    listen(false);
+    listenToBars(false);
     for (auto* bar : {sideBar_.get(), upperBar_.get()}) {
         if (!bar) continue;
         ObjectUtils::removeSelf(bar);

@@ -44,8 +44,8 @@ private:
     void onTabClick();
     void onLeaveDisplay();
     void setHeaders(int category);
-    void request() const;
-    void listen(bool on);
+    void askRanking() const;
+    void listenToBars(bool on);
 
     std::shared_ptr<ExTabBar> sideBar_;
     std::shared_ptr<ExTabBar> upperBar_;

@@ -12,7 +12,6 @@
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
-#include "utils/MarkupText.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
 #include "views/component/IconSeat.h"
@@ -204,7 +203,7 @@ void DispatchView::drawFind() {
     }
     const AccredEquipInfo& f = *_find;
     write("goodsNameTxt", EquipCardText::name(f.equipName, f.equipRate));
-    write("decTxt", MarkupText::escape(f.equipInterduce));
+    write("decTxt", f.equipInterduce);
     write("adornTxt", std::to_string(f.equipLevelDemand));
     write("commandLvTxt", std::to_string(f.equipStrengthLevel));
     write("masterAttributeTxt", ColorProtocol::getColorHtml(EquipCardText::attribute(f.equipMajorAttribute, f.equipMajorAttributeValue),

@@ -130,6 +130,7 @@ EnhanceView::EnhanceView() {
     write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
     write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
     write("proTxt", "");
+    fillBar(0);
 
     _bar = std::make_unique<CDBar>();
     _bar->skin()->setX(BAR_X);
@@ -210,7 +211,8 @@ void EnhanceView::drawCard(const StrengthEquipInfo& item) {
         _buttons[BIND]->setLabel(item.bindLabel());
     }
     if (_buttons[DEGRADE]) {
-        _buttons[DEGRADE]->setEnabled(true);
+        // A pick does not offer a second degrade while the first is unanswered.
+        _buttons[DEGRADE]->setEnabled(!_degradePending);
         _buttons[DEGRADE]->skin()->setVisible(item.currentStrengthLevel > 1);
     }
     if (_ruby && _rubyOffered) _ruby->setLabel(Language::getLanguage(RUBY_LABEL, {RUBY_PRICE}));
@@ -221,8 +223,12 @@ void EnhanceView::drawRate() {
     const std::string trend = "(" + Language::getLanguage(_rising ? RISING : FALLING) + ")";
     write("rateTxt", Language::getLanguage(RATE) + std::to_string(_rate) + "% " +
                          ColorProtocol::getColorHtml(trend, RISE_COLOR));
+    fillBar(_rate);
+}
+
+void EnhanceView::fillBar(int percent) {
     if (auto bg = dis<platform::Sprite>("proBar"); bg) {
-        if (auto fill = bg->getChildByName("bg")) fill->setScaleX(std::clamp(_rate, 0, 100) / 100.0);
+        if (auto fill = bg->getChildByName("bg")) fill->setScaleX(std::clamp(percent, 0, 100) / 100.0);
     }
 }
 
@@ -282,6 +288,7 @@ void EnhanceView::onEnhanceBack() {
 void EnhanceView::onReply(platform::Event& event) {
     const auto row = std::find_if(REPLIES.begin(), REPLIES.end(), [&](const Reply& r) { return r.event == event.type(); });
     if (row == REPLIES.end()) return;
+    if (row->button == DEGRADE) _degradePending = false;
     if (_buttons[row->button]) _buttons[row->button]->setEnabled(true);
     const Value& fields = ModelLocator::Instance().collectionProxy().*row->stored;
     const bool ok = FieldReader::succeeded(fields);
@@ -316,6 +323,7 @@ void EnhanceView::enhance() {
 void EnhanceView::degrade() {
     if (!_current) return;
     _buttons[DEGRADE]->setEnabled(false);
+    _degradePending = true;
     send(Store::FAMILY, Store::DEGRADE, Value::array({_current->equipID}));
 }
 

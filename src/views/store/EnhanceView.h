@@ -69,6 +69,8 @@ private:
     void onPick(ItemClickEvent& event);
     void drawCard(const StrengthEquipInfo& item);
     void drawRate();
+    // The success bar filled to the percent (held within 0 to 100).
+    void fillBar(int percent);
     void applyCooldown();
     void emptyCard();
 
@@ -92,6 +94,7 @@ private:
     bool _rubyOffered = false;
     double _cdEnd = 0;           // field 4 of the last list, server ms
     bool _busyAllowed = false;  // field 5
+    bool _degradePending = false;  // a 207/3 sent and not yet answered
     bool _listening = false;
 };
 

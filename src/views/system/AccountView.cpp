@@ -15,6 +15,7 @@
 #include "utils/Cookie.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
+#include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "utils/TicketController.h"
 #include "views/component/TextButton.h"
@@ -75,8 +76,9 @@ AccountView::~AccountView() = default;
 
 void AccountView::callData() {
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
-    setText(dis<platform::TextField>("accountTxt").get(), player.Passport);
-    setText(dis<platform::TextField>("nameTxt").get(), player.Nickname);
+    // The account, character and guild names are the player's: shown as typed.
+    setText(dis<platform::TextField>("accountTxt").get(), MarkupText::escape(player.Passport));
+    setText(dis<platform::TextField>("nameTxt").get(), MarkupText::escape(player.Nickname));
     setText(dis<platform::TextField>("levelTxt").get(), "Lv." + std::to_string(player.Level));
     const auto stored = Cookie::getInstance().serverCode();
     setText(dis<platform::TextField>("currentServerTxt").get(), stored ? stored->name : std::string());
@@ -84,7 +86,7 @@ void AccountView::callData() {
     const bool known = player.Country >= 0 && static_cast<std::size_t>(player.Country) < nations.size();
     setText(dis<platform::TextField>("functionTxt").get(),
             known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
-    setText(dis<platform::TextField>("guildTxt").get(), player.guildName);
+    setText(dis<platform::TextField>("guildTxt").get(), MarkupText::escape(player.guildName));
 }
 
 void AccountView::onBindInfo() {
@@ -95,7 +97,7 @@ void AccountView::onBindInfo() {
 }
 
 void AccountView::onRefreshAccount() {
-    setText(dis<platform::TextField>("accountTxt").get(), Cookie::getInstance().userName());
+    setText(dis<platform::TextField>("accountTxt").get(), MarkupText::escape(Cookie::getInstance().userName()));
     onBindInfo();
 }
 

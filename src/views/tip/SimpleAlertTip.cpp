@@ -30,9 +30,7 @@ SimpleAlertTip& SimpleAlertTip::getInstance() {
     return slot.get([] { return std::unique_ptr<SimpleAlertTip>(new SimpleAlertTip()); });
 }
 
-void SimpleAlertTip::showMsg(std::string_view text, double /*width*/, double /*height*/,
-                             const std::shared_ptr<platform::DisplayObjectContainer>& /*parent*/, int /*delayMs*/,
-                             std::uint32_t /*color*/) {
+void SimpleAlertTip::showMsg(std::string_view text) {
     getInstance().showMSG(text);
 }
 

@@ -31,10 +31,8 @@ public:
     static constexpr double ENTRY_GAP = 8;
 
     static SimpleAlertTip& getInstance();
-    // The text alone reaches the toast; the other arguments have no effect.
-    static void showMsg(std::string_view text, double width = 960, double height = 640,
-                        const std::shared_ptr<platform::DisplayObjectContainer>& parent = nullptr, int delayMs = DELAY_MS,
-                        std::uint32_t color = RED);
+    // The toast with its defaults: red, 2000 ms, centred on the stage.
+    static void showMsg(std::string_view text);
 
     ~SimpleAlertTip();
     SimpleAlertTip(const SimpleAlertTip&) = delete;

@@ -7,6 +7,7 @@
 #include "utils/FieldReader.h"
 #include "utils/HTTPLoader.h"
 #include "utils/InterNet.h"
+#include "utils/Language.h"
 #include "utils/QueryValue.h"
 #include "views/component/list/ScrollListComponet.h"
 #include "views/topUp/RechargeForAndroidListRender.h"
@@ -58,11 +59,13 @@ void RechargeForAndroidView::onRowTapped() {
     if (!row || row->data().isNull()) return;
     const std::string key = FieldReader::text(row->data().value());
     if (key == Alipay_BTN) {
-        InterNet::getNewURL(alipayAddress());
+        InterNet::getNewURL(alipayAddress(), &RechargeForAndroidView::browserFailed);
     } else if (key == Paypal_BTN) {
         preValidate();
     }
 }
+
+void RechargeForAndroidView::browserFailed() { ViewController::showAlert1(Language::getLanguage(InterNet::CANNOT_OPEN_TEXT)); }
 
 void RechargeForAndroidView::preValidate() {
     if (!loader_) {
@@ -78,7 +81,7 @@ void RechargeForAndroidView::onPreValidated(const std::string& reply) {
     const std::string flag = reply.substr(0, comma);
     const std::string message = comma == std::string::npos ? std::string() : reply.substr(comma + 1);
     if (FieldReader::number(Value(flag)) == 1) {
-        InterNet::getNewURL(paypalAddress());
+        InterNet::getNewURL(paypalAddress(), &RechargeForAndroidView::browserFailed);
     } else {
         ViewController::showAlert1(message);
     }

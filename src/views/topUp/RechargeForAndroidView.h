@@ -35,6 +35,8 @@ protected:
     void onRowTapped() override;
 
 private:
+    // Tells the player that the browser could not open a payment page.
+    static void browserFailed();
     void preValidate();
     void onPreValidated(const std::string& reply);
 

@@ -41,32 +41,24 @@ RechargePage::RechargePage(std::string_view skin, const ListShape& shape) {
         list_->init(holder, shape.renderer, shape.rowSkin, shape.across, 0, shape.gapAcross, shape.gapDown);
         list_->addEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &RechargePage::onTap);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_GET_TOPUP_DATA, this, &RechargePage::onVipData);
-        listening_ = true;
-    }
+    listen(D::EVENT_GET_TOPUP_DATA, &RechargePage::onVipData);
 }
 
 RechargePage::~RechargePage() = default;
 
 void RechargePage::askVipData() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Player::FAMILY, Player::VIP_DATA, platform::Value::array());
+    request(Player::FAMILY, Player::VIP_DATA);
 }
 
 void RechargePage::onVipData() {
     const platform::Value& vip = ModelLocator::Instance().systerProxy().topUpData;
-    setText(dis<platform::TextField>("currLvl").get(), R::toText(vip[LEVEL]));
-    setText(dis<platform::TextField>("nextLvNumTxt").get(), R::toText(vip[NEXT_LEVEL]));
+    setChildText("currLvl", R::toText(vip[LEVEL]));
+    setChildText("nextLvNumTxt", R::toText(vip[NEXT_LEVEL]));
 }
 
 void RechargePage::onTap() { onRowTapped(); }
 
 void RechargePage::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) app->removeEventListener(D::EVENT_GET_TOPUP_DATA, this, &RechargePage::onVipData);
-        listening_ = false;
-    }
     if (list_) {
         list_->removeEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &RechargePage::onTap);
         list_->destroy();

@@ -42,7 +42,6 @@ private:
 
     std::unique_ptr<IconSeat> listBack_;
     std::unique_ptr<ScrollListComponet> list_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

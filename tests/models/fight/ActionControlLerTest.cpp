@@ -87,7 +87,8 @@ TEST_F(ActionControlLerTest, SortsTheScriptByLaneFollowingEntersAndChanges) {
 }
 
 // Nothing the server sends is used out of range, and an action that cannot be placed is dropped:
-// the valid entries still make their lanes.
+// the valid entries still make their lanes. A troop change names a seat the lane does not need
+// for its place: whatever the seat, it plays.
 TEST_F(ActionControlLerTest, DropsWhatCannotBePlaced) {
     sort(Value::array({army("A1"), Value::array({17, "no id", ""})}), Value::array({army("D1")}),
          Value::array({
@@ -103,13 +104,13 @@ TEST_F(ActionControlLerTest, DropsWhatCannotBePlaced) {
              act("A1", 0, "4008,0021", 2),
              act("A1", 0, "4008,0028", "2:7"),  // change to a lane beyond the five
              act("A1", 0, "4008,0028", "2"),    // change without a lane after ":"
-             act("D1", 0, "4008,0026", 10),     // troops of seat 0
-             act("D1", 10, "4008,0027", 10),    // troops of seat 10
-             act("D1", "", "4008,0026", 10),
+             act("D1", 0, "4008,0026", 10),     // troops of seat 0: kept
+             act("D1", 10, "4008,0027", 10),    // troops of seat 10: kept
+             act("D1", "", "4008,0026", 10),    // no seat: kept
              act("D1", 9, "4008,0026", 10),
              act("A1", 0, "4008,9999", ""),     // unknown codes stay in the script
          }));
-    EXPECT_EQ(actionsByLane(sorter), (std::vector<std::string>{"", "", "D1:0021 A1:0021 D1:0026 A1:9999"}));
+    EXPECT_EQ(actionsByLane(sorter), (std::vector<std::string>{"", "", "D1:0021 A1:0021 D1:0026 D1:0027 D1:0026 D1:0026 A1:9999"}));
     EXPECT_EQ(armiesByLane(sorter), (std::vector<std::string>{"", "", "D1 A1"}));
     EXPECT_EQ(att(0).sceneId, "2");
     EXPECT_FALSE(att(1).sceneId.has_value());

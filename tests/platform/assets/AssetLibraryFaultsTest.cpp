@@ -63,6 +63,13 @@ TEST(AssetLibraryFaults, AreReportedWithFileAndLineAndLeaveTheClassOut) {
          "the library has no class \"nope.Missing\""},
         {"<class name=\"c\">\n<instance name=\"i\"/>\n</class>", 4, "an instance names its class"},
         {"<family pattern=\"hero_face_\"/>", 3, "a family's pattern holds one \"*\""},
+        {"<family pattern=\"face_*\">\n<pool/>\n</family>", 4, "a pool holds at least one object"},
+        {"<class name=\"c\">\n<pool name=\"p\"><shape width=\"1\" height=\"1\"/></pool>\n</class>", 4,
+         "unknown attribute \"name\" on <pool>"},
+        {"<class name=\"c\">\n<pool>\n<label name=\"l\" frame=\"1\"/>\n</pool>\n</class>", 5,
+         "<label> cannot stand inside <pool>"},
+        {"<class name=\"c\">\n<pool>\n<instance class=\"nope.Missing\"/>\n</pool>\n</class>", 5,
+         "the library has no class \"nope.Missing\""},
         {"<class name=\"ok.Class\"/>", 3, "a second \"ok.Class\" (the first is in test.xml:2)"},
         {"<class name=\"a\">\n<instance name=\"b\" class=\"b\"/>\n</class>\n<class name=\"b\">\n<instance name=\"a\" "
          "class=\"a\"/>\n</class>",

@@ -158,6 +158,37 @@ TEST_F(MovieClipTest, PlaysOnTheFramePulseOnlyWhileOnTheStage) {
     EXPECT_FALSE(clock.framePulseRunning());
 }
 
+TEST_F(MovieClipTest, ASegmentRunStopsOnTheFrameBeforeTheNextLabelAndRestsThePulse) {
+    // {where it starts, the frame it stops on}: "up" and "over" are one frame long, "down" runs
+    // to frame 4, an unlabelled frame 4 stops before "end", and "end" stops on the last frame.
+    struct Case {
+        int from;
+        int stopsOn;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 4}, Case{4, 4}, Case{5, 5}}) {
+        auto clip = makeClip();
+        stage->addChild(clip);
+        clip->playSegment(c.from);
+        advance(6 * ONE_FRAME);
+        EXPECT_EQ(clip->currentFrame(), c.stopsOn) << "from " << c.from;
+        EXPECT_FALSE(clip->isPlaying()) << "from " << c.from;
+        EXPECT_FALSE(clock.framePulseRunning()) << "from " << c.from;
+        stage->removeChild(clip.get());
+    }
+    // By label, and a plain play afterwards loops again.
+    auto clip = makeClip();
+    stage->addChild(clip);
+    clip->playSegment("down");
+    EXPECT_TRUE(clip->isPlaying());
+    advance(2 * ONE_FRAME);
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(clip->isPlaying());
+    clip->gotoAndPlay("end");
+    advance(ONE_FRAME);
+    EXPECT_EQ(clip->currentFrame(), 1);
+    EXPECT_TRUE(clip->isPlaying());
+}
+
 namespace {
 
 // Arms hooks the way a battle screen does: a one-shot effect takes itself down on its last frame.

@@ -3,7 +3,7 @@
 #include "platform/system/NativeWebView.h"
 #include "support/EnvironmentOverride.h"
 #include "support/ManualClock.h"
-#include "support/TempFolder.h"
+#include "support/StandInBrowser.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,28 +17,19 @@ using platform::Browser;
 
 namespace {
 
-// Puts a stand-in xdg-open first on the PATH: it writes its argument count and arguments, one a
-// line, to a file beside it, so no browser starts and the argument vector can be checked.
+// A stand-in xdg-open that writes its argument count and arguments, one a line, to a file
+// beside it, so no browser starts and the argument vector can be checked.
 class BrowserTest : public testsupport::ManualClockTest {
 protected:
-    BrowserTest() {
-        folder.write("bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args\"\n");
-        ::chmod((folder.path() / "bin/xdg-open").c_str(), 0755);
-        const char* path = std::getenv("PATH");
-        const std::string withStandIn = (folder.path() / "bin").string() + ":" + (path ? path : "/usr/bin:/bin");
-        env.set("PATH", withStandIn.c_str());
-    }
-
     // Waits for the stand-in to exit and gives what it wrote.
     std::string argumentsWritten() {
         int status = 0;
         EXPECT_GT(::waitpid(-1, &status, 0), 0);
-        return folder.read("bin/xdg-open.args");
+        return browser.read("xdg-open.args");
     }
     static bool anyChildStarted() { return ::waitpid(-1, nullptr, WNOHANG) != -1; }
 
-    testsupport::TempFolder folder;
-    testsupport::EnvironmentOverride env;
+    testsupport::StandInBrowser browser{"printf '%s\\n' \"$#\" \"$@\" > \"$0.args\""};
 };
 
 }  // namespace
@@ -47,7 +38,7 @@ TEST_F(BrowserTest, StartsXdgOpenWithTheAddressAsItsOneArgumentNeverThroughAShel
     const std::string url = "https://pay.example/Recharge.aspx?code=s1&name=a b;$(touch x)`id`";
     ASSERT_TRUE(Browser::open(url));
     EXPECT_EQ(argumentsWritten(), "1\n" + url + "\n");
-    EXPECT_FALSE(std::filesystem::exists(folder.path() / "x"));
+    EXPECT_FALSE(std::filesystem::exists(browser.folder() / "x"));
     EXPECT_EQ(Browser::opened(), std::vector<std::string>{url});
 }
 
@@ -60,6 +51,28 @@ TEST_F(BrowserTest, RefusesEveryAddressThatIsNotHttpOrHttps) {
     EXPECT_TRUE(Browser::opened().empty());
     ASSERT_TRUE(Browser::open("HTTP://EXAMPLE.COM/"));  // the scheme in any case
     EXPECT_EQ(argumentsWritten(), "1\nHTTP://EXAMPLE.COM/\n");
+}
+
+// The browser's exit status is read on the loop: a failure status or a signal is reported once,
+// a clean exit is not; a browser that cannot be started at all reports through open() alone.
+TEST_F(BrowserTest, AFailedExitIsReportedOnTheLoopAndACleanOneIsNot) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"exit 0", false}, {"exit 3", true}, {"kill -9 $$", true}};
+    for (const auto& [body, fails] : cases) {
+        browser.setBody(body);
+        int reports = 0;
+        ASSERT_TRUE(Browser::open("https://support.example/", [&reports] { ++reports; })) << body;
+        EXPECT_EQ(Browser::awaited(), 1u) << body;
+        ASSERT_TRUE(clock.runUntil([] { return Browser::awaited() == 0; })) << body;
+        EXPECT_EQ(reports, fails ? 1 : 0) << body;
+    }
+    testsupport::EnvironmentOverride noBrowser;
+    noBrowser.set("PATH", (browser.folder() / "none").c_str());
+    bool reported = false;
+    EXPECT_FALSE(Browser::open("https://support.example/", [&reported] { reported = true; }));
+    clock.runPending();
+    EXPECT_FALSE(reported);
+    EXPECT_EQ(Browser::awaited(), 0u);
 }
 
 TEST_F(BrowserTest, TheWebViewOpensItsPageInTheBrowserAndKeepsItsAddress) {

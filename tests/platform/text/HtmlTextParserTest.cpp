@@ -117,6 +117,26 @@ TEST(HtmlTextParser, UnknownAndMalformedMarkupIsTextOrDropped) {
     });
 }
 
+// Markup nested past the bound keeps no more formats: the deeper tags and their closing tags are
+// text, and what follows the nest reads as before it.
+TEST(HtmlTextParser, TagsNestedPastTheBoundAreText) {
+    const std::size_t bound = HtmlTextParser::MAX_NESTING;
+    std::string deep;
+    for (std::size_t i = 0; i < bound; ++i) deep += "<u>";
+    deep += "<b><i>x</i></b>";
+    for (std::size_t i = 0; i < bound; ++i) deep += "</u>";
+    EXPECT_EQ(parsed(deep + "y"), (std::vector<std::string>{"\"<b><i>x</i></b>\" u", "\"y\""}));
+
+    // Five thousand deep, as a hostile line sends it: bounded runs, the text all there.
+    std::string hostile;
+    for (int i = 0; i < 5000; ++i) hostile += "<font color='#ff0000'><b>";
+    hostile += "z";
+    const auto runs = HtmlTextParser::parse(hostile, base);
+    ASSERT_LE(runs.size(), bound + 1);
+    EXPECT_TRUE(runs.back().text.ends_with("<b>z"));
+    EXPECT_TRUE(runs.back().format.bold.value_or(false));
+}
+
 // The chat's line markup: a paragraph of the channel's font holding name links.
 TEST(HtmlTextParser, ChatLines) {
     const std::string font = "<P ALIGN=\"LEFT\"><FONT FACE=\"宋体\" SIZE=\"20\" COLOR=\"#66FFFF\" LETTERSPACING=\"1\" KERNING=\"0\">";

@@ -79,6 +79,20 @@ TEST_F(SchedulerTest, FramesAndTimersInterleaveByDeadline) {
     EXPECT_EQ(log, (std::vector<std::string>{"frame@33", "timer@40", "frame@66"}));
 }
 
+TEST_F(SchedulerTest, TheNextDeadlineIsTheEarliestWaitingTaskOrFrame) {
+    EXPECT_EQ(clock.nextDeadline(), std::nullopt);
+    const auto late = clock.callAfter(500, [] {});
+    clock.callAfter(200, [] {});
+    EXPECT_EQ(clock.nextDeadline(), 200);
+    clock.advance(200);
+    EXPECT_EQ(clock.nextDeadline(), 500);
+    const auto id = clock.addFrameHandler([] {});
+    EXPECT_EQ(clock.nextDeadline(), 233);  // the first frame, a thirtieth of a second on
+    clock.removeFrameHandler(id);
+    clock.cancel(late);
+    EXPECT_EQ(clock.nextDeadline(), std::nullopt);
+}
+
 TEST_F(SchedulerTest, AFrameHandlerMayRemoveItself) {
     platform::Scheduler::TaskId id = 0;
     int calls = 0;

@@ -2,6 +2,8 @@
 
 #include "classes/ModelLocator.h"
 #include "platform/core/Utf16.h"
+#include "platform/text/TextField.h"
+#include "support/Placement.h"
 #include "views/area/LeaveMessageView.h"
 
 namespace areatest {
@@ -40,6 +42,28 @@ TEST_F(AreaCityTest, PagesAreClampedAndTheArrowsStopAtTheEnds) {
     tapChild(*region(), "preBtn");
     EXPECT_EQ(sent(202, 2), (std::vector<std::string>{"2003,0004,11"}));
     EXPECT_EQ(kestoria::ModelLocator::Instance().systerProxy().areaCurrBlockId, 11);
+}
+
+// The pager's three labels are read whole, each in its own place.
+TEST_F(AreaCityTest, ThePagersLabelsAreWholeAndApart) {
+    enter(scenario());
+    open(HOME, 0);
+    ASSERT_NE(region(), nullptr);
+    std::vector<platform::Rectangle> boxes;
+    for (const auto name : {"preBtn", "nextBtn", "jumpBtn"}) {
+        const auto label = std::dynamic_pointer_cast<platform::TextField>(
+            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(region()->dis(name))->getChildByName("labelTxt"));
+        ASSERT_TRUE(label) << name;
+        EXPECT_FALSE(label->text().empty()) << name;
+        EXPECT_LE(label->textWidth(), label->width() - 4) << name << ": " << label->text();
+        EXPECT_EQ(label->numLines(), 1) << name;
+        boxes.push_back(label->getBounds(*region()));
+    }
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+        for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+            EXPECT_FALSE(testsupport::overlaps(boxes[a], boxes[b])) << a << " and " << b;
+        }
+    }
 }
 
 // Another region's first page is not lowered by the home region's count.

@@ -7,6 +7,7 @@
 #include "models/train/HeroInfo.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "utils/Language.h"
 #include "views/army/ArmyTest.h"
 #include "views/army/FormationItem.h"
 #include "views/army/FormationItemGroup.h"
@@ -139,15 +140,19 @@ TEST_F(FormationTest, ChoosesNoneWhenTheDefaultIsBeyondTheSeats) {
 }
 
 // Lock entries 7, 8 and 9 with block 9 open: 7 and 8 locked with the first two lock texts, 9
-// open without one; the shape picture shows all three open.
+// open without one; the shape picture shows all three open. The packaged lock texts are all
+// "Locked", so the table here words them apart.
 TEST_F(FormationTest, LockedBlocksAndTheShapePicture) {
     enter(formationScenario(formations({true}), Value::array({Value::array({9, ""}), Value::array({5, "4001,00101"})}),
                             lockRows({0, 0, 7, 8, 9})));
+    kestoria::Language::setXML(R"(<lan><item id="2012,09073">First lock</item><item id="2012,09074">Second lock</item>)"
+                               R"(<item id="2012,09075">Third lock</item></lan>)");
     open(0);
     const auto label = [&](int n) { return ui.textOf(*ui.get(*block(n).skin(), "label_txt")); };
     EXPECT_EQ(block(7).frame(), FormationItem::LOCKED);
-    EXPECT_EQ(label(7), "Locked");
+    EXPECT_EQ(label(7), "First lock");
     EXPECT_EQ(block(8).frame(), FormationItem::LOCKED);
+    EXPECT_EQ(label(8), "Second lock");
     EXPECT_EQ(block(9).frame(), FormationItem::OPEN);
     EXPECT_EQ(label(9), "");
     EXPECT_EQ(block(1).frame(), FormationItem::CLOSED);

@@ -46,14 +46,17 @@ protected:
     }
 };
 
-// callData asks the cooldowns then the list; the remembered index 0 is chosen: its next level,
-// requirement and cost; the top-level one shows the top-level texts and disables research.
+// callData asks the cooldowns then the list; the list only highlights the remembered index, so
+// the details wait for a pick: its next level, requirement and cost; the top-level one shows the
+// top-level texts and disables research.
 TEST_F(TechTest, DetailsOfTheChosenTechnologyAndTheTopLevel) {
     enter(techScenario(ScriptField::now(-1000), true));
     open(2);
     EXPECT_EQ(sent(200, 6).size(), 1u);
     EXPECT_EQ(sent(206, 1).size(), 1u);
     const auto view = techTab();
+    EXPECT_EQ(text(*view, "TxtName"), "") << "no pick yet";
+    pick(0);
     EXPECT_EQ(text(*view, "TxtName"), "Blades Lv.4");
     EXPECT_EQ(text(*view, "TxtLv"), "Lv.5");
     EXPECT_EQ(text(*view, "TxtRequire"), "Requires Lv.10");
@@ -70,19 +73,29 @@ TEST_F(TechTest, DetailsOfTheChosenTechnologyAndTheTopLevel) {
 }
 
 // Research: the tap disables and sends 206/2; success asks the cooldowns and the list again and
-// keeps the remembered index; a refusal shows the server's text in the box.
+// keeps the remembered index, while the details stay as the pick drew them until the next pick;
+// a refusal shows the server's text in the box.
 TEST_F(TechTest, ResearchSuccessReloadsAndRefusalShowsTheText) {
-    Scenario s = techScenario(ScriptField::now(-1000), true);
+    Scenario s = scenario();
+    s.game.on(200, 6).send(200, 6, cooldowns(ScriptField::now(-1000), true));
+    s.game.on(206, 1).times(1).send(206, 1, {true, "", techRows()});
+    Value researched = techRows();
+    researched[0].set(2, "5");
+    s.game.on(206, 1).send(206, 1, {true, "", researched});
     s.game.on(206, 2).times(1).send(206, 2, {true, ""});
     s.game.on(206, 2).send(206, 2, {false, "Not enough merit"});
     enter(std::move(s));
     open(2);
+    pick(0);
     clear();
     tap(*part(*techTab(), "BtnUpgrade"));
     EXPECT_EQ(sent(206, 2), std::vector<std::string>{"3001,0001"});
     EXPECT_EQ(sent(200, 6).size(), 1u);
     EXPECT_EQ(sent(206, 1).size(), 1u);
     EXPECT_EQ(techTab()->selectedIndex(), 0);
+    EXPECT_EQ(text(*techTab(), "TxtName"), "Blades Lv.4") << "no pick since";
+    pick(0);
+    EXPECT_EQ(text(*techTab(), "TxtName"), "Blades Lv.5");
     clear();
     tap(*part(*techTab(), "BtnUpgrade"));
     EXPECT_EQ(sent(206, 2), std::vector<std::string>{"3001,0001"});
@@ -90,15 +103,36 @@ TEST_F(TechTest, ResearchSuccessReloadsAndRefusalShowsTheText) {
     EXPECT_TRUE(sent(206, 1).empty());
 }
 
+// With research not allowed during the cooldown, the button follows the drawing that ran last:
+// off on the showing (the cooldown), on after a pick, off after a research and its reloads,
+// so a second tap sends nothing.
+TEST_F(TechTest, ResearchNotAllowedKeepsTheButtonOffAfterTheReloads) {
+    Scenario s = techScenario(ScriptField::now(90 * 60 * 1000), false);
+    s.game.on(206, 2).send(206, 2, {true, ""});
+    enter(std::move(s));
+    open(2);
+    EXPECT_FALSE(upgradeEnabled()) << "the cooldown drawn last";
+    pick(0);
+    EXPECT_TRUE(upgradeEnabled()) << "the pick drawn last";
+    clear();
+    tap(*part(*techTab(), "BtnUpgrade"));
+    EXPECT_EQ(sent(206, 2).size(), 1u);
+    EXPECT_EQ(sent(206, 1).size(), 1u);
+    EXPECT_FALSE(upgradeEnabled()) << "the research answer and the cooldown, no pick since";
+    clear();
+    tap(*part(*techTab(), "BtnUpgrade"));
+    EXPECT_TRUE(sent(206, 2).empty());
+}
+
 // A cooldown with research not allowed: each cooldown update turns the button off whatever is
-// chosen; the bar counts down
-// with its button, whose speed-up asks the price of the time left (1 h 30 min: 21 rubies) and
+// chosen; the bar counts down with its button, whose speed-up asks the price of the time left (1 h 30 min: 21 rubies) and
 // on OK sends 200/8 [2, 0] with request id 4.
 TEST_F(TechTest, CooldownBarAndItsSpeedUp) {
     enter(techScenario(ScriptField::now(90 * 60 * 1000), false));
     open(2);
     const auto view = techTab();
-    EXPECT_TRUE(upgradeEnabled()) << "the choice drawn last";
+    pick(0);
+    EXPECT_TRUE(upgradeEnabled()) << "the pick drawn last";
     game().push(ScriptPacket(200, 6, cooldowns(ScriptField::now(90 * 60 * 1000), false)));
     pump();
     EXPECT_FALSE(upgradeEnabled()) << "a cooldown update, below the top level";

@@ -2,6 +2,7 @@
 
 #include "classes/ViewController.h"
 #include "views/chat/BlacklistItemRender.h"
+#include "support/Placement.h"
 #include "views/chat/ChatTest.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ScrollListComponet.h"
@@ -189,6 +190,9 @@ TEST_F(ChatDialogsTest, TheNameDialogWhispersToATypedNameCutForTheButton) {
         EXPECT_FALSE(shown(chat().inputItemScreen())) << n.name;
         EXPECT_EQ(chat().whisperTarget(), n.name);
         EXPECT_EQ(currLabel(), n.shown);
+        const auto button = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(panel("currBtn"));
+        const auto label = ui.get<platform::TextField>(*button, "labelTxt");
+        EXPECT_TRUE(testsupport::within(testsupport::drawnText(*label), button->getChildAt(0)->getBounds(*stage))) << n.name;
         EXPECT_EQ(chat().sendingChannel().id, 0);
         EXPECT_EQ(chat().shownChannel(), 0);
         EXPECT_FALSE(panel("popo_mc")->visible());

@@ -4,6 +4,7 @@
 #include "views/AlertController.h"
 #include "views/chat/ChatTest.h"
 #include "views/fight/SliverWarView.h"
+#include "support/PeakMemory.h"
 #include "views/main/MainView.h"
 
 #include <algorithm>
@@ -350,4 +351,41 @@ TEST_F(ChatViewTest, TheBlacklistIsEmptiedBySessionLoginsWhileSubscribed) {
     game().push(ScriptPacket(200, 23, {true, "", true}));
     pump();
     EXPECT_TRUE(chat().blacklist().empty());
+}
+
+// What a record brings is cut as it is read: a message to its first 500 characters (a pair never
+// split), names and the label to 64. Markup a system line carries nests no deeper than the text
+// reader keeps; the lines take memory in proportion to what is kept, not to what was sent.
+TEST_F(ChatViewTest, HostileLinesAreCutToTheirBoundsBeforeTheyAreBuilt) {
+    enter();
+    openPanel();
+    const std::string name(100, 'N');
+    std::string message = std::string(499, 'm') + "\xF0\x9F\x98\x80" + std::string(100000, 'x');  // a pair at 499
+    line(1, name, "", message, 2);
+    const std::string list = listText();
+    EXPECT_EQ(list, "[S][" + std::string(64, 'N') + "]: " + std::string(499, 'm')) << list.size();
+    line(2, "Mira", name, "guild");
+    const std::string guildLine = chat().chatLines().back();
+    EXPECT_NE(guildLine.find("[" + std::string(64, 'N') + "]: guild"), std::string::npos) << guildLine;
+    EXPECT_EQ(guildLine.find(std::string(65, 'N')), std::string::npos);
+
+    testsupport::PeakMemory peak;
+    std::string tags;
+    std::string nested;
+    for (int i = 0; i < 10000; ++i) tags += "<b>t</b>";
+    for (int i = 0; i < 5000; ++i) nested += "<font color='#ff0000'><b>";
+    for (int i = 0; i < 20; ++i) {
+        line(1, "Mira", "", std::string(100000, 'x'), 2);
+        line(3, "System", "", tags);
+        line(3, "System", "", nested + "deep");
+    }
+    if (peak.measurable()) {
+        EXPECT_LT(*peak.growth(), std::size_t{32} << 20);
+    }
+    ASSERT_EQ(chat().systemLines().size(), 5u);
+    // 500 characters of nested tags: 32 kept as formats, the rest shown as the text they are.
+    const std::string box = ui.textOf(*field("sysMessageList"));
+    EXPECT_NE(box.find("<font color='#ff0000'><b>"), std::string::npos);
+    EXPECT_EQ(box.find("deep"), std::string::npos);
+    EXPECT_LE(ui.textOf(*part<platform::TextField>("charBtu/label_txt")).size(), 600u);
 }

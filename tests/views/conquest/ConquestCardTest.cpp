@@ -156,6 +156,37 @@ TEST_F(ConquestCardTest, OnlyTheLastTappedNpcsCardIsShown) {
     EXPECT_EQ(sent(202, 10), (std::vector<std::string>{"5101,0004", "5101,0004"}));
 }
 
+// The card's first value is not the NPC's id for the map to compare: the answers are counted,
+// refusals too, and only the answer to the last tap opens the card, with that tap's NPC.
+TEST_F(ConquestCardTest, TheAnswerToTheLastTapOpensTheCard) {
+    Card wolves;
+    wolves.id = "";
+    wolves.name = "Wolves";
+    Card poachers;
+    poachers.id = "";
+    poachers.name = "Poachers";
+    Scenario s = scenario();
+    s.game.on(202, 10).when(0, "5101,0005").times(1).send(202, 10, wolves.fields());
+    s.game.on(202, 10).when(0, "5101,0002").times(1).send(202, 10, {false, "Not now."});
+    s.game.on(202, 10).when(0, "5101,0005").times(1).send(202, 10, {false, "Busy."});
+    s.game.on(202, 10).when(0, "5101,0002").times(1).send(202, 10, poachers.fields());
+    enter(s);
+    open();
+    ui.tap(*npc("N_5101_0005"));
+    ui.tap(*npc("N_5101_0002"));
+    pump();
+    EXPECT_FALSE(cardShown()) << "the last tap was refused";
+    EXPECT_EQ(alert(), "Not now.");
+    closeAlert();
+
+    ui.tap(*npc("N_5101_0005"));
+    ui.tap(*npc("N_5101_0002"));
+    pump();
+    EXPECT_EQ(alert(), "Busy.");
+    ASSERT_TRUE(cardShown());
+    EXPECT_EQ(cardText("name_txt").rfind("Poachers", 0), 0u);
+}
+
 // Attack: 202/7, the battle of its fight id, and after it the head-up display and a conquest map
 // of the server's choosing; a failed attack leaves nothing armed to play a battle twice.
 TEST_F(ConquestCardTest, AttackPlaysTheBattleAndReturnsToAConquestMap) {

@@ -1,6 +1,11 @@
 #include "views/conquest/ConquestView.h"
 
 #include "classes/GameApp.h"
+#include "classes/ViewController.h"
+#include "platform/backend/StageImage.h"
+#include "platform/text/TextField.h"
+#include "views/chat/ChatView.h"
+#include "support/Placement.h"
 #include "support/ReplyTable.h"
 #include "utils/ObjectUtils.h"
 #include "views/conquest/ConquestTest.h"
@@ -117,6 +122,67 @@ TEST_F(ConquestMapTest, ArrowsBannerAndGiftOfTheDemoChapters) {
     tap(*map(), "preBtn");
     EXPECT_EQ(sent(202, 4), std::vector<std::string>{"5001,0001"});
     EXPECT_EQ(map()->id(), "5001,0001");
+}
+
+// The hero banner stands clear of the chat bar along the bottom; each chapter arrow points the
+// way it leads (the back arrow is the forward one mirrored, and neither is its own mirror) and
+// shows its chapter's name whole on the stage.
+TEST_F(ConquestMapTest, TheBannerClearsTheChatBarAndTheArrowsShowTheirWay) {
+    // The arrow's picture, 32 pixels square at its middle, as drawn.
+    const auto picture = [&](std::string_view arrow) {
+        const auto at = map()->dis(arrow)->localToGlobal({0, 0});
+        const platform::StageImage image(*stage);
+        std::vector<std::uint32_t> out;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) out.push_back(image.pixel(static_cast<int>(at.x) + 14 + x, static_cast<int>(at.y) + 14 + y));
+        }
+        return out;
+    };
+    // The share of pixels of `a` that differ from `b` mirrored left to right.
+    const auto unlikeMirrored = [](const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+        int differ = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const auto p = a[static_cast<std::size_t>(y * 32 + x)], q = b[static_cast<std::size_t>(y * 32 + 31 - x)];
+                for (int shift : {0, 8, 16}) {
+                    if (std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)) > 40) {
+                        ++differ;
+                        break;
+                    }
+                }
+            }
+        }
+        return differ / 1024.0;
+    };
+    const auto whole = [&](std::string_view arrow, const std::string& name) {
+        const auto label = ui.get<platform::TextField>(*map()->dis(arrow), "labelTxt");
+        EXPECT_EQ(label->text(), name);
+        EXPECT_LE(label->textWidth(), label->width() - 4) << name;
+        EXPECT_LE(label->textHeight(), label->height() - 4) << name;
+        const auto box = label->getBounds(*stage);
+        EXPECT_GE(box.x, 0) << name;
+        EXPECT_LE(box.right(), 960) << name;
+    };
+
+    enter(scenario());
+    open();
+    const auto bar = kestoria::ChatView::instance()->dis("charBtu");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->stage());
+    ASSERT_TRUE(bar->visible());
+    ASSERT_TRUE(shown(*map(), "heroMc"));
+    EXPECT_FALSE(testsupport::overlaps(map()->dis("heroMc")->getBounds(*stage), bar->getBounds(*stage)));
+    whole("nextBtn1", "Iron Hills");
+    whole("nextBtn2", "Black Marsh");
+    const auto forward = picture("nextBtn1");
+    EXPECT_GT(unlikeMirrored(forward, forward), 0.1);
+
+    tap(*map(), "nextBtn1");
+    ASSERT_EQ(map()->id(), "5001,0002");
+    whole("preBtn", "Border Woods");
+    const auto back = picture("preBtn");
+    EXPECT_LT(unlikeMirrored(back, forward), 0.03);
+    EXPECT_GT(unlikeMirrored(back, back), 0.1);
 }
 
 // Pressing anywhere drags the map, within its bounds.

@@ -58,6 +58,8 @@ TEST_F(EnchantViewTest, TheFirstShowingAsksTwiceAndAPickDrawsTheCardAndTheContro
     EXPECT_EQ(ids(*view), (std::vector<std::string>{"2", "1"}));
 
     pick(*view, 0);
+    EXPECT_EQ(text(*view, "SrequireLvTxt"), "Level Required:");
+    EXPECT_EQ(text(*view, "requireLvTxt"), "5") << "the piece's own demand";
     EXPECT_EQ(text(*view, "enchantValue"), "Strength + 12(Full)");
     EXPECT_EQ(text(*view, "currentHaveTxt"), "Beryls held: 260");
     EXPECT_FALSE(view->enchantButton()->enabled()) << "a full piece";
@@ -147,14 +149,18 @@ TEST_F(EnchantViewTest, WithNoPieceTheSliderAndVipOnlyMoveAndNothingIsSent) {
     EXPECT_TRUE(requests().empty());
 }
 
-TEST_F(EnchantViewTest, AHiddenVipOptionIsNeverSentTicked) {
+// A ticked VIP option halves the cost shown; hidden by a later list it neither halves the cost
+// nor goes out ticked.
+TEST_F(EnchantViewTest, AHiddenVipOptionNeitherHalvesTheCostNorIsSentTicked) {
     const auto view = openWith({Piece{"1"}});
     pick(*view, 0);
     tapVip(*view);
+    EXPECT_EQ(text(*view, "costTxt"), "Light enchanting costs 2 beryls");
     game().push(testsupport::ScriptPacket(207, 21, enchantList({Piece{"1"}}, false)));
     pump();
     pick(*view, 0);
     ASSERT_FALSE(view->vipOption()->skin()->visible());
+    EXPECT_EQ(text(*view, "costTxt"), "Light enchanting costs 5 beryls");
     clear();
     tap(*view->enchantButton());
     EXPECT_EQ(sent(207, 22), (Lines{"1,0,0"}));

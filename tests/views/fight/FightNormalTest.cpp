@@ -125,8 +125,9 @@ TEST_F(FightTest, SkipStopsThePlaybackAtOnceAndAWithheldSkipComesAfterTheFirstEn
     EXPECT_TRUE(resultShown());
     EXPECT_FALSE(fight()->playing());
     EXPECT_EQ(events("EVENT_FIGHT_PLAY_OVER"), 1);
-    advance(1000);  // nothing more is played
+    advance(1000);  // nothing more is played, and once the runs and overlays end nothing moves
     EXPECT_EQ(unit(10).troops, 100);
+    EXPECT_FALSE(clock.framePulseRunning());
     EXPECT_EQ(events("EVENT_FIGHT_PLAY_OVER"), 1);
     tapResult("button_replay");
     EXPECT_FALSE(resultShown());

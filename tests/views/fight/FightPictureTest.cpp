@@ -39,5 +39,5 @@ TEST_F(FightTest, TheDemoBattleDrawsItsFieldAndItsPanel) {
     ASSERT_TRUE(resultShown());
     const platform::StageImage panel(*stage);
     keep(panel, "fight-result.png");
-    EXPECT_EQ(panel.pixel(345, 110), 0xC8A050u);  // the emblem of a victory
+    EXPECT_EQ(panel.pixel(390, 142), 0xC8A050u);  // the emblem of a victory, below its word
 }

@@ -3,7 +3,10 @@
 #include "views/fight/FightTermTest.h"
 #include "views/fight/FightWaitingView.h"
 #include "views/fight/term/Army.h"
+#include "platform/text/TextField.h"
+#include "support/Placement.h"
 #include "views/fight/term/FightScene.h"
+#include "views/fight/term/SceneFactory.h"
 #include "views/main/MainCity.h"
 #include "views/main/MainView.h"
 
@@ -158,6 +161,8 @@ TEST_F(FightTermBattleTest, SkipEndsTheBattleAndReplayPlaysItFromTheStart) {
     EXPECT_EQ(attackers().size(), 2u);
     playToEnd();
     EXPECT_EQ(endTitle(), "defend");
+    advance(3000);
+    EXPECT_FALSE(clock.framePulseRunning()) << "nothing moves behind the end title";
 }
 
 // The end by outcome: "1" and "2" their titles, any other Replay and Back without one; a
@@ -220,6 +225,85 @@ TEST_F(FightTermBattleTest, LeavingMidBattleStopsEveryLaneAndTheEffect) {
     }
     EXPECT_FALSE(effect->isPlaying());
     EXPECT_EQ(effect->parent(), nullptr);
+}
+
+// A side list's names are read whole where they fit the seat, at a smaller size where that lets
+// them, and otherwise shortened to whole characters and "…"; no name runs past its seat.
+TEST_F(FightTermBattleTest, SideListNamesFitTheirSeatsWholeOrShortened) {
+    begin(scenario());
+    const Names names{"Cora", "Oakshield Rider", "Wolfgang of the Northern Marches"};
+    Value attackers = Value::array();
+    for (std::size_t i = 0; i < names.size(); ++i) attackers.push(army("A" + std::to_string(i + 1), names[i]));
+    openBattle(record(attackers, armies("D", 1), duels(1)));
+    const auto& seats = screen()->attList()->seats();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto label = std::dynamic_pointer_cast<platform::TextField>(seats[i]->skin()->getChildByName("labelTxt"));
+        ASSERT_TRUE(label);
+        const std::string shown = label->text();
+        EXPECT_LE(label->textWidth(), label->width() - 4) << shown;
+        EXPECT_LE(label->getBounds(*screen()).right(), seats[i]->skin()->getBounds(*screen()).right()) << shown;
+        if (i < 2) {
+            EXPECT_EQ(shown, names[i]);
+        } else {
+            const std::string ellipsis = "\xE2\x80\xA6";
+            ASSERT_GT(shown.size(), ellipsis.size());
+            EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+            EXPECT_EQ(names[i].rfind(shown.substr(0, shown.size() - ellipsis.size()), 0), 0u) << shown;
+        }
+    }
+}
+
+// Five lanes played to the end: whatever the armies say stays in its lane (no two boxes and no
+// box and another lane's army meet, and no box covers a side list), and everything the screen
+// draws, the floating troop numbers of the top lane included, stays on the stage.
+TEST_F(FightTermBattleTest, FiveLanesKeepTheirMessagesApartAndEverythingOnTheStage) {
+    begin(scenario());
+    Value actions = duels(5);
+    for (int i = 1; i <= 5; ++i) {
+        const std::string n = std::to_string(i);
+        actions.push(act("D" + n, "4008,0026", "30"));
+    }
+    openBattle(record(armies("A", 5), armies("D", 5), actions));
+    std::vector<platform::Rectangle> lists;
+    for (const auto* list : {screen()->attList(), screen()->defList()}) {
+        for (const auto& seat : list->seats()) lists.push_back(seat->skin()->getBounds(*screen()));
+    }
+    int boxesSeen = 0;
+    playToEnd([&] {
+        struct Shown {
+            std::size_t lane;
+            platform::Rectangle box;
+        };
+        std::vector<Shown> boxes;
+        std::vector<Shown> armies;
+        const auto& lanes = screen()->factory()->fightScenes();
+        for (std::size_t i = 0; i < lanes.size(); ++i) {
+            for (auto* slot : {&lanes[i]->attArmy(), &lanes[i]->defArmy()}) {
+                if (!slot->data()) continue;
+                const auto& skin = slot->info().skin();
+                if (skin->parent()) boxes.push_back({i, skin->getBounds(*screen())});
+                for (const auto* unit : slot->units().seats()) {
+                    if (unit->data() && unit->clip()) armies.push_back({i, unit->clip()->getBounds(*screen())});
+                }
+            }
+        }
+        boxesSeen += static_cast<int>(boxes.size());
+        for (std::size_t a = 0; a < boxes.size(); ++a) {
+            for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+                EXPECT_FALSE(testsupport::overlaps(boxes[a].box, boxes[b].box)) << "boxes of lanes " << boxes[a].lane << " and " << boxes[b].lane;
+            }
+            for (const auto& army : armies) {
+                if (army.lane != boxes[a].lane) {
+                    EXPECT_FALSE(testsupport::overlaps(boxes[a].box, army.box)) << "box of lane " << boxes[a].lane << ", army of lane " << army.lane;
+                }
+            }
+            for (const auto& seat : lists) EXPECT_FALSE(testsupport::overlaps(boxes[a].box, seat)) << "box of lane " << boxes[a].lane;
+        }
+        const auto drawn = screen()->getBounds(*screen()->stage());
+        EXPECT_GE(drawn.y, 0);
+        EXPECT_LE(drawn.bottom(), 640);
+    });
+    EXPECT_GT(boxesSeen, 0);
 }
 
 }  // namespace

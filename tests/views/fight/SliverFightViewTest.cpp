@@ -117,11 +117,14 @@ TEST_F(SliverFightViewTest, StepsChangeCountsWithinTheirBoundsAndRedrawTheStreng
     EXPECT_TRUE(view->resultClip());
 }
 
+// Counts beyond 32 bits; a negative loss adds past the full count, and a gain from there stops
+// at the full count.
 TEST_F(SliverFightViewTest, CountsPastThe32BitRangeKeepTheirStrength) {
     Fight f;
     f.units = table({row({0, 15, 3e9, 5e9}), row({0, 16, 3e9, 4e9})});
     // The first row's values type the table's columns on the wire: a real carries them all.
-    f.steps = Value::array({row({16, "4008,0027", 5e9}), row({15, "4008,0026", 1e9}), row({15, "4008,0026", -4e9})});
+    f.steps = Value::array({row({16, "4008,0027", 5e9}), row({15, "4008,0026", 1e9}), row({15, "4008,0026", -4e9}),
+                            row({15, "4008,0027", 1e0})});
     const auto view = fight(f);
     EXPECT_EQ(view->unit(15)->clip->currentFrame(), 6);
     run(300);
@@ -131,6 +134,8 @@ TEST_F(SliverFightViewTest, CountsPastThe32BitRangeKeepTheirStrength) {
     EXPECT_EQ(view->unit(15)->clip->currentFrame(), 4);
     run(300);  // a negative loss adds
     EXPECT_EQ(view->unit(15)->count, 6000000000);
+    run(300);
+    EXPECT_EQ(view->unit(15)->count, 5000000000) << "a gain stops at the full count";
 }
 
 TEST_F(SliverFightViewTest, StepTextsFloatAtTheirSidesAnchorAndFiguresRunTheirLabels) {

@@ -1,4 +1,5 @@
 #include "platform/backend/StageImage.h"
+#include "support/ObjectPicture.h"
 #include "support/ScenarioFile.h"
 #include "views/govern/ConsortiumView.h"
 #include "views/govern/SmeltingView.h"
@@ -9,7 +10,9 @@
 #include "views/store/StoreListView.h"
 #include "views/govern/GovernTest.h"
 #include "views/govern/TargetParterRender.h"
+#include "views/govern/VisitedMerchantRender.h"
 #include "views/govern/ZeppelinView.h"
+#include "views/component/IconSeat.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -32,7 +35,13 @@ TEST_F(GovernTest, TheDemoZeppelinAndConsortiumTabsDrawTheirRecords) {
     ASSERT_TRUE(zeppelin);
     EXPECT_EQ(zeppelin->partner(1)->label(), "Desert Caravan");
     EXPECT_TRUE(zeppelin->tradeButton()->enabled());
-    keep(platform::StageImage(*stage), "govern-zeppelin.png");
+    const platform::StageImage tabShown(*stage);
+    keep(tabShown, "govern-zeppelin.png");
+    // Its three partners and three visited merchants each in a picture of their own.
+    std::vector<testsupport::ObjectPicture> traders;
+    for (int seat = 0; seat < 3; ++seat) traders.emplace_back(tabShown, *zeppelin->partner(seat)->iconSeat()->icon());
+    for (int seat = 0; seat < 3; ++seat) traders.emplace_back(tabShown, *zeppelin->merchant(seat)->iconSeat()->icon());
+    EXPECT_TRUE(testsupport::alikePairs(traders).empty()) << testsupport::alikePairs(traders).size() << " pairs alike";
     tap(*zeppelin->tradeButton());
     for (int i = 0; i < 60; ++i) advance(40);
     keep(platform::StageImage(*stage), "govern-zeppelin-trade.png");

@@ -141,6 +141,10 @@ TEST_F(ZeppelinViewTest, ATradeResultPlaysTheFlightFillingTheGainAtItsFrameAndRe
     runTo(*view, ZeppelinView::GAIN_FRAME);
     EXPECT_EQ(effectText(*view, "gainTxt")->text(), "Gained: 120");
     EXPECT_EQ(effectText(*view, "evtGainTxt")->text(), "Event bonus: 40");
+    // Long enough to read: the gain stays three seconds before the clip ends.
+    advance(3000);
+    ASSERT_EQ(view->playingEffect(), clip);
+    EXPECT_EQ(effectText(*view, "gainTxt")->text(), "Gained: 120");
     runTo(*view, clip->totalFrames() + 1);
     EXPECT_FALSE(view->playingEffect());
 

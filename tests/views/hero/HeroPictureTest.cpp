@@ -1,8 +1,11 @@
 #include "views/hero/HeroTrainView.h"
 
 #include "platform/backend/StageImage.h"
+#include "platform/controls/TileList.h"
+#include "support/ObjectPicture.h"
 #include "support/ScenarioFile.h"
 #include "views/hero/HeroPowerUpView.h"
+#include "views/hero/HeroRecruitView.h"
 #include "views/hero/HeroTest.h"
 #include "views/hero/HeroTraingView.h"
 #include "views/hero/PowerUpView.h"
@@ -51,6 +54,31 @@ TEST_F(HeroPictureTest, TheDemoShowsTrainingAndARollWaiting) {
     ASSERT_NE(power->resultPanel(), nullptr);
     EXPECT_EQ(power->resultPanel()->parent(), power.get());
     keep(platform::StageImage(*stage), "hero-powerup-result.png");
+}
+
+// The demo's five heroes for hire, side by side on the recruit tab, and its three heroes, one
+// after the other on the hero list, each show a portrait of their own.
+TEST_F(HeroPictureTest, TheDemosRecruitsAndHeroesEachShowTheirOwnPortrait) {
+    enter(testsupport::ScenarioFile::load(KESTORIA_STANDIN_SCENARIOS "/demo.json"));
+    open(4);
+    const auto recruits = ui.get<platform::TileList>(*window()->currentView(), "recruitList/list");
+    ASSERT_EQ(recruits->length(), 5);
+    const platform::StageImage tab(*stage);
+    keep(tab, "hero-recruits.png");
+    std::vector<testsupport::ObjectPicture> faces;
+    for (int i = 0; i < 5; ++i) faces.emplace_back(tab, *ui.get(*recruits->cellAt(i), "itemSeat/iconMc"));
+    EXPECT_TRUE(testsupport::alikePairs(faces).empty()) << "recruits alike: " << testsupport::alikePairs(faces).size();
+
+    open(1);
+    std::vector<testsupport::ObjectPicture> heroes;
+    for (int i = 0; i < 3; ++i) {
+        const auto card = carousel()->list()->cellAt(i);
+        const platform::StageImage shown(*stage);
+        heroes.emplace_back(shown, *ui.get(*card->getChildAt(0), "heroIcon"));
+        if (i == 0) keep(shown, "hero-list.png");
+        nextHero();
+    }
+    EXPECT_TRUE(testsupport::alikePairs(heroes).empty()) << "heroes alike: " << testsupport::alikePairs(heroes).size();
 }
 
 }  // namespace

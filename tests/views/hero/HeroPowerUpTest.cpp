@@ -1,5 +1,6 @@
 #include "views/hero/HeroPowerUpView.h"
 
+#include "platform/display/MovieClip.h"
 #include "utils/Language.h"
 #include "views/hero/HeroTest.h"
 #include "views/hero/PowerUpSetItemRender.h"
@@ -85,6 +86,28 @@ TEST_F(HeroPowerUpTest, RollShowsTheResultAndKeepReturnsToTheModes) {
     EXPECT_EQ(sent(204, 5).size(), 1u);
     EXPECT_TRUE(onTab(modes));
     EXPECT_FALSE(onTab(result));
+}
+
+// The press on a mode seat selects it (bgMc at frame 2) and rolls at once, before the release.
+TEST_F(HeroPowerUpTest, APressOnAModeSeatSelectsItAndRolls) {
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({heroRow("4001,1", "Ada")}));
+    s.game.on(204, 5).send(204, 5, cultivate(0, 0, 0));
+    s.game.on(204, 11);
+    enter(std::move(s));
+    open(3);
+    const auto modes = tab()->modePanel();
+    ASSERT_NE(modes, nullptr);
+    clear();
+    ui.press(*modes->seat(1)->skin());
+    pump();
+    EXPECT_EQ(sent(204, 11, true), std::vector<std::string>{"4001,1,2 #40011"});
+    EXPECT_TRUE(modes->seat(1)->selected());
+    EXPECT_FALSE(modes->seat(0)->selected());
+    EXPECT_EQ(ui.get<platform::MovieClip>(*modes->seat(1)->skin(), "bgMc")->currentFrame(), 2);
+    ui.release();
+    pump();
+    EXPECT_EQ(sent(204, 11).size(), 1u) << "the release sends nothing more";
 }
 
 // A roll belongs to the hero it was rolled for: one that comes back after a swipe to another

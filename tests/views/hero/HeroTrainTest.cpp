@@ -37,10 +37,12 @@ Value modes() {
     return rows;
 }
 
-// The 204/3 reply: training or idle, the end `endIn` ms from now, the current mode.
-std::vector<testsupport::ScriptField> trainState(bool on, double endIn, int mode, int durationCount = 4) {
+// The 204/3 reply: training or idle, the end `endIn` ms from now, the current mode, and the
+// experience modes offered (the six of modes() unless given).
+std::vector<testsupport::ScriptField> trainState(bool on, double endIn, int mode, int durationCount = 4,
+                                                 const Value& expModes = modes()) {
     return {true, "", on, ScriptField::nowCell(endIn), mode, 0, 100, 0, true, 2, 30, 40, 0, false,
-            durations(durationCount), modes(), "5"};
+            durations(durationCount), expModes, "5"};
 }
 
 // The cooldown state (200/6): the inspire cooldown ending `inspireIn` ms from now, and whether
@@ -59,6 +61,15 @@ protected:
         s.game.on(100, 1).send(100, 1, {ScriptField::now()});
         return s;
     }
+    // The training tab of a hero in training, with 30 minutes of inspire cooldown left.
+    void openWithInspireCooldown() {
+        Scenario s = scenario();
+        s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+        s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
+        enter(std::move(s));
+        open(2);
+        push(cooldowns(30 * 60 * 1000 + 500));
+    }
     void nextHero() {
         ui.swipe(*carousel()->list(), -1);
         advance(600);
@@ -75,6 +86,13 @@ protected:
     }
     [[nodiscard]] int frameOf(const platform::DisplayObject& clip) const {
         return dynamic_cast<const platform::MovieClip&>(clip).currentFrame();
+    }
+    // The training panel's mode pop-up, opened with its button; throws without the panel.
+    std::shared_ptr<kestoria::TrainModeView> openModes() {
+        const auto panel = tab()->trainingPanel();
+        if (!panel) throw std::runtime_error("no training panel");
+        tap(*part(*panel, "modeBtn"));
+        return panel->modeView();
     }
     void push(std::vector<testsupport::ScriptField> cooldownState) {
         game().push(ScriptPacket(200, 6, std::move(cooldownState)));
@@ -172,6 +190,61 @@ TEST_F(HeroTrainTest, ModePopUpOffersTheHerosModeAndAbove) {
     EXPECT_EQ(popUp->parent(), nullptr);
 }
 
+// A hero offered no mode gets an empty pop-up: the previous hero's modes are gone, and a tap
+// where one stood sends nothing.
+TEST_F(HeroTrainTest, AHeroOfferedNoModeKeepsNoneOfThePreviousHeros) {
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true), training("4001,2", "Bo", true)}));
+    s.game.on(204, 3).when(0, "4001,2").send(204, 3, trainState(true, 3600000, 1, 4, Value::array()));
+    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
+    enter(std::move(s));
+    open(2);
+    const auto popUp = openModes();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(popUp->seat(0)->skin()->visible());
+    const auto firstSeat = ui.centreOf(*popUp->seat(0)->skin());
+    tap(*part(*popUp, "closeBtn"));
+
+    nextHero();
+    ASSERT_EQ(openModes(), popUp);
+    ASSERT_EQ(popUp->parent(), tab().get());
+    for (std::size_t i = 0; i < kestoria::TrainModeView::SEATS; ++i) {
+        EXPECT_FALSE(popUp->seat(i)->skin()->visible()) << i;
+        EXPECT_EQ(ui.textOf(*ui.get(*popUp->seat(i)->skin(), "moderTxt")), "") << i;
+    }
+    clear();
+    ui.tapAt(firstSeat);
+    pump();
+    EXPECT_TRUE(sent(204, 10).empty());
+}
+
+// The press on a seat changes the mode, before the release: the seat already selected too, and
+// each press again.
+TEST_F(HeroTrainTest, APressOnAModeSeatSendsTheChange) {
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
+    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 3));
+    s.game.on(204, 10);
+    enter(std::move(s));
+    open(2);
+    const auto popUp = openModes();
+    ASSERT_NE(popUp, nullptr);
+    clear();
+    ui.press(*popUp->seat(0)->skin());
+    pump();
+    EXPECT_EQ(sent(204, 10), std::vector<std::string>{"4001,1,3"}) << "the seat already selected";
+    ui.release();
+    pump();
+    EXPECT_EQ(sent(204, 10).size(), 1u) << "the release sends nothing more";
+    ui.press(*popUp->seat(1)->skin());
+    pump();
+    EXPECT_TRUE(popUp->seat(1)->selected());
+    EXPECT_FALSE(popUp->seat(0)->selected());
+    EXPECT_EQ(sent(204, 10), (std::vector<std::string>{"4001,1,3", "4001,1,4"}));
+    ui.release();
+    pump();
+}
+
 // Five durations show four; start without a choice sends nothing; a choice is dropped on the
 // next hero's fill, so start there sends nothing until a new choice.
 TEST_F(HeroTrainTest, StartSpendsOnlyOnAChoiceShown) {
@@ -266,12 +339,7 @@ TEST_F(HeroTrainTest, InspireSucceedsOrIsRefused) {
 // seconds: 1); CANCEL brings the button back and sends nothing; OK sends 200/8 [6, 0] with
 // request id 5 without the reply watchdog. Under a second the bar is empty and the terms show.
 TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
-    Scenario s = scenario();
-    s.game.on(204, 24).send(204, 24, heroList({training("4001,1", "Ada", true)}));
-    s.game.on(204, 3).send(204, 3, trainState(true, 3600000, 1));
-    enter(std::move(s));
-    open(2);
-    push(cooldowns(30 * 60 * 1000 + 500));
+    openWithInspireCooldown();
     const auto panel = tab()->trainingPanel();
     auto* bar = panel->bar();
     ASSERT_TRUE(bar->offersSpeedUp());
@@ -298,4 +366,32 @@ TEST_F(HeroTrainTest, TheInspireSpeedUpIsPricedAtTheTap) {
 }
 
 }  // namespace
+// The inspire bar stands inside the training panel (between the edges of the panel's title),
+// right-aligned on its origin, and the mode pop-up opens clear of the carousel and of the title.
+TEST_F(HeroTrainTest, TheInspireBarAndTheModePopUpStayClearOfTheCarousel) {
+    openWithInspireCooldown();
+    const auto panel = tab()->trainingPanel();
+    const auto& stage = *ui.stage();
+    const auto carousel = ui.get(*tab(), "heroCarousel")->getBounds(stage);
+    const auto title = part(*panel, "StitleTxt")->getBounds(stage);
+    const auto overlaps = [](const platform::Rectangle& a, const platform::Rectangle& b) {
+        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
+    };
+    auto* bar = panel->bar();
+    ASSERT_TRUE(bar->offersSpeedUp());
+    const std::vector<const platform::DisplayObject*> parts{bar->labelTxt().get(), bar->processBtn()->skin().get()};
+    for (const auto* shown : parts) {
+        const auto box = shown->getBounds(stage);
+        EXPECT_GE(box.left(), carousel.right()) << shown->name();
+        EXPECT_GE(box.left(), title.left()) << shown->name();
+        EXPECT_LE(box.right(), title.right()) << shown->name();
+    }
+    tap(*part(*panel, "modeBtn"));
+    const auto popUp = panel->modeView()->getBounds(stage);
+    EXPECT_FALSE(overlaps(popUp, carousel));
+    EXPECT_FALSE(overlaps(popUp, title));
+    EXPECT_LE(popUp.right(), 960);
+    EXPECT_LE(popUp.bottom(), 640);
+}
+
 }  // namespace herotest

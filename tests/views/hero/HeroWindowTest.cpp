@@ -61,6 +61,26 @@ TEST_F(HeroWindowTest, CardShowsWornItemsInTheirSlotsAndTheBarAsItStands) {
     EXPECT_EQ(kestoria::HeroInfoItemRender::expScale("-5", "100"), 0);
 }
 
+// Hero names are the player's: a name that reads as markup shows as typed in the names row and
+// on the card.
+TEST_F(HeroWindowTest, NamesShowAsTypedInTheNamesRowAndOnTheCard) {
+    const std::vector<std::string> typed{"<b>Ada</b>", "Bo & <font color='#FF0000'>Co</font>", "&lt;Cy&gt;"};
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList({heroRow("4001,1", typed[0]), heroRow("4001,2", typed[1]),
+                                               heroRow("4001,3", typed[2])}));
+    enter(std::move(s));
+    open(0);
+    ui.swipe(*carousel()->list(), -1);
+    advance(600);
+    pump();
+    EXPECT_EQ(names(), typed[0] + "|" + typed[1] + "|" + typed[2]);
+    for (int i = 0; i < 3; ++i) {
+        const auto shown = card(i);
+        ASSERT_NE(shown, nullptr) << i;
+        EXPECT_EQ(ui.textOf(*ui.get(*shown->skin(), "nameTxt")), typed[static_cast<std::size_t>(i)]) << i;
+    }
+}
+
 // Swipes stop at both ends; each move reloads the shown tab for the new hero.
 TEST_F(HeroWindowTest, SwipesStopAtTheEnds) {
     Scenario s = scenario();

@@ -112,7 +112,8 @@ TEST_F(DialogTest, LinesPlaySideBySideAndTapsMoveOn) {
 }
 
 // A dialog step plays its script from the loaded data on the overlay, with the player's name and
-// face put into texts and attributes after parsing (a name with markup characters stays text);
+// face put into texts and attributes after parsing (a name with markup characters stays text,
+// and shows as typed in the box);
 // a step without a script plays one empty line, ended by the second tap, which hides the box and
 // calls back once.
 TEST_F(DialogTest, TheTutorialPlaysTheStepsScriptFromItsData) {
@@ -126,9 +127,9 @@ TEST_F(DialogTest, TheTutorialPlaysTheStepsScriptFromItsData) {
     </data>)");
     const auto script = leader.getDialogDatasById(kestoria::LeaderStep::STEP_0);
     ASSERT_EQ(script.size(), 2u);
-    EXPECT_EQ(script[0], (kestoria::DialogLine{"Hello A&B <i>", "1", "4012,0009"}));
+    EXPECT_EQ(script[0], (kestoria::DialogLine{"Hello A&amp;B &lt;i&gt;", "1", "4012,0009"}));
     EXPECT_EQ(script[1], (kestoria::DialogLine{"Go on", "0", ""}));
-    EXPECT_EQ(leader.getTipsDataById(kestoria::LeaderStep::STEP_1), "Tip for A&B <i>");
+    EXPECT_EQ(leader.getTipsDataById(kestoria::LeaderStep::STEP_1), "Tip for A&amp;B &lt;i&gt;");
     EXPECT_STREQ(leader.leaderData()->document_element().child("lan").child("step").attribute("face").value(),
                  "4012,0009");
 
@@ -146,6 +147,10 @@ TEST_F(DialogTest, TheTutorialPlaysTheStepsScriptFromItsData) {
     tapBox();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(box->parent(), nullptr);
+
+    leader.showDialog(kestoria::LeaderStep::STEP_0, Calls{&calls});
+    tapBox();  // the line typed out at once
+    EXPECT_EQ(line(), "Hello A&B <i>");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "classes/PopWiewController.h"
 #include "models/PlayerProxy.h"
 #include "models/maid/MaidTaskVO.h"
+#include "support/Placement.h"
 #include "views/component/IconButton.h"
 #include "views/component/RadioButton.h"
 #include "views/component/TextButton.h"
@@ -157,6 +158,41 @@ TEST_F(MaidDialogsTest, TheLevyChooserAnswersOneOrTwoAndEveryButtonClosesIt) {
         tap(c.answer ? *chooser->option(c.answer) : *chooser->closeBtn());
         EXPECT_EQ(typed(303, 9), c.sent);
         EXPECT_FALSE(chooser->stage());
+    }
+}
+
+// The levy chooser's answers are written inside their buttons, and the dispatch dialog's kind
+// and quality labels each keep to their own place inside the dialog.
+TEST_F(MaidDialogsTest, TheChoosersAndTheDispatchDialogsLabelsKeepToTheirPlaces) {
+    enter(full());
+    openGrid();
+    choose(1);
+    const auto chooser = std::dynamic_pointer_cast<kestoria::ChooseEventSreen>(kestoria::PopWiewController::Instance().currView());
+    ASSERT_TRUE(chooser);
+    for (int answer : {1, 2}) {
+        const auto& button = chooser->option(answer)->skin();
+        const auto label = std::dynamic_pointer_cast<platform::TextField>(button->getChildByName("labelTxt"));
+        ASSERT_TRUE(label);
+        EXPECT_FALSE(label->text().empty());
+        EXPECT_TRUE(testsupport::within(testsupport::drawnText(*label), button->getChildAt(0)->getBounds(*stage))) << label->text();
+    }
+    tap(*chooser->closeBtn());
+
+    choose(7);
+    const auto dispatch = grid()->dispatchView();
+    const auto dialog = dispatch->dis()->getBounds(*stage);
+    std::vector<platform::Rectangle> drawn;
+    for (auto* radio : {dispatch->kindBtn(1), dispatch->kindBtn(2), dispatch->box(1), dispatch->box(2), dispatch->box(3)}) {
+        const auto& label = radio->textField();
+        ASSERT_TRUE(label);
+        drawn.push_back(testsupport::drawnText(*label));
+        EXPECT_TRUE(testsupport::within(drawn.back(), dialog)) << label->text();
+        drawn.push_back(radio->skin()->getChildByName("icon_mc")->getBounds(*stage));
+    }
+    for (std::size_t a = 0; a < drawn.size(); ++a) {
+        for (std::size_t b = a + 1; b < drawn.size(); ++b) {
+            EXPECT_FALSE(testsupport::overlaps(drawn[a], drawn[b])) << a << " and " << b;
+        }
     }
 }
 

@@ -97,6 +97,39 @@ TEST_F(QuestTest, AnOpenMainQuestShowsItsStarsTextsAndFirstRewardWithABookEscape
     EXPECT_FALSE(row(0)->getChildByName("row")->visible());
 }
 
+// A refresh replaces the rows where the player had scrolled to: an action on a lower quest keeps
+// the list's place, and a shorter list holds it within its new end.
+TEST_F(QuestTest, ARefreshKeepsTheListsPlace) {
+    const auto quests = [](int count) {
+        static const char* numbers[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"};
+        Value list = Value::array();
+        for (int i = 0; i < count; ++i) list.push(quest(numbers[i], 1, 0));
+        return list;
+    };
+    answer(208, 1, {true, "", quests(10)});
+    answer(208, 3, {true, ""});
+    enter();
+    open(1);
+    const auto list = page<kestoria::MainTaskView>()->list();
+    ui.wheel(*list, -100);
+    pump();
+    const double bottom = list->maxVerticalScrollPosition();
+    ASSERT_GT(bottom, 0);
+    ASSERT_EQ(list->verticalScrollPosition(), bottom);
+    clear();
+    ui.tap(*ui.get(*row(8), "row/operateBtn"));
+    pump();
+    EXPECT_EQ(requests(), (Lines{"208/3", "208/1"}));
+    EXPECT_EQ(list->verticalScrollPosition(), bottom) << "the same place after the action";
+
+    answer(208, 1, {true, "", quests(7)});
+    page<kestoria::MainTaskView>()->callData();
+    pump();
+    EXPECT_EQ(rows(), 7);
+    EXPECT_GT(list->maxVerticalScrollPosition(), 0);
+    EXPECT_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
+}
+
 TEST_F(QuestTest, AMainActionSendsItsRequestThenTheListAndAClaimShowsOneMessage) {
     answer(208, 1, {true, "", Value::array({quest("a", 1, 2), quest("b", 2, 2), quest("c", 3, 1), quest("d", 1, 0)})});
     enter();

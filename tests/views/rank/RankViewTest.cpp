@@ -104,6 +104,19 @@ TEST_F(RankViewTest, TheWindowAsksForTheFirstTableAndAChangedTabPairAsksForItsOw
     EXPECT_EQ(headers(), (std::vector<std::string>{"Hero", "Owner", "Power", "Rank"}));
 }
 
+// Every label of both bars fits its tab on one line (the tab's box less its padding on both
+// sides).
+TEST_F(RankViewTest, EveryTabLabelFitsItsTab) {
+    open(1, ranking(3, 0));
+    for (const auto& bar : {view_->sideBar(), view_->upperBar()}) {
+        for (const auto& tab : bar->tabs()) {
+            const auto& field = *tab->labelField();
+            EXPECT_EQ(field.numLines(), 1) << tab->label();
+            EXPECT_LE(field.x() + field.textWidth(), tab->width() - field.x()) << tab->label();
+        }
+    }
+}
+
 TEST_F(RankViewTest, APlayerWithoutAFactionCannotChooseTheSecondScope) {
     open(-1, ranking(3));
     EXPECT_FALSE(view_->sideBar()->tabs()[1]->enabled());

@@ -14,11 +14,12 @@ using kestoria::DispatchView;
 using kestoria::ListComponet;
 
 // A dispatch list: horse and mantle rows [slot, cost], allowed, cooldown end ms from now, and
-// a find named `find` ("" for none).
-std::vector<ScriptField> dispatchList(Value horses, Value mantles, double cdMs = 0, std::string find = "") {
+// a find named `find` ("" for none) with its description.
+std::vector<ScriptField> dispatchList(Value horses, Value mantles, double cdMs = 0, std::string find = "",
+                                      std::string description = "Found far away.") {
     return {true, "", std::move(horses), std::move(mantles), true, ScriptField::now(cdMs),
             find.empty() ? "" : "6003,0002", find, "7004,0004", 12, 1, "7002,0006", 30, "7002,0003", 5, 640,
-            "Found far away."};
+            std::move(description)};
 }
 
 Value rows(std::initializer_list<int> slots) {
@@ -134,6 +135,12 @@ TEST_F(DispatchViewTest, AListWithoutAFindKeepsTheOldOneATakeClearsItAndARefused
     EXPECT_FALSE(view->find());
     EXPECT_FALSE(view->takeButton()->skin()->visible());
     EXPECT_EQ(text(*view, "goodsNameTxt"), "");
+}
+
+// The find's description is the server's text, set as HTML like the card's other lines.
+TEST_F(DispatchViewTest, TheFindsDescriptionIsSetAsTheServersMarkup) {
+    const auto view = openWith(dispatchList(rows({1}), rows({}), 0, "Sage Mantle", "Worn by <b>sages</b> &amp; seers"));
+    EXPECT_EQ(text(*view, "decTxt"), "Worn by sages & seers");
 }
 
 }  // namespace

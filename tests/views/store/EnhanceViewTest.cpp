@@ -203,6 +203,35 @@ TEST_F(EnhanceViewTest, BindLabelDegradeShownByLevelAndTheirRequests) {
     EXPECT_EQ(sent(207, 4), (Lines{"2"}));
 }
 
+// Degrade waits for its answer: a pick meanwhile does not offer it again, the answer does; after
+// an empty list a pick offers it.
+TEST_F(EnhanceViewTest, DegradeComesBackWithItsAnswerNotWithAPick) {
+    Scenario s = scenario();
+    s.game.on(207, 20).times(1).send(207, 20, enhanceList({}));
+    s.game.on(207, 20).send(207, 20, enhanceList({Piece{"1"}, Piece{"2"}}));
+    s.game.on(207, 3).wait(1000).send(207, 3, {true, ""});
+    enter(std::move(s));
+    open(2);
+    const auto view = tab<EnhanceView>();
+    EXPECT_FALSE(view->button(EnhanceView::DEGRADE)->enabled()) << "the empty state";
+    game().push(testsupport::ScriptPacket(207, 20, enhanceList({Piece{"1"}, Piece{"2"}})));
+    pump();
+    pick(*view, 0);
+    EXPECT_TRUE(view->button(EnhanceView::DEGRADE)->enabled());
+    clear();
+    tap(*view->button(EnhanceView::DEGRADE));
+    EXPECT_EQ(sent(207, 3), (Lines{"1"}));
+    pick(*view, 1);
+    EXPECT_FALSE(view->button(EnhanceView::DEGRADE)->enabled()) << "the first degrade is unanswered";
+    ui.tap(*view->button(EnhanceView::DEGRADE)->skin());
+    pump();
+    EXPECT_EQ(sent(207, 3).size(), 1u);
+    advance(1000);
+    pump();
+    EXPECT_TRUE(view->button(EnhanceView::DEGRADE)->enabled());
+    EXPECT_EQ(sent(207, 20).size(), 1u);
+}
+
 TEST_F(EnhanceViewTest, AListWithoutARowShowsTheEmptyState) {
     const auto view = openWith({enhanceList({})});
     EXPECT_EQ(text(*view, "rateTxt"), "Success Rate: 100%");

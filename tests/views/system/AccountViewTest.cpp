@@ -117,6 +117,17 @@ TEST_F(AccountViewTest, TheFactionIsNamedOnlyForAKnownNation) {
     }
 }
 
+// The character and guild names are the player's: markup in them shows as typed.
+TEST_F(AccountViewTest, TheNamesShowAsTyped) {
+    auto tab = openTab();
+    auto& player = kestoria::ModelLocator::Instance().playerProxy();
+    player.Nickname = "<b>Kit</b> & Co";
+    player.guildName = "<font color='#FF0000'>Reds</font>";
+    tab->callData();
+    EXPECT_EQ(shown(*tab, "nameTxt"), "<b>Kit</b> & Co");
+    EXPECT_EQ(shown(*tab, "guildTxt"), "<font color='#FF0000'>Reds</font>");
+}
+
 TEST_F(AccountViewTest, BindingSendsTheDigestsStoresTheNewAccountAndShowsTheChangePasswordButton) {
     auto tab = openTab(boundAfterFirst());
     ui.tap(*tab->dis("registerBtn"));

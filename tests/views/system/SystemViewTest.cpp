@@ -3,7 +3,9 @@
 #include "Global.h"
 #include "classes/GameApp.h"
 #include "classes/ViewController.h"
+#include "platform/system/Browser.h"
 #include "platform/system/Md5.h"
+#include "support/StandInBrowser.h"
 #include "support/AppFixture.h"
 #include "support/ScenarioFile.h"
 #include "utils/ConfigUtils.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -86,6 +89,55 @@ TEST_F(SystemViewTest, FromTheMenuSupportShowsTheSubmitPageForTheCurrentLogin) {
     EXPECT_EQ(pages.getFullURL("https://elsewhere.example/"), kestoria::ConfigUtils::getText("BBS_URL"));
     EXPECT_EQ(pages.getFullURL(std::nullopt), kestoria::ConfigUtils::getText("BBS_URL"));
 }
+
+// Support and Forum hand their page to the system browser; the tab says so, shows the address
+// and opens it again on a tap. A browser that cannot start, or exits with a failure, is told on
+// the tab; one that opens the page is not.
+struct BrowserCase {
+    std::string name;
+    std::optional<std::string> browser;  // the stand-in xdg-open's body; none on the PATH
+    bool told;
+};
+std::ostream& operator<<(std::ostream& out, const BrowserCase& c) { return out << c.name; }
+class WebPageTest : public SystemViewTest, public ::testing::WithParamInterface<BrowserCase> {};
+
+TEST_P(WebPageTest, SupportAndForumSayThePageOpensInTheBrowserAndTellWhenItCannot) {
+    const BrowserCase& c = GetParam();
+    std::optional<testsupport::StandInBrowser> browser;
+    if (c.browser) browser.emplace(*c.browser);
+    enterCity(withFeedback("0"));
+    open(1);
+    for (const int tab : {1, 2}) {
+        if (tab == 2) {
+            tapTab(2);
+            advance(1000);
+        }
+        const auto* forum = dynamic_cast<kestoria::ForumView*>(window()->currentView().get());
+        const auto page = tab == 1 ? supportPage() : forum ? forum->webView() : nullptr;
+        ASSERT_TRUE(page) << tab;
+        const std::string address = page->webView().location();
+        ASSERT_TRUE(clock.runUntil([] { return platform::Browser::awaited() == 0; }));
+        EXPECT_EQ(ui.textOf(*page->dis("pageTxt")), text("2012,06090"));
+        EXPECT_EQ(ui.textOf(*page->dis("addressTxt")), address);
+        const auto failure = page->dis("failTxt");
+        EXPECT_EQ(failure->visible(), c.told) << tab;
+        if (c.told) {
+            EXPECT_EQ(ui.textOf(*failure), text("2012,06092"));
+        }
+        const auto before = opened().size();
+        ui.tap(*page->dis("openBtn"));
+        ASSERT_EQ(opened().size(), before + 1);
+        EXPECT_EQ(opened().back(), address);
+        ASSERT_TRUE(clock.runUntil([] { return platform::Browser::awaited() == 0; }));
+        EXPECT_EQ(failure->visible(), c.told) << tab;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Browsers, WebPageTest,
+                         ::testing::Values(BrowserCase{"NoBrowser", std::nullopt, true},
+                                           BrowserCase{"ABrowserThatFails", "exit 1", true},
+                                           BrowserCase{"ABrowserThatOpensIt", "exit 0", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(SystemViewTest, NoCheckIsSentWhileSupportShowsAndTheChecksResumeAfterTheWindowCloses) {
     enterCity(withFeedback("0"));

@@ -135,9 +135,9 @@ TEST_F(TermViewTest, TeamRowsShowTheFactionOrTheGuildAndTheMembers) {
     const auto& rows = browser().list()->seats();
     ASSERT_EQ(rows.size(), 3u);
     const auto faction = kestoria::Language::getLanguage("2012,23051");
-    EXPECT_EQ(rows[0]->label(), "<b>Brann</b>\r" + faction + ",Min. Level: 10\rMembers: 2/5");
-    EXPECT_EQ(rows[1]->label(), "Mira\rOak & AshMin. Level: 15\rMembers: 2/5");
-    EXPECT_EQ(rows[2]->label(), "Tam\rMin. Level: 0\rMembers: 2/5");
+    EXPECT_EQ(rows[0]->label(), "<b>Brann</b>\r" + faction + ", Min. Level: 10\rMembers: 2/5");
+    EXPECT_EQ(rows[1]->label(), "Mira\rOak & Ash Min. Level: 15\rMembers: 2/5");
+    EXPECT_EQ(rows[2]->label(), "Tam\r Min. Level: 0\rMembers: 2/5");
 }
 
 // Create with an empty level field sends [NPC, type, "0"] and disables all three buttons; a

@@ -40,7 +40,7 @@ TEST_F(SimpleAlertTipTest, ARedBoxCentredOnTheStageAboveTheLayersFor2000Ms) {
 TEST_F(SimpleAlertTipTest, ANewTextDoesNotLengthenTheToast) {
     SimpleAlertTip::showMsg("first");
     advance(1500);
-    SimpleAlertTip::showMsg("second", 100, 100, nullptr, 9000, 0x00FF00);  // only the text counts
+    SimpleAlertTip::showMsg("second");
     EXPECT_EQ(text(), "second");
     EXPECT_EQ(toast.board()->x(), (960 - toast.board()->width()) / 2);
     advance(499);

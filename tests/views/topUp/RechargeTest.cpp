@@ -3,9 +3,13 @@
 #include "classes/GameApp.h"
 #include "classes/ViewController.h"
 #include "platform/controls/TabButton.h"
+#include "platform/system/Browser.h"
 #include "support/AppFixture.h"
 #include "support/LoginScenario.h"
+#include "support/StandInBrowser.h"
 #include "support/WebScript.h"
+#include "utils/InterNet.h"
+#include "utils/Language.h"
 #include "views/AlertController.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ExTabBar.h"
@@ -72,6 +76,7 @@ protected:
 
     std::shared_ptr<kestoria::RechargeBaseView> window_;
     testsupport::WebScript web_;
+    testsupport::StandInBrowser browser;  // opens every page, unless told to fail
 };
 
 TEST_F(RechargeTest, ThePaymentTabAsksForTheVipDataOnceAndTheVipTabOnEveryShowing) {
@@ -123,6 +128,48 @@ TEST_F(RechargeTest, ThePaymentRowsShowTheirCaptionsAndTheFirstOpensItsPageWithE
     EXPECT_EQ(opened(), (Lines{page, page}));
     EXPECT_TRUE(rows[0]->selected());
     EXPECT_EQ(requests(), (Lines{}));
+}
+
+// Both payment rows of a line lie inside the list's area, the gaps between them kept.
+TEST_F(RechargeTest, BothPaymentRowsFitTheList) {
+    open();
+    const auto pay = page<kestoria::RechargeForAndroidView>();
+    const auto& stage = *ui.stage();
+    // The list's window: its width and height from where its container stands.
+    const auto* holder = pay->list()->listSprite()->parent();
+    const auto origin = holder->localToGlobal({0, 0});
+    const platform::Rectangle area{origin.x, origin.y, double(pay->list()->width), double(pay->list()->height)};
+    const auto& rows = pay->list()->seats();
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& row : rows) {
+        const auto box = row->skin()->getBounds(stage);
+        EXPECT_GE(box.left(), area.left());
+        EXPECT_LE(box.right(), area.right());
+    }
+    EXPECT_EQ(rows[1]->skin()->getBounds(stage).left() - rows[0]->skin()->getBounds(stage).right(), 12);
+}
+
+// A payment page the browser cannot open is told in the alert, for either row; a page it opens
+// is not.
+TEST_F(RechargeTest, APaymentPageTheBrowserCannotOpenIsTold) {
+    open();
+    const auto pay = page<kestoria::RechargeForAndroidView>();
+    const std::string told = kestoria::Language::getLanguage(kestoria::InterNet::CANNOT_OPEN_TEXT);
+    for (const std::string body : {"exit 0", "exit 2"}) {
+        browser.setBody(body);
+        for (const int row : {0, 1}) {
+            const auto before = opened().size();
+            tapRow(*pay, row);
+            ASSERT_EQ(opened().size(), before + 1) << body << " row " << row;
+            ASSERT_TRUE(clock.runUntil([] { return platform::Browser::awaited() == 0; }));
+            pump();
+            EXPECT_EQ(alert(), body == "exit 0" ? std::nullopt : std::optional<std::string>(told)) << body << " row " << row;
+            if (alert()) {
+                ui.tap(*kestoria::AlertController::Instance()->closeButton()->skin());
+                pump();
+            }
+        }
+    }
 }
 
 TEST_F(RechargeTest, ThePreValidationOpensTheSecondPageOnlyWhenItsFlagReadsAsOne) {

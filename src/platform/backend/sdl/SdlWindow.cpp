@@ -70,6 +70,7 @@ SdlWindow::SdlWindow(std::shared_ptr<Stage> stagePtr, const std::string& title)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+        loss_.emplace(info.info.x11.display, [this] { scheduler_.stop(); });
         connection_.emplace(scheduler_.io(), ConnectionNumber(info.info.x11.display));
         waitForInput();
     } else {
@@ -82,7 +83,6 @@ SdlWindow::SdlWindow(std::shared_ptr<Stage> stagePtr, const std::string& title)
 SdlWindow::~SdlWindow() {
     DisplayChanges::setWatcher({});
     Clipboard::setStore(nullptr);
-    if (TextEntryLayer::instance().focused()) SDL_StopTextInput();
     if (connection_) {
         // The connection belongs to SDL: stop waiting on it without closing it.
         connection_->cancel();
@@ -91,6 +91,10 @@ SdlWindow::~SdlWindow() {
     scheduler_.cancel(pollTask_);
     scheduler_.cancel(drawTask_);
     SDL_FreeSurface(frame_);
+    // Taking the window and the video down talks to the display; a lost one is left as it is.
+    if (lost()) return;
+    loss_.reset();
+    if (TextEntryLayer::instance().focused()) SDL_StopTextInput();
     SDL_FreeCursor(arrow_);
     SDL_FreeCursor(hand_);
     SDL_DestroyWindow(window_);
@@ -104,7 +108,7 @@ void SdlWindow::waitForInput() {
                             [this, alive = lifeToken()](const asio::error_code& ec) {
                                 if (ec || alive.expired()) return;
                                 handleEvents();
-                                waitForInput();
+                                if (!lost()) waitForInput();
                             });
 }
 
@@ -116,20 +120,23 @@ void SdlWindow::poll() {
     });
 }
 
+std::string SdlWindow::lostDisplay() const { return lost() ? loss_->name() : std::string(); }
+
 void SdlWindow::update() {
     handleEvents();
     drawIfChanged();
 }
 
 void SdlWindow::handleEvents() {
-    if (handling_) return;  // a listener that reads the clipboard while we handle
+    if (handling_ || lost()) return;  // a listener that reads the clipboard while we handle
     handling_ = true;
     SDL_Event e;
     do {
         while (SDL_PollEvent(&e) != 0) handle(e);
+        if (lost()) break;
         syncTextInput();
         SDL_PumpEvents();
-    } while (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE);
+    } while (!lost() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE);
     handling_ = false;
 }
 
@@ -247,6 +254,7 @@ void SdlWindow::requestDraw() {
 }
 
 void SdlWindow::drawIfChanged() {
+    if (lost()) return;
     if (!exposed_ && DisplayChanges::revision() == drawnRevision_) {
         DisplayChanges::rearm();
         return;

@@ -4,6 +4,7 @@
 #include "platform/backend/Letterbox.h"
 #include "platform/backend/sdl/SdlClipboard.h"
 #include "platform/backend/sdl/StagePainter.h"
+#include "platform/backend/sdl/XDisplayLoss.h"
 #include "platform/core/Lifetime.h"
 #include "platform/time/Scheduler.h"
 
@@ -28,7 +29,9 @@ class TextEntryTarget;
 // POLL_MS. Drawing follows changes only: the display tree's change watcher schedules one draw,
 // at most one per MIN_FRAME_MS, and a window that is exposed or resized is drawn again. Every
 // call that talks to the display (drawing, text input, clipboard) is followed by a pump, since
-// it may have read events off the socket that would then wait unseen.
+// it may have read events off the socket that would then wait unseen. When the X display goes
+// away (XDisplayLoss), the loop stops, nothing more is asked of the display, and the window is
+// left to the ending process rather than taken down through the dead connection.
 class SdlWindow : public DisplayBackend, public Lifetime {
 public:
     static constexpr int POLL_MS = 30;
@@ -39,6 +42,7 @@ public:
     [[nodiscard]] Kind kind() const override { return Kind::Window; }
     void update() override;
     [[nodiscard]] std::uint64_t framesDrawn() const override { return frames_; }
+    [[nodiscard]] std::string lostDisplay() const override;
 
 private:
     void waitForInput();
@@ -53,6 +57,7 @@ private:
     void requestDraw();
     void drawIfChanged();
     [[nodiscard]] Letterbox letterbox() const;
+    [[nodiscard]] bool lost() const { return loss_ && loss_->happened(); }
 
     Scheduler& scheduler_;
     SDL_Window* window_ = nullptr;
@@ -61,6 +66,7 @@ private:
     StagePainter painter_;
     SdlClipboard clipboard_;
     std::optional<asio::posix::stream_descriptor> connection_;
+    std::optional<XDisplayLoss> loss_;
     Scheduler::TaskId pollTask_ = 0;
     Scheduler::TaskId drawTask_ = 0;
     std::uint64_t drawnRevision_ = 0;

@@ -5,6 +5,8 @@
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace kestoria {
 
@@ -36,18 +38,30 @@ double ExpansionList::contentHeight() const {
 }
 
 void ExpansionList::drawList() {
-    List::drawList();
-    // The drawn window reckons rows by the row height alone; only the rows after the first
-    // selected one inside it move down.
-    const int first = firstVisibleRow();
+    clampScroll();
+    // Rows stand where the content puts them: the first selected row is div taller and the rows
+    // after it lower by div, so an open row scrolled partly out is still drawn and the rows after
+    // it keep their places.
+    const auto& selected = selectedIndices();
+    const int open = selected.empty() ? -1 : *std::min_element(selected.begin(), selected.end());
+    const double rows = rowHeight();
+    const auto top = [&](int i) { return rows * i + (open >= 0 && i > open ? div_ : 0); };
+    const auto height = [&](int i) { return rows + (i == open ? div_ : 0); };
+    const double scroll = std::floor(verticalScrollPosition());
+    int first = std::min(static_cast<int>(std::floor(scroll / rows)), length() - 1);
+    while (first > 0 && top(first) > scroll) --first;
+    while (first < length() - 1 && top(first) + height(first) <= scroll) ++first;
+    first = std::max(first, 0);
     const int end = std::min(length(), first + rowCount() + 1);
-    bool below = false;
-    for (int i = first; i < end; ++i) {
-        if (below) {
-            if (const auto cell = cellAt(i)) cell->setY(cell->y() + div_);
-        }
-        below = below || isSelected(i);
+    std::vector<CellSlot> slots;
+    for (int i = first; i < end; ++i) slots.push_back({i, i, 0, boxWidth(), rows});
+    const auto cells = layoutCells(slots);
+    const double origin = slots.empty() ? 0 : top(slots.front().index);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        cells[k]->setX(0);
+        cells[k]->setY(top(slots[k].index) - origin);
     }
+    content().setY(origin - scroll);
 }
 
 double ExpansionList::fingerY(const MouseEvent& e) const { return globalToLocal({e.stageX(), e.stageY()}).y; }

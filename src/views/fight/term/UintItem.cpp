@@ -18,6 +18,10 @@ std::vector<std::shared_ptr<platform::MovieClip>> figuresOf(const platform::Spri
     return out;
 }
 
+// The walk's run goes on until the army arrives and stops its figures; every other run plays its
+// segment once and rests on its last frame, so nothing moves once the battle is over.
+constexpr std::string_view WALK_LABEL = "move";
+
 }  // namespace
 
 UintItem::~UintItem() { cancel(); }
@@ -37,7 +41,13 @@ void UintItem::play(std::string_view label) {
         const auto wait = static_cast<int>(random.between(0, SPREAD_MS));
         starts_.push_back(platform::setTimeout(
             [weak = std::weak_ptr<platform::MovieClip>(figure), name = std::string(label)] {
-                if (const auto clip = weak.lock()) clip->gotoAndPlay(name);
+                const auto clip = weak.lock();
+                if (!clip) return;
+                if (name == WALK_LABEL) {
+                    clip->gotoAndPlay(name);
+                } else {
+                    clip->playSegment(name);
+                }
             },
             wait));
     }

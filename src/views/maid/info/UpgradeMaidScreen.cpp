@@ -61,7 +61,7 @@ UpgradeMaidScreen::UpgradeMaidScreen() : MaidSetUpDialog(SKIN) {
 UpgradeMaidScreen::~UpgradeMaidScreen() = default;
 
 void UpgradeMaidScreen::drawUI(std::string_view title, std::string_view amount) {
-    setText(dis<platform::TextField>("titelTxt").get(), title);
+    setChildText("titelTxt", title);
     if (_amount) _amount->setText(amount);
 }
 

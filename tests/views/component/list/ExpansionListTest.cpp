@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,4 +130,34 @@ TEST_F(ExpansionListTest, AFlickEndsAtItsTargetWhenTheListLeavesTheStage) {
     stage->removeChild(list.get());
     EXPECT_FALSE(list->flicking());
     EXPECT_DOUBLE_EQ(list->verticalScrollPosition(), 24 + 30 * list->verticalLineScrollSize());
+}
+
+// Row 1 opened by a tap, then the list dragged by hand, by less than a row, past the open row's
+// top and on to the end: at each stop the rows drawn are exactly those that reach into the box,
+// each where its place in the content puts it (row 1 362 high, the rows after it 290 lower).
+TEST_F(ExpansionListTest, TheOpenRowStaysDrawnInItsPlaceWhileTheListIsDragged) {
+    ui.tapAt({250, 100 + 72 + 36});
+    ASSERT_TRUE(list->isSelected(1));
+    const auto top = [](int row) { return 72.0 * row + (row > 1 ? 290 : 0); };
+    const auto bottom = [&](int row) { return top(row) + (row == 1 ? 362 : 72); };
+    for (const double fingerUp : {40.0, 200.0, 280.0, 280.0, 280.0}) {
+        ui.pressAt({250, 380});
+        ui.moveTo({250, 380 - fingerUp / 2});
+        ui.moveTo({250, 380 - fingerUp});
+        advance(1000);  // a slow release: no flick
+        ui.release();
+        const double scroll = std::floor(list->verticalScrollPosition());
+        std::vector<int> drawn, wanted;
+        for (int row = 0; row < 10; ++row) {
+            if (top(row) < scroll + 288 && bottom(row) > scroll) wanted.push_back(row);
+            const auto cell = list->cellAt(row);
+            if (!cell || !cell->visible() || !cell->parent()) continue;
+            const double y = cell->localToGlobal({0, 0}).y;
+            EXPECT_EQ(y, 100 + top(row) - scroll) << "row " << row << " at " << scroll;
+            if (y < 100 + 288 && y + (bottom(row) - top(row)) > 100) drawn.push_back(row);  // in the box
+        }
+        EXPECT_EQ(drawn, wanted) << "scrolled to " << scroll;
+        EXPECT_TRUE(list->isSelected(1));
+    }
+    EXPECT_EQ(list->verticalScrollPosition(), list->maxVerticalScrollPosition());
 }

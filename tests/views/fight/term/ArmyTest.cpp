@@ -128,7 +128,7 @@ TEST_F(ArmyTest, TheMessageShowsTheNameAsTypedThenTheTextBesideTheFace) {
     EXPECT_EQ(box.skin()->y(), -12);
     const auto label = std::dynamic_pointer_cast<platform::TextField>(box.skin()->getChildByName("labelTxt"));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Iron <Wolves>Our army enters the battlefield!");
+    EXPECT_EQ(label->text(), "Iron <Wolves> Our army enters the battlefield!");
     EXPECT_EQ(label->getTextFormat(0, 1).color, 0xFF9966u);
     EXPECT_EQ(label->getTextFormat(14, 15).color, 0xFFFF00u);
     advance(2000);

@@ -298,8 +298,15 @@ TEST_F(LanesTest, ALaneMidBattleDrawsBothArmiesFacingEachOther) {
         EXPECT_TRUE(image.savePng(std::filesystem::path(folder) / "lanes-mid-battle.png"));
     }
     auto& lane = host->lane(0);
-    EXPECT_NE(image.pixel(static_cast<int>(lane.attArmy().x()) + 140, static_cast<int>(laneY(0)) + 20),
-              image.pixel(400, 600));  // a unit of the attacker's front rank over the ground
+    // A unit of the attacker's front rank over the ground.
+    const auto front = lane.attArmy().units().seats()[0]->skin()->getBounds(*stage);
+    int drawn = 0;
+    for (int y = static_cast<int>(front.y); y < static_cast<int>(front.bottom()); ++y) {
+        for (int x = static_cast<int>(front.x); x < static_cast<int>(front.right()); ++x) {
+            if (image.pixel(x, y) != image.pixel(400, 600)) ++drawn;
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(LanesTest, AReplayKeepsTheLanesAndPlaysTheBattleAgainFromItsStart) {

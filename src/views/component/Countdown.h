@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/core/Lifetime.h"
+
+#include <functional>
+
+namespace kestoria {
+
+class ScreenKit;
+
+// A time left in seconds, lowered by one on each tick of the app's one-second ticker, drawn by
+// its owner's formatter and ended by a rule. The owner's destroy() stops it (it is a member of
+// a screen or widget, which adopts it), so no screen adds or removes a ticker handler itself.
+//   stopped --start, count above `startAbove`--> running --end rule--> stopped (onEnd)
+// Its options are what the screens differ in: whether the time is drawn at once or first at
+// the first tick, whether a tick draws before or after lowering, which count ends it, and how
+// the count is rounded when it is set.
+class Countdown final : public platform::Lifetime {
+public:
+    enum class FirstDraw { AtOnce, AtFirstTick };
+    enum class Order { LowerThenDraw, DrawThenLower };
+    enum class EndRule {
+        AtZero,     // ends when the count reaches 0 or less; 0 is not drawn
+        BelowZero,  // 0 is drawn for one tick; ends when the count goes below 0
+    };
+    enum class Rounding { None, Truncate, Floor };
+    struct Options {
+        FirstDraw first = FirstDraw::AtOnce;
+        Order order = Order::LowerThenDraw;
+        EndRule end = EndRule::AtZero;
+        Rounding rounding = Rounding::None;
+        double startAbove = 0;  // a count at or below it does not run
+    };
+    using Draw = std::function<void(double seconds)>;
+    using End = std::function<void()>;
+
+    Countdown(ScreenKit& owner, Options options, Draw draw, End onEnd = {});
+    ~Countdown();
+    Countdown(const Countdown&) = delete;
+    Countdown& operator=(const Countdown&) = delete;
+
+    // From an end time on the server clock, in milliseconds; a time that is no number has passed.
+    bool startUntil(double endServerMs);
+    // From a count of seconds. Either start stops a running count first, and says whether the
+    // new one runs.
+    bool start(double seconds);
+    // Stops without the end's handler; the count stays as it is.
+    void stop();
+
+    [[nodiscard]] double seconds() const { return seconds_; }
+    [[nodiscard]] bool running() const { return running_; }
+
+private:
+    void onTick();
+    [[nodiscard]] bool over() const;
+
+    ScreenKit& owner_;
+    Options options_;
+    Draw draw_;
+    End onEnd_;
+    double seconds_ = 0;
+    bool running_ = false;
+};
+
+}  // namespace kestoria
