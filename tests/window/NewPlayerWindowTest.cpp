@@ -101,7 +101,7 @@ protected:
     // "#1 <- C1/C2 id=0 [fields]".
     [[nodiscard]] std::vector<std::string> received(const std::string& command) const {
         std::vector<std::string> found;
-        const std::string log = run.read("standin.out");
+        const std::string log = standins_->log();
         const std::string mark = "<- " + command + " id=";
         for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
             const std::size_t end = log.find('\n', at);

@@ -183,7 +183,7 @@ void TextField::moveCaret(CaretMove move) {
     }
     if (to == caret) return;
     caretIndex_ = static_cast<int>(to);
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 bool TextField::takesKeys() const { return type_ == TextFieldType::Input && stage() != nullptr; }
