@@ -1,6 +1,7 @@
 // The client as a new player meets it: the real executable in a window on a virtual display,
 // driven with real X input, from an empty data folder against the stand-ins on free ports.
 #include "classes/GameApp.h"
+#include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "platform/backend/StageImage.h"
 #include "support/AppFixture.h"
@@ -11,10 +12,17 @@
 #include "support/TempFolder.h"
 #include "support/XWindowDriver.h"
 #include "support/XvfbServer.h"
+#include "platform/display/MovieClip.h"
+#include "views/conquest/ConquestView.h"
 #include "views/create/CreateStep1.h"
+#include "views/leader/BaseLeader.h"
+#include "views/leader/LeaderControl.h"
+#include "views/leader/LeaderFactory.h"
+#include "views/leader/LeaderView.h"
 #include "views/login/LoginMainView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
+#include "views/menu/MenuView.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +53,13 @@ bool waitUntil(const std::function<bool()>& done) { return testsupport::waitInRe
 struct Road {
     Point portrait, nameField, enter;
     std::uint32_t nameFieldColour = 0;  // where nothing is typed yet
+    // Lesson 1 on the first conquest map: a point of its first frame's panel and its colour
+    // there once the frame shows, then where each of its five taps lands.
+    Point lessonPanel;
+    std::uint32_t lessonPanelColour = 0;
+    std::vector<Point> lessonTaps;
+    Point lessonHotSpot, lessonQueueClose;  // the cooldown lesson named next
+    Point menuButton, citySeat;
     Point dragFrom, dragTo;
     Point cooldownButton, cooldownClose;
     Point buildingAfterDrag;
@@ -75,6 +90,56 @@ protected:
         ui.tap(*panel->dis("text_nickname"));
         ui.typeKeys(NAME);
         ui.tap(*panel->dis("okBtn"));
+        pump();
+
+        // A new player enters on the first conquest map, lesson 1 on top at its first frame.
+        if (!std::dynamic_pointer_cast<kestoria::ConquestView>(app().viewController().levelSecondView())) {
+            throw std::runtime_error("the new player did not reach the first conquest map");
+        }
+        const auto lesson = app().leader()->leaderView();
+        if (!lesson || !lesson->parent() || lesson->clip()->currentFrame() != 1) {
+            throw std::runtime_error("lesson 1 does not show on the conquest map");
+        }
+        const auto firstPanel = lesson->clip()->getChildByName("item_mc1");
+        road.lessonPanel = ui.centreOf(*firstPanel);
+        road.lessonPanelColour = platform::StageImage(*stage).pixel(static_cast<int>(road.lessonPanel.x),
+                                                                    static_cast<int>(road.lessonPanel.y));
+        // Each step ends with a tap on the overlay, away from its skip control: on the step's panel.
+        for (int frame = 1; frame <= 5; ++frame) {
+            if (lesson->clip()->currentFrame() != frame) throw std::runtime_error("lesson 1 skipped a frame");
+            const platform::Point at = ui.centreOf(*lesson->clip()->getChildByName(frame == 3 ? "info_mc3" : frame == 5 ? "s_hint" : "item_mc1"));
+            road.lessonTaps.push_back(at);
+            ui.tapAt(at);
+            pump();
+        }
+        // The server names the cooldown lesson next, shown at once; its hot-spot opens the queue.
+        const auto next = app().leader()->leaderView();
+        if (next == lesson || !next->parent() || next->clip()->currentFrame() != 26) {
+            throw std::runtime_error("the cooldown lesson does not follow lesson 1");
+        }
+        const auto spots = app().leader()->factory().mode()->hotSpots();
+        if (spots.size() != 1) throw std::runtime_error("the cooldown lesson has no hot-spot");
+        road.lessonHotSpot = ui.centreOf(*spots[0]);
+        ui.tap(*spots[0]);
+        pump();
+        std::shared_ptr<kestoria::CdListView> lessonQueue;
+        const auto& popUps = kestoria::PopWiewController::Instance().root();
+        for (int i = 0; i < popUps->numChildren() && !lessonQueue; ++i) {
+            lessonQueue = std::dynamic_pointer_cast<kestoria::CdListView>(popUps->getChildAt(i));
+        }
+        if (!lessonQueue || !lessonQueue->dis("closeBtn")) throw std::runtime_error("the lesson's hot-spot opened no cooldown queue");
+        road.lessonQueueClose = ui.centreOf(*lessonQueue->dis("closeBtn"));
+        ui.tap(*lessonQueue->dis("closeBtn"));
+        pump();
+
+        // The head-up display's menu takes the player on to the city.
+        const auto& menu = kestoria::MenuView::instance();
+        road.menuButton = ui.centreOf(*menu->dis("menuBtn"));
+        ui.tap(*menu->dis("menuBtn"));
+        advance(kestoria::MenuView::SLIDE_MS + 100);
+        const auto citySeat = ui.get(*menu->sceneBar(), "menuVBar1");
+        road.citySeat = ui.centreOf(*citySeat);
+        ui.tap(*citySeat);
         pump();
         auto city = std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView());
         if (!city) throw std::runtime_error("the headless road did not reach the city");
@@ -115,7 +180,7 @@ protected:
 
 }  // namespace
 
-TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTheCooldownQueue) {
+TEST_F(NewPlayerWindowTest, ANewPlayerTakesLessonOneOnTheConquestMapThenGoesOnToDragTheCity) {
     const auto& display = testsupport::XvfbServer::shared();
     // The stand-ins listen where the system puts them and say where; the real run's assets point
     // there, copied before the headless road points the packaged folder elsewhere.
@@ -136,11 +201,35 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTh
     window.click(road.nameField);
     window.type(NAME);
     window.click(road.enter);
-    // The name typed reached the server, the character was made and the game entered: the
-    // city has asked for its buildings and the entry ends with the clock request.
-    ASSERT_TRUE(waitUntil([&] { return !received("100/1").empty(); })) << run.read("standin.out");
+    // The name typed reached the server, the character was made and the game entered on the
+    // new player's road: the first conquest map was asked for and lesson 1 shows on it.
+    ASSERT_TRUE(waitUntil([&] { return !received("202/4").empty(); })) << run.read("standin.out");
     EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
     EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
+    EXPECT_EQ(received("202/4"), (std::vector<std::string>{"[\"\"]"}));
+    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.lessonPanel) == road.lessonPanelColour; }))
+        << "lesson 1 does not show: " << run.read("client.err");
+
+    // Five taps take lesson 1 through its steps; the cooldown lesson named next points at the
+    // queue, which opens from its hot-spot and closes.
+    for (const auto& at : road.lessonTaps) window.click(at);
+    ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 5; })) << run.read("standin.out");
+    EXPECT_EQ(received("200/16"), (std::vector<std::string>{"[1]", "[2]", "[3]", "[4]", "[5]"}));
+    ASSERT_TRUE(waitUntil([&] { return run.read("standin.out").find("-> 200/9 id=0 [101") != std::string::npos; }));
+    window.click(road.lessonHotSpot);
+    ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 6; })) << run.read("standin.out");
+    EXPECT_EQ(received("200/16").back(), "[501]");
+    window.click(road.lessonQueueClose);
+
+    // The head-up display's menu leads on to the city, which asks for its buildings.
+    window.click(road.menuButton);
+    ASSERT_TRUE(waitUntil([&] {
+        const auto before = window.pixel(road.citySeat);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kestoria::MenuView::SLIDE_MS + 200));
+        return window.pixel(road.citySeat) == before;
+    }));
+    window.click(road.citySeat);
+    ASSERT_TRUE(waitUntil([&] { return !received("203/4").empty(); })) << run.read("standin.out");
     EXPECT_EQ(received("203/4").size(), 1u);
 
     // The welcome notice first runs across the top as a marquee that takes the pointer; the
