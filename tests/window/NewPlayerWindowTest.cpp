@@ -22,6 +22,7 @@
 #include "views/login/LoginMainView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
+#include "views/main/UpgradeView.h"
 #include "views/menu/MenuView.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -74,8 +76,9 @@ protected:
     // Before the fixture takes the browser off the search path, which Xvfb is found on.
     static void SetUpTestSuite() { (void)testsupport::XvfbServer::shared(); }
 
-    // Walks the road headless and notes each point; fails the test where the road breaks.
-    Road walkHeadless() {
+    // Walks a new player's road headless from the start screen through lesson 1 and the
+    // cooldown lesson to the city, noting each point; fails the test where the road breaks.
+    Road walkToCity() {
         Road road;
         start();
         auto* screen = dynamic_cast<kestoria::LoginMainView*>(app().viewController().levelFirstView().get());
@@ -141,8 +144,16 @@ protected:
         road.citySeat = ui.centreOf(*citySeat);
         ui.tap(*citySeat);
         pump();
+        if (!std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView())) {
+            throw std::runtime_error("the headless road did not reach the city");
+        }
+        return road;
+    }
+
+    // Walks the road on and notes the points of the city's drag and the cooldown queue.
+    Road walkHeadless() {
+        Road road = walkToCity();
         auto city = std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView());
-        if (!city) throw std::runtime_error("the headless road did not reach the city");
 
         road.dragFrom = ui.centreOf(*city->dis("B6"));
         road.dragTo = {road.dragFrom.x + 60, road.dragFrom.y + 36};
@@ -164,7 +175,7 @@ protected:
     // "#1 <- C1/C2 id=0 [fields]".
     [[nodiscard]] std::vector<std::string> received(const std::string& command) const {
         std::vector<std::string> found;
-        const std::string log = run.read("standin.out");
+        const std::string log = standins_->log();
         const std::string mark = "<- " + command + " id=";
         for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
             const std::size_t end = log.find('\n', at);
@@ -175,74 +186,87 @@ protected:
         return found;
     }
 
+    // The stand-ins as a program on free ports, and the real run's assets pointing at them,
+    // copied before a headless road points the packaged folder elsewhere.
+    void startStandIns() {
+        standins_.emplace(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json", run.path(), WAIT_MS);
+        testsupport::PackagedAssets::copyTo(run.path() / "assets", standins_->webPort(), standins_->payPort());
+    }
+    // The real client in a window on the run's assets and an empty data folder.
+    BackgroundProgram startClient() {
+        return BackgroundProgram(KESTORIA_EXECUTABLE,
+                                 {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
+                                 run.path() / "client.out", run.path() / "client.err");
+    }
+    // Plays the same road in the window up to the city, which asks for its buildings.
+    void playToCity(const XWindowDriver& window, const Road& road) const {
+        ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == road.nameFieldColour; }))
+            << testsupport::XvfbServer::shared().display() << ": " << run.read("client.err");
+        window.click(road.portrait);
+        window.click(road.nameField);
+        window.type(NAME);
+        window.click(road.enter);
+        // The name typed reached the server, the character was made and the game entered on the
+        // new player's road: the first conquest map was asked for and lesson 1 shows on it.
+        ASSERT_TRUE(waitUntil([&] { return !received("202/4").empty(); })) << run.read("standin.out");
+        EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
+        EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
+        EXPECT_EQ(received("202/4"), (std::vector<std::string>{"[\"\"]"}));
+        ASSERT_TRUE(waitUntil([&] { return window.pixel(road.lessonPanel) == road.lessonPanelColour; }))
+            << "lesson 1 does not show: " << run.read("client.err");
+
+        // Five taps take lesson 1 through its steps; the cooldown lesson named next points at
+        // the queue, which opens from its hot-spot and closes.
+        for (const auto& at : road.lessonTaps) window.click(at);
+        ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 5; })) << run.read("standin.out");
+        EXPECT_EQ(received("200/16"), (std::vector<std::string>{"[1]", "[2]", "[3]", "[4]", "[5]"}));
+        ASSERT_TRUE(waitUntil([&] { return standins_->log().find("-> 200/9 id=0 [101") != std::string::npos; }));
+        window.click(road.lessonHotSpot);
+        ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 6; })) << run.read("standin.out");
+        EXPECT_EQ(received("200/16").back(), "[501]");
+        window.click(road.lessonQueueClose);
+
+        // The head-up display's menu leads on to the city.
+        window.click(road.menuButton);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto before = window.pixel(road.citySeat);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kestoria::MenuView::SLIDE_MS + 200));
+            return window.pixel(road.citySeat) == before;
+        }));
+        window.click(road.citySeat);
+        ASSERT_TRUE(waitUntil([&] { return !received("203/4").empty(); })) << run.read("standin.out");
+        EXPECT_EQ(received("203/4").size(), 1u);
+    }
+    // The welcome notice first runs across the top as a marquee that takes the pointer; taps
+    // wait until its band stands still, as a player waits for it to pass.
+    static bool marqueeStill(const XWindowDriver& window) {
+        std::vector<platform::Point> band;
+        for (double x = 0; x < 960; x += 24) {
+            for (double y : {105.0, 115.0, 125.0}) band.push_back({x, y});
+        }
+        return waitUntil([&] {
+            const auto before = window.pixels(band);
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            return window.pixels(band) == before;
+        });
+    }
+
     testsupport::TempFolder run;
+    std::optional<testsupport::StandInProgram> standins_;
 };
 
 }  // namespace
 
 TEST_F(NewPlayerWindowTest, ANewPlayerTakesLessonOneOnTheConquestMapThenGoesOnToDragTheCity) {
-    const auto& display = testsupport::XvfbServer::shared();
-    // The stand-ins listen where the system puts them and say where; the real run's assets point
-    // there, copied before the headless road points the packaged folder elsewhere.
-    const testsupport::StandInProgram standins(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json",
-                                               run.path(), WAIT_MS);
-    testsupport::PackagedAssets::copyTo(run.path() / "assets", standins.webPort(), standins.payPort());
+    startStandIns();
     const Road road = walkHeadless();
 
-    BackgroundProgram client(KESTORIA_EXECUTABLE,
-                             {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
-                             run.path() / "client.out", run.path() / "client.err");
+    BackgroundProgram client = startClient();
     const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
+    playToCity(window, road);
+    if (HasFatalFailure()) return;
 
-    // The start screen puts the quick-start panel up for a new player, its name box empty.
-    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == road.nameFieldColour; }))
-        << display.display() << ": " << run.read("client.err");
-    window.click(road.portrait);
-    window.click(road.nameField);
-    window.type(NAME);
-    window.click(road.enter);
-    // The name typed reached the server, the character was made and the game entered on the
-    // new player's road: the first conquest map was asked for and lesson 1 shows on it.
-    ASSERT_TRUE(waitUntil([&] { return !received("202/4").empty(); })) << run.read("standin.out");
-    EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
-    EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
-    EXPECT_EQ(received("202/4"), (std::vector<std::string>{"[\"\"]"}));
-    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.lessonPanel) == road.lessonPanelColour; }))
-        << "lesson 1 does not show: " << run.read("client.err");
-
-    // Five taps take lesson 1 through its steps; the cooldown lesson named next points at the
-    // queue, which opens from its hot-spot and closes.
-    for (const auto& at : road.lessonTaps) window.click(at);
-    ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 5; })) << run.read("standin.out");
-    EXPECT_EQ(received("200/16"), (std::vector<std::string>{"[1]", "[2]", "[3]", "[4]", "[5]"}));
-    ASSERT_TRUE(waitUntil([&] { return run.read("standin.out").find("-> 200/9 id=0 [101") != std::string::npos; }));
-    window.click(road.lessonHotSpot);
-    ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 6; })) << run.read("standin.out");
-    EXPECT_EQ(received("200/16").back(), "[501]");
-    window.click(road.lessonQueueClose);
-
-    // The head-up display's menu leads on to the city, which asks for its buildings.
-    window.click(road.menuButton);
-    ASSERT_TRUE(waitUntil([&] {
-        const auto before = window.pixel(road.citySeat);
-        std::this_thread::sleep_for(std::chrono::milliseconds(kestoria::MenuView::SLIDE_MS + 200));
-        return window.pixel(road.citySeat) == before;
-    }));
-    window.click(road.citySeat);
-    ASSERT_TRUE(waitUntil([&] { return !received("203/4").empty(); })) << run.read("standin.out");
-    EXPECT_EQ(received("203/4").size(), 1u);
-
-    // The welcome notice first runs across the top as a marquee that takes the pointer; the
-    // taps below wait until its band stands still, as a player waits for it to pass.
-    std::vector<platform::Point> band;
-    for (double x = 0; x < 960; x += 24) {
-        for (double y : {105.0, 115.0, 125.0}) band.push_back({x, y});
-    }
-    ASSERT_TRUE(waitUntil([&] {
-        const auto before = window.pixels(band);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return window.pixels(band) == before;
-    }));
+    ASSERT_TRUE(marqueeStill(window));
 
     // A drag that starts on a building moves the city and opens no pop-up; the cooldown queue
     // opens and closes; a tap on a building then opens its pop-up, which asks for its data.
@@ -254,5 +278,40 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTakesLessonOneOnTheConquestMapThenGoesOnTo
     window.click(road.buildingAfterDrag);
     ASSERT_TRUE(waitUntil([&] { return !received("203/2").empty(); })) << run.read("standin.out");
     EXPECT_EQ(received("203/2"), (std::vector<std::string>{"[\"B1\"]"}));  // none for the dragged one
+    EXPECT_TRUE(client.running()) << run.read("client.err");
+}
+
+// Where the city first shows, the activity shortcuts stand beside the Castle: a tap on the
+// Castle next to the region war's shortcut opens the Castle's pop-up and enters no war, and a tap
+// on the shortcut's own icon still enters it.
+TEST_F(NewPlayerWindowTest, ATapOnTheCastleBesideTheShortcutsOpensTheCastleAndTheShortcutsIconTheWar) {
+    startStandIns();
+    // The shortcut's icon, from the headless app on the same road.
+    const Road road = walkToCity();
+    const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(app().viewController().levelFirstView());
+    ASSERT_NE(hud, nullptr);
+    const Point warIcon = ui.centreOf(*ui.get(*hud->dis("aciton2"), "icon_seat"));
+    const Point castle{110, 265};  // on the Castle, where the war's label lay over it
+    const auto city = std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView());
+    ASSERT_NE(city, nullptr);
+    ui.tapAt(castle);
+    pump();
+    ASSERT_NE(city->upgrade()->stage(), nullptr) << "the headless tap on the Castle opened no pop-up";
+    const Point closePopUp = ui.centreOf(*city->upgrade()->dis("closeBtn"));
+
+    BackgroundProgram client = startClient();
+    const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
+    playToCity(window, road);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(marqueeStill(window));
+
+    window.click(castle);
+    ASSERT_TRUE(waitUntil([&] { return !received("203/2").empty(); })) << run.read("standin.out");
+    EXPECT_EQ(received("203/2"), (std::vector<std::string>{"[\"B1\"]"}));
+    EXPECT_TRUE(received("302/1").empty()) << "the tap on the Castle entered the region war";
+
+    window.click(closePopUp);
+    window.click(warIcon);
+    EXPECT_TRUE(waitUntil([&] { return !received("302/1").empty(); })) << run.read("standin.out");
     EXPECT_TRUE(client.running()) << run.read("client.err");
 }

@@ -8,6 +8,7 @@
 #include "models/maid/MaidTaskVO.h"
 #include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
+#include "platform/events/Event.h"
 #include "platform/time/Scheduler.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/IconSeat.h"
@@ -45,6 +46,7 @@ MaidAutoTask::MaidAutoTask() : _pending(std::make_shared<MaidTaskVO>()) {
     _list->setX(LIST_X);
     _list->setY(LIST_Y);
     _list->setDataProvider(_provider);
+    _list->addEventListener(platform::Event::CHANGE, this, &MaidAutoTask::onOpened);
     addChild(_list);
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidAutoTask::onState);
@@ -85,6 +87,16 @@ void MaidAutoTask::onCreated() {
         FOLLOW_UP_MS);
 }
 
+void MaidAutoTask::onOpened() {
+    if (!_list) return;
+    const auto& items = _provider->items();
+    for (const int index : _list->selectedIndices()) {
+        if (index < 0 || static_cast<std::size_t>(index) >= items.size()) continue;
+        const auto task = items[static_cast<std::size_t>(index)].record<MaidTaskVO>();
+        if (task && task->isAdd) _list->setVerticalScrollPosition(index * ROW_HEIGHT);
+    }
+}
+
 void MaidAutoTask::addChildView(const std::shared_ptr<platform::DisplayObject>& view, double offsetX) {
     if (!view) return;
     view->setX((width() - view->width()) / 2 + offsetX);
@@ -105,6 +117,7 @@ void MaidAutoTask::destroy() {
             if (auto cell = std::dynamic_pointer_cast<MaidTaskItemRender>(_list->cellAt(i))) cell->destroy();
         }
         ObjectUtils::removeSelf(_list.get());
+        _list->removeEventListener(platform::Event::CHANGE, this, &MaidAutoTask::onOpened);
         _list->setDataProvider(nullptr);
     }
     _list.reset();

@@ -18,8 +18,9 @@ class MaidTaskVO;
 // The maid window's task tab: the maid's portrait and name line, and her tasks in an expanding
 // list whose rows open to give the add slot's type grid its room, the add slot last while the
 // server allows another task. Every maid state rebuilds the list; a created task shows as a
-// pending row before the add slot until the state asked for ten seconds later replaces it. The
-// set-up dialogs of the task types are shown on this tab.
+// pending row before the add slot until the state asked for ten seconds later replaces it; the
+// add slot, opened, comes up into view with its grid. The set-up dialogs of the task types are
+// shown on this tab.
 class MaidAutoTask : public BaseView {
 public:
     static constexpr std::string_view SKIN = "maid.maidAutoTaskMc";
@@ -51,6 +52,8 @@ public:
 private:
     void onState();
     void onCreated();
+    // An opened add slot is scrolled up as far as the list allows, so its grid shows.
+    void onOpened();
 
     std::unique_ptr<IconSeat> _icon;
     std::shared_ptr<ExpansionList> _list;

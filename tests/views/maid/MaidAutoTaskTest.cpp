@@ -1,5 +1,6 @@
 #include "views/maid/MaidAutoTask.h"
 
+#include "support/Placement.h"
 #include "views/component/IconButton.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
@@ -182,6 +183,24 @@ TEST_F(MaidAutoTaskTest, EveryPressOfTheAddButtonAsksForTheTypesAndTheGridShowsT
     grid->setVisible(true);
     EXPECT_EQ(slot->grid(), grid);
     EXPECT_EQ(requests(), (Lines{"303/4", "303/4"}));
+}
+
+// With the add slot low in the list, opening its grid brings the grid's first row of types
+// into view whole.
+TEST_F(MaidAutoTaskTest, TheGridOpensWithItsFirstRowInView) {
+    Value tasks = Value::array();
+    for (int i = 0; i < 5; ++i) tasks.push(task("9003,0002", "Town " + std::to_string(i), 2));
+    openWith(maid(2, Value(true), tasks));
+    ASSERT_EQ(rows(), 6);
+    const auto slot = cell(5);
+    tap(*slot->addBtn());
+    const auto& list = tab<MaidAutoTask>()->list();
+    const auto corner = list->localToGlobal({0, 0});
+    const platform::Rectangle view{corner.x, corner.y, MaidAutoTask::LIST_WIDTH, MaidAutoTask::LIST_HEIGHT};
+    const auto& seats = slot->grid()->buttons()->seats();
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(testsupport::within(seats[i]->skin()->getBounds(*stage), view)) << "type button " << i + 1;
+    }
 }
 
 TEST_F(MaidAutoTaskTest, ALevyTaskIsCreatedAtOnceAndShowsPendingUntilTheStateTenSecondsLater) {

@@ -1,6 +1,7 @@
 #include "views/store/DispatchView.h"
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "support/Placement.h"
 #include "support/ScriptPacket.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/CDBar.h"
@@ -105,6 +106,8 @@ TEST_F(DispatchViewTest, TheSpeedUpIsPricedAtTheTapOneRubyAStartedSixMinutes) {
         SCOPED_TRACE(c.ms);
         push(dispatchList(rows({1}), rows({}), c.ms + 1000));
         advance(1000);
+        EXPECT_TRUE(testsupport::within(testsupport::drawnText(*view->bar()->labelTxt()), card(*view)))
+            << view->bar()->labelTxt()->text();
         tap(*view->bar()->processBtn());
         EXPECT_EQ(alert(), "Are you sure you want to spend " + c.price + " Rubies to finish this cooldown now?");
         answer(true);

@@ -1,6 +1,7 @@
 #include "views/store/EnhanceView.h"
 
 #include "platform/controls/DataProvider.h"
+#include "support/Placement.h"
 #include "support/ScriptPacket.h"
 #include "views/component/CDBar.h"
 #include "views/component/list/PageTileList.h"
@@ -110,6 +111,9 @@ TEST_F(EnhanceViewTest, TheCooldownGatesEnhanceUnlessItAllowsItAndItsEndFreesEnh
     pick(*view, 0);
     EXPECT_FALSE(view->button(EnhanceView::ENHANCE)->enabled()) << "not allowed during the cooldown";
     EXPECT_TRUE(view->bar()->offersSpeedUp());
+    advance(1000);
+    EXPECT_TRUE(testsupport::within(testsupport::drawnText(*view->bar()->labelTxt()), card(*view)))
+        << view->bar()->labelTxt()->text();
 
     pushAndPick(*view, enhanceList({Piece{"1"}}, 35, 1, 600000, true));
     EXPECT_TRUE(view->button(EnhanceView::ENHANCE)->enabled()) << "allowed during the cooldown";
@@ -156,7 +160,8 @@ TEST_F(EnhanceViewTest, AnEnhancementAsksForTheListTwiceAndALevelGainAlsoForTheC
 TEST_F(EnhanceViewTest, TheRubyOptionIsSentTickedOnlyWhileItIsShown) {
     const auto view = openWith({enhanceList({Piece{"1"}}), enhanceList({Piece{"1"}}, 35, 1, 0, true, false)});
     pick(*view, 0);
-    EXPECT_EQ(ui.textOf(*view->rubyOption()->textField()), "Use 15 Rubies for a sure success");
+    EXPECT_EQ(ui.textOf(*view->rubyOption()->textField()), "15 Rubies: sure success");
+    EXPECT_TRUE(testsupport::within(testsupport::drawnText(*view->rubyOption()->textField()), card(*view)));
     clear();
     tap(*view->button(EnhanceView::ENHANCE));
     EXPECT_EQ(sent(207, 2), (Lines{"1,false"})) << "never ticked";

@@ -1,6 +1,11 @@
 #include "views/store/StoreTest.h"
 
+#include "platform/controls/TabButton.h"
 #include "platform/display/Sprite.h"
+#include "platform/text/TextField.h"
+#include "support/Placement.h"
+
+#include <algorithm>
 
 namespace storetest {
 namespace {
@@ -42,6 +47,20 @@ TEST_F(ItemCardBeforePickTest, EveryTabsCardStartsWithoutValues) {
     const auto bar = window()->currentView()->dis<platform::Sprite>("proBar");
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->getChildByName("bg")->scaleX(), 0);
+}
+
+// Every tab of the item window reads as whole words inside its tab: no more lines than words,
+// all within the box.
+TEST_F(ItemCardBeforePickTest, TheTabsLabelsFitTheirTabs) {
+    enter(scenario());
+    open(0);
+    for (const auto& tab : window()->tabBar()->tabs()) {
+        const auto& label = tab->labelField();
+        ASSERT_TRUE(label);
+        const std::string words = label->text();
+        EXPECT_LE(label->numLines(), 1 + std::count(words.begin(), words.end(), ' ')) << words;
+        EXPECT_TRUE(testsupport::within(testsupport::drawnText(*label), tab->getBounds(*stage))) << label->text();
+    }
 }
 
 }  // namespace

@@ -95,6 +95,12 @@ protected:
         pump();
     }
 
+    // The item card on the right of a tab (warehouse, enhance and dispatch), in stage coordinates.
+    [[nodiscard]] static platform::Rectangle card(const kestoria::BaseView& tab) {
+        const auto from = tab.localToGlobal({440, 50});
+        const auto to = tab.localToGlobal({780, 610});
+        return {from.x, from.y, to.x - from.x, to.y - from.y};
+    }
     [[nodiscard]] std::string text(const kestoria::BaseView& view, std::string_view field) const {
         return ui.textOf(*view.dis(field));
     }
