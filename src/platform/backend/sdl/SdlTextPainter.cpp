@@ -82,17 +82,18 @@ void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const
     canvas.setClip(clip);
     const bool password = field.displayAsPassword();
     const double scrolled = field.scrollOffset();
+    const double sideways = field.scrollH();
     for (const auto& g : layout.glyphs()) {
         if (g.c == '\r' || !g.format) continue;
         const auto& line = layout.lines()[g.line];
         const double baseline = line.y + line.ascent - scrolled;
-        const Point at = toPixels.transformPoint({line.x + g.x, baseline});
+        const Point at = toPixels.transformPoint({line.x + g.x - sideways, baseline});
         const int pixels = FontFiles::pixelsOf(g.format->size.value_or(12) * scale);
         Rgba color = colors.apply(Rgba::fromRgb(g.format->color.value_or(0), 1));
         color.a *= alpha;
         paintGlyph(canvas, password ? U'*' : g.c, *g.format, pixels, at.x, at.y, color, blend);
         if (g.format->underline.value_or(false)) {
-            const Point end = toPixels.transformPoint({line.x + g.x + g.advance, baseline});
+            const Point end = toPixels.transformPoint({line.x + g.x + g.advance - sideways, baseline});
             const int y = static_cast<int>(std::lround(at.y)) + 1;
             std::vector<Span> spans;
             for (int k = 0; k < std::max(1, pixels / 14); ++k) {
