@@ -62,4 +62,3 @@ BENCHMARK(BM_LoadConfiguration)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();

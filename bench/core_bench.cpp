@@ -41,4 +41,3 @@ BENCHMARK(BM_ManualClockFiresTenThousandTimers);
 
 }  // namespace
 
-BENCHMARK_MAIN();

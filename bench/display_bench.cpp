@@ -59,4 +59,3 @@ void BM_BoundsOfWholeTree(benchmark::State& state) {
 }
 BENCHMARK(BM_BoundsOfWholeTree);
 
-BENCHMARK_MAIN();

@@ -141,4 +141,3 @@ BENCHMARK(BM_CutTableReplyAgainstZlibCRC)->Arg(1)->Arg(16);
 
 }  // namespace
 
-BENCHMARK_MAIN();

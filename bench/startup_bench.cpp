@@ -2,50 +2,14 @@
 // and configuration loaded, start screen, quick start with a new guest, character made, the head-up
 // display and the city drawn once as the window draws them), timed; the process's resident memory
 // once in the city is reported as a counter.
-#include "classes/ViewController.h"
-#include "platform/backend/StageImage.h"
-#include "platform/text/TextField.h"
-#include "support/AppFixture.h"
-#include "views/create/CreateStep1.h"
-#include "views/login/LoginMainView.h"
-#include "views/main/MainView.h"
+#include "CityRun.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <string>
-
 namespace {
 
-// VmRSS of /proc/self/status, in MiB.
-double residentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    }
-    return 0;
-}
-
-class CityRun : public testsupport::AppFixture {
-public:
-    void TestBody() override {}
-
-    bool enterCity() {
-        start();
-        auto* front = dynamic_cast<kestoria::LoginMainView*>(kestoria::ViewController::Instance().levelFirstView().get());
-        if (!front) return false;
-        const auto& made = front->createView();
-        if (made->parent() != front) front->addChild(made);
-        auto& name = *made->dis<platform::TextField>("text_nickname");
-        name.setText("");
-        name.typeText("Aldric");
-        ui.tap(*made->dis("okBtn"));
-        pump();
-        const platform::StageImage drawn(*stage);
-        benchmark::DoNotOptimize(drawn.pixel(0, 0));
-        return dynamic_cast<kestoria::MainView*>(kestoria::ViewController::Instance().levelFirstView().get()) != nullptr;
-    }
-};
+using benchbase::CityRun;
+using benchbase::residentMiB;
 
 void BM_StartUpToTheCity(benchmark::State& state) {
     double rss = 0;
@@ -63,4 +27,3 @@ BENCHMARK(BM_StartUpToTheCity)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();

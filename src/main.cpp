@@ -119,6 +119,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestoria: %s (try --headless)\n", e.what());
         return 1;
     }
+    // The app and every other singleton go while the loop they were made on, the stage and the
+    // display still exist, whichever way main ends from here.
+    struct TakeDown {
+        TakeDown() = default;
+        TakeDown(const TakeDown&) = delete;
+        TakeDown& operator=(const TakeDown&) = delete;
+        ~TakeDown() { platform::SingletonReset::resetAll(); }
+    } takeDown;
     int status = 0;
     const auto fail = [&](const std::string& message) {
         std::fprintf(stderr, "kestoria: %s\n", message.c_str());
@@ -144,7 +152,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kestoria: the display %s went away; the game is closed\n", lost.c_str());
         status = 1;
     }
-    // The app and every other singleton go while the loop they were made on still exists.
-    platform::SingletonReset::resetAll();
     return status;
 }

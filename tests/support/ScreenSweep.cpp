@@ -41,6 +41,7 @@
 #include "views/main/MainView.h"
 #include "views/main/UpgradeView.h"
 #include "views/dialog/DialogView.h"
+#include "views/enchant/EnchantListTab.h"
 #include "views/mask/GameMask.h"
 #include "views/menu/MenuView.h"
 #include "views/store/StoreListView.h"
@@ -122,6 +123,12 @@ std::vector<ScreenSweep::Opening> ScreenSweep::openings() {
         return map->pannel();
     };
     const auto closeOwn = [](BaseView& view) { view.hide(); };
+    // A tap on the first row of the enchanting tab's item grid.
+    const auto pickFirstRow = [this](BaseView& page) {
+        auto* tab = dynamic_cast<kestoria::EnchantListTab*>(&page);
+        const auto tiles = tab ? std::dynamic_pointer_cast<kestoria::PageTileList>(ui.find(*tab->list(), "list")) : nullptr;
+        if (tiles && tiles->length() > 0) tap(*tiles->cellAt(0));
+    };
     const auto keep = [](BaseView&) {};
     const auto endLesson = [](BaseView&) { kestoria::GameApp::Instance()->leader()->destroyMode(); };
 
@@ -138,7 +145,7 @@ std::vector<ScreenSweep::Opening> ScreenSweep::openings() {
         {"ArmyBaseView", Place::Third, third(&ViewController::showArmyView, 0)},
         {"MissonBasicView", Place::Third, third(&ViewController::showMissionView, 1)},
         {"StoreBaseView", Place::Third, third(&ViewController::showStoreHoseView, 0)},
-        {"EnchantBaseView", Place::Third, third(&ViewController::showEnchantView, 0)},
+        {"EnchantBaseView", Place::Third, third(&ViewController::showEnchantView, 0), {}, pickFirstRow},
         {"GovernBaseView", Place::Third, third(&ViewController::showGovernView, 0)},
         {"MaidBaseView", Place::Third, third(&ViewController::showMaidView, 0)},
         {"GuildBaseView", Place::Third, third(&ViewController::showGuildView, 0)},
@@ -313,7 +320,8 @@ ScreenSweep::Lines ScreenSweep::sweep(const Visitor& visit) {
 void ScreenSweep::show(const Opening& opening, const std::shared_ptr<BaseView>& window, const Visitor& visit,
                        std::vector<std::string>& shown) {
     const auto visitPage = [&](const std::string& tab, int index, const std::shared_ptr<BaseView>& page) {
-        SweptScreen screen{opening.screen, tab, index, page ? platform::ClassRegistry::nameOf(*page) : "", window, page};
+        SweptScreen screen{opening.screen, tab, index, page ? platform::ClassRegistry::nameOf(*page) : "", window, page,
+                           opening.place == Place::Third || opening.place == Place::PopUp};
         if (index < 0) screen.page = opening.screen;
         shown.push_back(screen.page);
         ++visited_;
@@ -329,6 +337,7 @@ void ScreenSweep::show(const Opening& opening, const std::shared_ptr<BaseView>& 
             tap(*tabs[i]);
             // A page may hold the window a moment before it lets the next one in.
             for (int ms = 0; ms < 2000 && shownTabs > 0 && tabbed->currentView() == before; ms += 100) advance(100);
+            if (opening.onTab && tabbed->currentView()) opening.onTab(*tabbed->currentView());
             visitPage(tabs[i]->label(), static_cast<int>(i), tabbed->currentView());
             ++shownTabs;
         }

@@ -15,7 +15,10 @@ namespace testsupport {
 
 // One screen as the sweep shows it: the registered class of the screen opened, the tab shown
 // (its label and index; "" and -1 for a screen without tabs), the registered class of the page
-// drawn (the screen's own for a screen without tabs), the screen and the page itself.
+// drawn (the screen's own for a screen without tabs), the screen and the page itself, and
+// whether the screen is a window or pop-up that the player closes (not a scene, the head-up
+// display, an overlay or a screen at level one). Where a tab shows its details only for a picked
+// row (the enchanting tabs), the sweep picks the list's first row as the player does.
 struct SweptScreen {
     std::string screen;
     std::string tab;
@@ -23,6 +26,7 @@ struct SweptScreen {
     std::string page;
     std::shared_ptr<kestoria::BaseView> window;
     std::shared_ptr<kestoria::BaseView> view;
+    bool closable = false;
 
     // "HeroBaseView", or "HeroBaseView, tab 2 \"Equipment\" (HeroEquipmentView)".
     [[nodiscard]] std::string describe() const;
@@ -60,6 +64,8 @@ private:
         std::function<std::shared_ptr<kestoria::BaseView>()> open;
         // The game's own take-down where it is not the place's; empty: the place's.
         std::function<void(kestoria::BaseView&)> close = {};
+        // What the player does on each tab before looking at it (a row picked); empty: nothing.
+        std::function<void(kestoria::BaseView&)> onTab = {};
     };
 
     [[nodiscard]] std::vector<Opening> openings();

@@ -15,6 +15,7 @@
 #include "views/login/LoginMainView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
+#include "views/main/UpgradeView.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -99,7 +101,7 @@ protected:
     // "#1 <- C1/C2 id=0 [fields]".
     [[nodiscard]] std::vector<std::string> received(const std::string& command) const {
         std::vector<std::string> found;
-        const std::string log = run.read("standin.out");
+        const std::string log = standins_->log();
         const std::string mark = "<- " + command + " id=";
         for (std::size_t at = log.find(mark); at != std::string::npos; at = log.find(mark, at + 1)) {
             const std::size_t end = log.find('\n', at);
@@ -110,23 +112,44 @@ protected:
         return found;
     }
 
+    // The stand-ins as a program on free ports, and the real run's assets pointing at them,
+    // copied before a headless road points the packaged folder elsewhere.
+    void startStandIns() {
+        standins_.emplace(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json", run.path(), WAIT_MS);
+        testsupport::PackagedAssets::copyTo(run.path() / "assets", standins_->webPort(), standins_->payPort());
+    }
+    // The real client in a window on the run's assets and an empty data folder.
+    BackgroundProgram startClient() {
+        return BackgroundProgram(KESTORIA_EXECUTABLE,
+                                 {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
+                                 run.path() / "client.out", run.path() / "client.err");
+    }
+    // The welcome notice first runs across the top as a marquee that takes the pointer; taps
+    // wait until its band stands still, as a player waits for it to pass.
+    static bool marqueeStill(const XWindowDriver& window) {
+        std::vector<platform::Point> band;
+        for (double x = 0; x < 960; x += 24) {
+            for (double y : {105.0, 115.0, 125.0}) band.push_back({x, y});
+        }
+        return waitUntil([&] {
+            const auto before = window.pixels(band);
+            std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            return window.pixels(band) == before;
+        });
+    }
+
     testsupport::TempFolder run;
+    std::optional<testsupport::StandInProgram> standins_;
 };
 
 }  // namespace
 
 TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTheCooldownQueue) {
     const auto& display = testsupport::XvfbServer::shared();
-    // The stand-ins listen where the system puts them and say where; the real run's assets point
-    // there, copied before the headless road points the packaged folder elsewhere.
-    const testsupport::StandInProgram standins(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json",
-                                               run.path(), WAIT_MS);
-    testsupport::PackagedAssets::copyTo(run.path() / "assets", standins.webPort(), standins.payPort());
+    startStandIns();
     const Road road = walkHeadless();
 
-    BackgroundProgram client(KESTORIA_EXECUTABLE,
-                             {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
-                             run.path() / "client.out", run.path() / "client.err");
+    BackgroundProgram client = startClient();
     const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
 
     // The start screen puts the quick-start panel up for a new player, its name box empty.
@@ -143,17 +166,7 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTh
     EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
     EXPECT_EQ(received("203/4").size(), 1u);
 
-    // The welcome notice first runs across the top as a marquee that takes the pointer; the
-    // taps below wait until its band stands still, as a player waits for it to pass.
-    std::vector<platform::Point> band;
-    for (double x = 0; x < 960; x += 24) {
-        for (double y : {105.0, 115.0, 125.0}) band.push_back({x, y});
-    }
-    ASSERT_TRUE(waitUntil([&] {
-        const auto before = window.pixels(band);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
-        return window.pixels(band) == before;
-    }));
+    ASSERT_TRUE(marqueeStill(window));
 
     // A drag that starts on a building moves the city and opens no pop-up; the cooldown queue
     // opens and closes; a tap on a building then opens its pop-up, which asks for its data.
@@ -165,5 +178,54 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTh
     window.click(road.buildingAfterDrag);
     ASSERT_TRUE(waitUntil([&] { return !received("203/2").empty(); })) << run.read("standin.out");
     EXPECT_EQ(received("203/2"), (std::vector<std::string>{"[\"B1\"]"}));  // none for the dragged one
+    EXPECT_TRUE(client.running()) << run.read("client.err");
+}
+
+// Where the city first shows, the activity shortcuts stand beside the Castle: a tap on the
+// Castle next to the region war's shortcut opens the Castle's pop-up and enters no war, and a tap
+// on the shortcut's own icon still enters it.
+TEST_F(NewPlayerWindowTest, ATapOnTheCastleBesideTheShortcutsOpensTheCastleAndTheShortcutsIconTheWar) {
+    startStandIns();
+    // The shortcut's icon, from the headless app on the same road.
+    start();
+    auto* screen = dynamic_cast<kestoria::LoginMainView*>(app().viewController().levelFirstView().get());
+    ASSERT_NE(screen, nullptr);
+    const auto panel = screen->createView();
+    const Point nameField = ui.centreOf(*panel->dis("text_nickname"));
+    const Point enter = ui.centreOf(*panel->dis("okBtn"));
+    const std::uint32_t emptyName =
+        platform::StageImage(*stage).pixel(static_cast<int>(nameField.x), static_cast<int>(nameField.y));
+    ui.tap(*panel->dis("text_nickname"));
+    ui.typeKeys(NAME);
+    ui.tap(*panel->dis("okBtn"));
+    pump();
+    const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(app().viewController().levelFirstView());
+    ASSERT_NE(hud, nullptr);
+    const Point warIcon = ui.centreOf(*ui.get(*hud->dis("aciton2"), "icon_seat"));
+    const Point castle{110, 265};  // on the Castle, where the war's label lay over it
+    const auto city = std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView());
+    ASSERT_NE(city, nullptr);
+    ui.tapAt(castle);
+    pump();
+    ASSERT_NE(city->upgrade()->stage(), nullptr) << "the headless tap on the Castle opened no pop-up";
+    const Point closePopUp = ui.centreOf(*city->upgrade()->dis("closeBtn"));
+
+    BackgroundProgram client = startClient();
+    const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
+    ASSERT_TRUE(waitUntil([&] { return window.pixel(nameField) == emptyName; })) << run.read("client.err");
+    window.click(nameField);
+    window.type(NAME);
+    window.click(enter);
+    ASSERT_TRUE(waitUntil([&] { return !received("100/1").empty(); })) << run.read("standin.out");
+    ASSERT_TRUE(marqueeStill(window));
+
+    window.click(castle);
+    ASSERT_TRUE(waitUntil([&] { return !received("203/2").empty(); })) << run.read("standin.out");
+    EXPECT_EQ(received("203/2"), (std::vector<std::string>{"[\"B1\"]"}));
+    EXPECT_TRUE(received("302/1").empty()) << "the tap on the Castle entered the region war";
+
+    window.click(closePopUp);
+    window.click(warIcon);
+    EXPECT_TRUE(waitUntil([&] { return !received("302/1").empty(); })) << run.read("standin.out");
     EXPECT_TRUE(client.running()) << run.read("client.err");
 }

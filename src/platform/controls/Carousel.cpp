@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -17,6 +18,11 @@ void Carousel::setGap(double gap) {
     redraw();
 }
 
+void Carousel::setCellsForShownOnly(bool on) {
+    shownOnly_ = on;
+    redraw();
+}
+
 void Carousel::setSlide(int durationMs, Easing ease) {
     slideMs_ = std::max(0, durationMs);
     slideEase_ = ease ? ease : Ease::quadOut;
@@ -25,20 +31,37 @@ void Carousel::setSlide(int durationMs, Easing ease) {
 bool Carousel::sliding() const { return slide_ && slide_->active(); }
 
 void Carousel::drawList() {
+    shown_ = std::clamp(shown_, 0, std::max(0, length() - 1));
+    const int selected = selectedIndex();
+    const bool slideStarts = selected >= 0 && selected != shown_;
+    if (slideStarts) shown_ = selected;
+    // Cells for every item, or only for what the box can show: the item it rests on and, while
+    // it slides, every item between where the strip stands and where it goes.
+    int first = shownOnly_ ? shown_ : 0;
+    int last = shownOnly_ ? shown_ : length() - 1;
+    const double pitch = boxWidth() + gap_;
+    if (shownOnly_ && (slideStarts || sliding()) && pitch > 0) {
+        const int at = std::clamp(static_cast<int>(std::lround(-content().x() / pitch)), 0, std::max(0, length() - 1));
+        first = std::min(first, at);
+        last = std::max(last, at);
+    }
     std::vector<CellSlot> slots;
-    for (int i = 0; i < length(); ++i) slots.push_back({i, 0, i, boxWidth(), boxHeight()});
+    for (int i = first; i <= last && i < length(); ++i) slots.push_back({i, 0, i, boxWidth(), boxHeight()});
     const auto cells = layoutCells(slots);
     for (std::size_t k = 0; k < cells.size(); ++k) {
         cells[k]->setX(-stripX(slots[k].index));
         cells[k]->setY(0);
     }
-    shown_ = std::clamp(shown_, 0, std::max(0, length() - 1));
-    const int selected = selectedIndex();
-    if (selected >= 0 && selected != shown_) {
-        shown_ = selected;
+    if (slideStarts) {
         auto strip = holdOf<Sprite>(&content());
         Tween::killTweensOf(content());
-        slide_ = Tween::to(strip, slideMs_, {.to = {{TweenProperty::x(), stripX(shown_)}}, .ease = slideEase_});
+        // Once it rests, the items it passed give their cells back.
+        slide_ = Tween::to(strip, slideMs_,
+                           {.to = {{TweenProperty::x(), stripX(shown_)}},
+                            .ease = slideEase_,
+                            .onComplete = [weak = std::weak_ptr<Carousel>(holdOf<Carousel>(this))] {
+                                if (const auto self = weak.lock()) self->redraw();
+                            }});
     } else if (!sliding()) {
         content().setX(stripX(shown_));
     }

@@ -15,13 +15,17 @@ class TransformGestureEvent;
 // was selected. A horizontal swipe selects the item after (to the left) or before (to the
 // right) the one shown, staying at the ends, raises CHANGE when that changed the selection,
 // then PageChangeEvent with -1 (back) or 0 (forward), also at the ends. It can report a
-// selection set by code (off unless asked).
+// selection set by code (off unless asked). It makes a cell for every item unless asked to make
+// them only for the item it shows and, while it slides, the items it passes (cells of items no
+// longer shown are then kept for reuse): for long lists whose cells draw nothing beyond their own.
 class Carousel : public SelectableList {
 public:
     Carousel();
 
     [[nodiscard]] double gap() const { return gap_; }
     void setGap(double gap);
+    [[nodiscard]] bool cellsForShownOnly() const { return shownOnly_; }
+    void setCellsForShownOnly(bool on);
     // The slide to the selected item: 500 ms of quadratic ease-out unless set.
     void setSlide(int durationMs, Easing ease);
 
@@ -43,6 +47,7 @@ private:
     int slideMs_ = 500;
     Easing slideEase_ = Ease::quadOut;
     int shown_ = 0;
+    bool shownOnly_ = false;
     std::shared_ptr<Tween> slide_;
 };
 

@@ -147,6 +147,15 @@ std::vector<std::shared_ptr<ListCell>> SelectableList::layoutCells(const std::ve
     for (Shown& p : previous) {
         if (p.cell) spare_.push_back(std::move(p.cell));
     }
+    // A spare cell that last showed the item takes it again, keeping what it drew.
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (cells[k]) continue;
+        const ListItem& item = dataProvider()->getItemAt(slots[k].index);
+        const auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const auto& c) { return c->data() == item; });
+        if (spare == spare_.end()) continue;
+        cells[k] = std::move(*spare);
+        spare_.erase(spare);
+    }
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const CellSlot& slot = slots[k];
         auto& cell = cells[k];

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/geom/Rectangle.h"
+
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace platform {
 
@@ -12,7 +16,9 @@ namespace platform {
 // A change that one display object records in its own stamp (its place, alpha, filters, text,
 // drawing or children) is an object change: the painter finds it by comparing stamps and redraws
 // only where that object was and is. Any other change (the keyboard's focus, a caret, a bitmap's
-// pixels, the text-entry layer) is a whole change: the next frame is drawn whole.
+// pixels, the text-entry layer's focus and fields) is a whole change: the next frame is drawn
+// whole. A change known to stay inside a box of the stage (a keystroke in a text-entry field) is
+// a box change: the next frame redraws that box with the objects' changes.
 class DisplayChanges {
 public:
     // Returns the new revision: a stamp that no other change shares.
@@ -21,6 +27,12 @@ public:
         return wholeRevision_;
     }
     static std::uint64_t objectChanged() { return notify(); }
+    static std::uint64_t boxChanged(const Rectangle& stageBox) {
+        if (stageBox.width > 0 && stageBox.height > 0) changedBox_ = changedBox_ ? changedBox_->unionWith(stageBox) : stageBox;
+        return notify();
+    }
+    // The boxes changed since the last call, united in one; nothing when none changed.
+    [[nodiscard]] static std::optional<Rectangle> takeChangedBox() { return std::exchange(changedBox_, std::nullopt); }
     // A fresh stamp for a new object, telling no one: a new object shows only once it is added.
     [[nodiscard]] static std::uint64_t stamp() { return ++revision_; }
     [[nodiscard]] static std::uint64_t revision() { return revision_; }
@@ -44,6 +56,7 @@ private:
 
     static inline std::uint64_t revision_ = 0;
     static inline std::uint64_t wholeRevision_ = 0;
+    static inline std::optional<Rectangle> changedBox_;
     static inline bool told_ = false;
     static inline std::function<void()> watcher_;
 };

@@ -18,6 +18,8 @@ TextEntryLayer& TextEntryLayer::instance() {
 
 void TextEntryLayer::changed() { DisplayChanges::changed(); }
 
+void TextEntryLayer::changed(const Rectangle& box) { DisplayChanges::boxChanged(box); }
+
 bool TextEntryLayer::attached(const TextEntryTarget* target) const {
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.target == target; });
 }
@@ -92,28 +94,24 @@ bool TextEntryLayer::pointerDown(const Point& at) {
 void TextEntryLayer::type(std::string_view utf8) {
     if (auto* t = focused(); t && !utf8.empty()) {
         t->insertText(utf8);
-        changed();
     }
 }
 
 void TextEntryLayer::backspace() {
     if (auto* t = focused()) {
         t->deleteBackward();
-        changed();
     }
 }
 
 void TextEntryLayer::pressReturn() {
     if (auto* t = focused()) {
         t->pressReturn();
-        changed();
     }
 }
 
 void TextEntryLayer::moveCaret(CaretMove move) {
     if (auto* t = focused()) {
         t->moveCaret(move);
-        changed();
     }
 }
 

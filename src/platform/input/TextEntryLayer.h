@@ -15,8 +15,10 @@ namespace platform {
 // attached field's viewport focuses it and goes no further; a press elsewhere takes the focus
 // away and goes on to the stage, where an input field pressed takes it back. A field is held by
 // a liveness token and forgotten once that expires, so one destroyed without detaching is never
-// called; a focused field that stops taking keys (one off the stage) loses the focus. Keys
-// forwarded count as display changes; a field whose text or place code changes tells changed().
+// called; a focused field that stops taking keys (one off the stage) loses the focus. Attaching,
+// detaching and the focus are whole display changes. Keys go to the field, which tells its own
+// change: a field on the stage as any display object does, an attached one as a change inside
+// its viewport (changed(box)), so that a keystroke redraws only the field.
 class TextEntryLayer {
 public:
     static TextEntryLayer& instance();
@@ -44,6 +46,7 @@ public:
     void paste();
 
     static void changed();
+    static void changed(const Rectangle& box);
 
 private:
     struct Entry {

@@ -9,11 +9,14 @@ namespace platform {
 
 NativeTextEntry::~NativeTextEntry() { dispose(); }
 
-void NativeTextEntry::changed() {
-    if (attached_) TextEntryLayer::changed();
+void NativeTextEntry::changed() { changed(viewPort_); }
+
+void NativeTextEntry::changed(const Rectangle& box) {
+    if (attached_) TextEntryLayer::changed(box);
 }
 
 void NativeTextEntry::setViewPort(const Rectangle& stageRect) {
+    changed(viewPort_);
     viewPort_ = stageRect;
     changed();
 }

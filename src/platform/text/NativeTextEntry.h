@@ -72,7 +72,9 @@ public:
     void pressReturn() override;
 
 private:
+    // Everything it draws lies in its viewport.
     void changed();
+    void changed(const Rectangle& box);
 
     const bool multiline_;
     Rectangle viewPort_;

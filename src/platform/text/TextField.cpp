@@ -122,6 +122,7 @@ void TextField::setAutoSize(TextFieldAutoSize mode) {
 
 void TextField::setWordWrap(bool on) {
     wordWrap_ = on;
+    if (on && givenWidth_) boxWidth_ = *givenWidth_;
     relayout();
 }
 
@@ -183,7 +184,7 @@ void TextField::moveCaret(CaretMove move) {
     if (to == caret) return;
     caretIndex_ = static_cast<int>(to);
     followCaret();
-    DisplayChanges::changed();
+    lookChanged();
 }
 
 bool TextField::takesKeys() const { return type_ == TextFieldType::Input && stage() != nullptr; }
@@ -242,6 +243,7 @@ void TextField::takeFocus(const MouseEvent& press) {
 
 void TextField::setWidth(double v) {
     boxWidth_ = std::max(0.0, v / (scaleX() == 0 ? 1 : std::abs(scaleX())));
+    givenWidth_ = boxWidth_;
     relayout();
 }
 

@@ -153,6 +153,8 @@ private:
     std::vector<TextRun> runs_;
     TextFormat defaultTextFormat_ = TextFormat::fieldDefaults();
     double boxWidth_ = 100;
+    // The width last given, which word wrap takes up again where the auto size had narrowed it.
+    std::optional<double> givenWidth_;
     double boxHeight_ = 100;
     TextFieldAutoSize autoSize_ = TextFieldAutoSize::None;
     bool multiline_ = false;

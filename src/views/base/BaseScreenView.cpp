@@ -32,6 +32,7 @@ void BaseScreenView::init() {
     _tabBar->setTextFormat(Global::DefaultTabButtonTextFormat());
     _tabBar->setSelectedTextFormat(Global::DefaultTabButtonTextFormat());
     _tabBar->setDisabledTextFormat(Global::DefaultTabButtonTextFormat());
+    _tabBar->setTextPadding(TAB_TEXT_PADDING);
     addChild(_tabBar);
 
     drawBackground(0);

@@ -23,6 +23,9 @@ public:
     static constexpr double TAB_WIDTH = 160;
     static constexpr double TAB_HEIGHT = 65;
     static constexpr double TAB_GAP = 15;
+    // The label's margin on either side of a tab, narrow enough that the longest one-word tab
+    // label ("Equipment") fits on one line in the tab format.
+    static constexpr double TAB_TEXT_PADDING = 1;
 
     BaseScreenView();
 

@@ -70,6 +70,14 @@ void RadioButton::setLabel(std::string_view text) {
     s.graphics().endFill();
 }
 
+void RadioButton::setWrappedLabel(double width) {
+    if (const auto& field = textField()) {
+        field->setWidth(width);
+        field->setWordWrap(true);
+    }
+    setLabel("");
+}
+
 void RadioButton::setCurrStatus(int status) {
     if (!enabled() || status != STATUS_DOWN) return;
     if (group_.empty()) {

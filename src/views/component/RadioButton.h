@@ -25,6 +25,9 @@ public:
     void setSelect(bool on);
     // The label as markup; then the whole skin, label included, takes the pointer.
     void setLabel(std::string_view text);
+    // An empty label whose field is `width` wide and wraps its later texts; the area it takes
+    // answers taps from the start.
+    void setWrappedLabel(double width);
     // The skin's `label_txt`, or a field made right of the box on first use.
     [[nodiscard]] const std::shared_ptr<platform::TextField>& textField();
     [[nodiscard]] const std::string& groupName() const { return group_; }

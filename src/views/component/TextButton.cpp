@@ -21,6 +21,7 @@ TextButton::TextButton(std::shared_ptr<platform::Sprite> skin) : BaseButton(std:
     label_ = childOf<platform::TextField>("labelTxt");
     if (!label_) {
         label_ = std::make_shared<platform::TextField>();
+        label_->setName("labelTxt");  // named as a skin's own label is
         label_->setDefaultTextFormat(Global::DefaultTextButtonFormat());
         label_->setSelectable(false);
         label_->setAutoSize(platform::TextFieldAutoSize::Left);

@@ -77,11 +77,7 @@ EnchantView::EnchantView() : EnchantListTab(SKIN, KIND, {"reverseBtn", "unbindBt
     }
     if (auto skin = dis<platform::Sprite>("vipBtn")) {
         _vip = std::make_unique<RadioButton>(std::move(skin));
-        _vip->setLabel("");
-        if (const auto& field = _vip->textField()) {
-            field->setWidth(VIP_LABEL_WIDTH);
-            field->setWordWrap(true);
-        }
+        _vip->setWrappedLabel(VIP_LABEL_WIDTH);
     }
     if (auto skin = dis<platform::Sprite>("enchantSlider")) {
         _slider = std::make_unique<SliderButton>(std::move(skin));

@@ -65,11 +65,7 @@ ReverseView::ReverseView() : EnchantListTab(SKIN, KIND, {"disenchantBtn", "unbin
     make(*this, _reverse, "reserveBtn", REVERSE_LABEL);
     if (auto skin = dis<platform::Sprite>("radioBtn")) {
         _ruby = std::make_unique<RadioButton>(std::move(skin));
-        _ruby->setLabel("");
-        if (const auto& field = _ruby->textField()) {
-            field->setWidth(RUBY_LABEL_WIDTH);
-            field->setWordWrap(true);
-        }
+        _ruby->setWrappedLabel(RUBY_LABEL_WIDTH);
     }
     if (auto* app = GameApp::Instance()) {
         app->addEventListener(GameDefine::EVENT_REVERSE_RESULT, this, &ReverseView::onResult);

@@ -26,6 +26,8 @@ PropItemListView::PropItemListView()
     carousel_->setCellRenderer([] { return std::make_shared<StoreGroupItemRender>(); });
     carousel_->setBackground(ObjectUtils::GetInstanceByClassName("GameMaskMc"));
     carousel_->setSelectable(false);
+    // Up to 313 pages at the storage bound: only the page shown (and those a slide passes) has cells.
+    carousel_->setCellsForShownOnly(true);
     addChild(carousel_);
 
     strip_->skin()->setX(80);
@@ -51,6 +53,8 @@ void PropItemListView::setData(std::optional<std::vector<ListItem>> records) {
     lastPage_ = std::max(0, static_cast<int>(pages.size()) - 1);
     currentPage_ = std::max(0, std::min(currentPage_, lastPage_));
     selected_ = -1;
+    pageSelection_.assign(pages.size(), -1);
+    if (!pageSelection_.empty()) pageSelection_[static_cast<std::size_t>(currentPage_)] = static_cast<int>(index_);
     // A provider of its own for each list: the carousel stays on the page it shows.
     carousel_->setDataProvider(std::make_shared<platform::DataProvider>(std::move(pages)));
     carousel_->setSelectedIndex(currentPage_);
@@ -62,6 +66,9 @@ void PropItemListView::setSelectedIndex(int n) {
     n = std::clamp(n, 0, std::max(0, count_ - 1));
     currentPage_ = n / PAGE_SIZE;
     index_ = static_cast<unsigned>(n % PAGE_SIZE);
+    if (static_cast<std::size_t>(currentPage_) < pageSelection_.size()) {
+        pageSelection_[static_cast<std::size_t>(currentPage_)] = static_cast<int>(index_);
+    }
     carousel_->setSelectedIndex(currentPage_);
     const auto page = pageAt(currentPage_);
     if (page) page->list()->setSelectedIndex(static_cast<int>(index_));
@@ -90,8 +97,15 @@ void PropItemListView::destroy() {
     carousel_.reset();
 }
 
+int PropItemListView::selectionOn(int page) const {
+    return page >= 0 && static_cast<std::size_t>(page) < pageSelection_.size() ? pageSelection_[static_cast<std::size_t>(page)] : -1;
+}
+
 void PropItemListView::onItemClick(ItemClickEvent& e) {
     selected_ = e.getIndex();
+    if (const auto page = static_cast<std::size_t>(selected_ / PAGE_SIZE); selected_ >= 0 && page < pageSelection_.size()) {
+        pageSelection_[page] = selected_ % PAGE_SIZE;
+    }
     dispatchEvent(ItemClickEvent(ItemClickEvent::ITEM_CLICK, e.geListInfo(), e.getIndex()));
 }
 

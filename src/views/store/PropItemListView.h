@@ -20,7 +20,8 @@ class StoreGroupItemRender;
 class StorePageStrip;
 
 // The item grid as a carousel of pages of 16 consecutive records, each a 4 x 4 grid, one shown
-// at a time and turned by a horizontal swipe, with the page strip. Pages count from 0; the
+// at a time and turned by a horizontal swipe, with the page strip. Only the page shown (and those
+// a slide passes) has cells, so a long list costs what a short one does. Pages count from 0; the
 // current page outlives a new list, brought back into range, and only it gets the remembered
 // cell selected. A tap raises ItemClickEvent::ITEM_CLICK with the record and 16 x page + cell.
 // Selection set from code raises nothing unless reportsCodeSelection is on, and then only when
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] int currentPage() const { return currentPage_; }
     // The cell selected on the current page by setSelectedIndex, 0 to 15.
     [[nodiscard]] unsigned index() const { return index_; }
+    // The cell a page shows selected when it is drawn: the last one selected there since the
+    // list came, else none (-1). Only the page shown has cells; a page keeps its selection so.
+    [[nodiscard]] int selectionOn(int page) const;
     void destroy() override;
 
     [[nodiscard]] bool reportsCodeSelection() const { return reportsCode_; }
@@ -64,6 +68,7 @@ private:
     unsigned index_ = 0;
     // The whole index last selected, by a tap or from code; -1 after a new list.
     int selected_ = -1;
+    std::vector<int> pageSelection_;  // by page
     bool reportsCode_ = false;
     bool picksSelected_ = false;
 };

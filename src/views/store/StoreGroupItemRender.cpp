@@ -24,7 +24,7 @@ void StoreGroupItemRender::setData(const platform::ListItem& item) {
     const PropItemListView* owner = grid();
     if (!owner) return;
     list_->setReportsRepeatedTaps(owner->picksSelectedCell());
-    if (listData().index == owner->currentPage()) list_->setSelectedIndex(static_cast<int>(owner->index()));
+    if (const int cell = owner->selectionOn(listData().index); cell >= 0) list_->setSelectedIndex(cell);
 }
 
 void StoreGroupItemRender::onListChange() {

@@ -12,8 +12,8 @@ class PropItemListView;
 
 // One page of the carousel grid: a 4 x 4 tile list of item cells over the page's records,
 // which run left to right, row by row. Its page number is its index in the carousel. A new
-// page of records clears the list's selection and, on the grid's current page, selects the
-// grid's remembered cell. A tap on a cell raises ItemClickEvent::ITEM_CLICK on the carousel with
+// page of records clears the list's selection and selects the cell the grid remembers for that
+// page (on the current page, the grid's remembered cell). A tap on a cell raises ItemClickEvent::ITEM_CLICK on the carousel with
 // the record and its index in the whole list.
 class StoreGroupItemRender : public platform::ListCell {
 public:

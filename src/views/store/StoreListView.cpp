@@ -69,6 +69,14 @@ Found find(const ListItem& item) {
 
 int sign(int v) { return (v > 0) - (v < 0); }
 
+int compareKeys(const SortKeys& ka, const SortKeys& kb) {
+    if (ka.isTempSave != kb.isTempSave) return ka.isTempSave ? 1 : -1;
+    if (const int c = ka.equipRate.compare(kb.equipRate)) return -sign(c);
+    if (const int c = ka.position.compare(kb.position)) return sign(c);
+    if (ka.levelDemand != kb.levelDemand) return ka.levelDemand < kb.levelDemand ? -1 : 1;
+    return 0;
+}
+
 std::shared_ptr<platform::ListCell> defaultCell() { return std::make_shared<storeItemRenderer>(); }
 
 }  // namespace
@@ -194,15 +202,7 @@ void StoreListView::placeStrip() {
 
 void StoreListView::drawStrip() { strip_->draw(currentPage_ - 1, pageCount_ - 1); }
 
-int StoreListView::paiXu(const ListItem& a, const ListItem& b) {
-    const SortKeys ka = find(a).keys;
-    const SortKeys kb = find(b).keys;
-    if (ka.isTempSave != kb.isTempSave) return ka.isTempSave ? 1 : -1;
-    if (const int c = ka.equipRate.compare(kb.equipRate)) return -sign(c);
-    if (const int c = ka.position.compare(kb.position)) return sign(c);
-    if (ka.levelDemand != kb.levelDemand) return ka.levelDemand < kb.levelDemand ? -1 : 1;
-    return 0;
-}
+int StoreListView::paiXu(const ListItem& a, const ListItem& b) { return compareKeys(find(a).keys, find(b).keys); }
 
 void StoreListView::sortRecords(std::vector<ListItem>& records, SortingGrid grid) {
     if (records.empty()) return;
@@ -210,8 +210,17 @@ void StoreListView::sortRecords(std::vector<ListItem>& records, SortingGrid grid
     if (!first.row) return;
     const bool sorts = grid == SortingGrid::Paged ? first.row->paged : first.row->carousel && !first.keys.equipRate.empty();
     if (!sorts) return;
-    std::stable_sort(records.begin(), records.end(),
-                     [](const ListItem& a, const ListItem& b) { return paiXu(a, b) < 0; });
+    // Each record's keys are read once, not at every comparison: a warehouse holds 5,000 slots.
+    struct Keyed {
+        SortKeys keys;
+        ListItem item;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(records.size());
+    for (auto& r : records) keyed.push_back({find(r).keys, std::move(r)});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return compareKeys(a.keys, b.keys) < 0; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) records[i] = std::move(keyed[i].item);
 }
 
 }  // namespace kestoria

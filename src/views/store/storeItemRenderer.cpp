@@ -6,6 +6,7 @@
 #include "models/train/Technology.h"
 #include "utils/BitmapUtils.h"
 #include "utils/ObjectUtils.h"
+#include "utils/Stroker.h"
 #include "views/enchant/EnchantItemInfo.h"
 #include "views/store/info/MarketEquipInfo.h"
 #include "views/store/info/ShopEquipInfo.h"
@@ -25,44 +26,58 @@ using platform::ListItem;
 using Art = std::shared_ptr<DisplayObject>;
 
 // What one record draws. The main icon is always drawn (null: the seat is emptied); an unset
-// label or mark is left as it is, and a null mark is removed.
+// label or mark is left as it is, and a null mark is removed. An item's rarity, when it has one,
+// rings its picture in the rarity's colour.
 struct Drawing {
     Art icon;
     std::optional<std::string> label;
     std::optional<Art> mark;
     bool worn = false;
+    std::string rarity;
 };
 
 constexpr std::nullopt_t KEEP = std::nullopt;
+// The ring of a rarity: a glow just outside the picture's edge.
+constexpr double RARITY_RING_BLUR = 6;
+constexpr int RARITY_RING_STRENGTH = 4;
 
 Art art(std::string_view className) { return ObjectUtils::GetInstanceByClassName(className); }
 
-Drawing shop(const ShopEquipInfo& r) { return {BitmapUtils::getEquipmentBySprite(r.equipNmuber), KEEP, KEEP}; }
+Drawing shop(const ShopEquipInfo& r) {
+    return {BitmapUtils::getEquipmentBySprite(r.equipNmuber), KEEP, KEEP, false, r.equipRate};
+}
 
-Drawing market(const MarketEquipInfo& r) { return {BitmapUtils::getEquipmentBySprite(r.equipNmuber), KEEP, KEEP}; }
+Drawing market(const MarketEquipInfo& r) {
+    return {BitmapUtils::getEquipmentBySprite(r.equipNmuber), KEEP, KEEP, false, r.equipRate};
+}
 
 Drawing storage(const StorageGoodInfo& r) {
-    if (r.equipNmuber == StorageGoodInfo::FREE_SLOT) return {nullptr, "", Art()};
-    if (r.equipNmuber == StorageGoodInfo::LOCKED_SLOT) return {art(storeItemRenderer::LOCK_CLASS), "", Art()};
+    if (r.equipNmuber == StorageGoodInfo::FREE_SLOT) return {nullptr, "", Art(), false, ""};
+    if (r.equipNmuber == StorageGoodInfo::LOCKED_SLOT) {
+        return {art(storeItemRenderer::LOCK_CLASS), "", Art(), false, ""};
+    }
     return {BitmapUtils::getEquipmentBySprite(r.equipNmuber), "",
-            r.isTempSave ? art(storeItemRenderer::TEMP_SAVE_CLASS) : Art()};
+            r.isTempSave ? art(storeItemRenderer::TEMP_SAVE_CLASS) : Art(), false, r.equipRate};
 }
 
 Drawing strength(const StrengthEquipInfo& r) {
     const bool worn = !r.equipBelongTo.empty();
     return {BitmapUtils::getEquipmentBySprite(r.equipNmuber),
-            worn ? ColorProtocol::getColorHtml(r.equipBelongTo, storeItemRenderer::BELONG_COLOR) : "", KEEP, worn};
+            worn ? ColorProtocol::getColorHtml(r.equipBelongTo, storeItemRenderer::BELONG_COLOR) : "", KEEP, worn,
+            r.equipRate};
 }
 
-Drawing hero(const HeroInfo& r) { return {BitmapUtils::getHeroface(r.Face), KEEP, KEEP}; }
+Drawing hero(const HeroInfo& r) { return {BitmapUtils::getHeroface(r.Face), KEEP, KEEP, false, ""}; }
 
-Drawing equipment(const Equipment& r) { return {BitmapUtils::getEquipmentBySprite(r.Code), "", KEEP}; }
+Drawing equipment(const Equipment& r) { return {BitmapUtils::getEquipmentBySprite(r.Code), "", KEEP, false, r.Rate}; }
 
-Drawing technology(const Technology& r) { return {BitmapUtils::getTechnology(r.Id), KEEP, KEEP}; }
+Drawing technology(const Technology& r) { return {BitmapUtils::getTechnology(r.Id), KEEP, KEEP, false, ""}; }
 
-Drawing guildTechnology(const TechInfo& r) { return {art(r.geturl()), KEEP, KEEP}; }
+Drawing guildTechnology(const TechInfo& r) { return {art(r.geturl()), KEEP, KEEP, false, ""}; }
 
-Drawing enchant(const EnchantItemInfo& r) { return {BitmapUtils::getEquipmentBySprite(r.equipNumber), KEEP, KEEP}; }
+Drawing enchant(const EnchantItemInfo& r) {
+    return {BitmapUtils::getEquipmentBySprite(r.equipNumber), KEEP, KEEP, false, r.equipRate};
+}
 
 template <class T, Drawing (*Draw)(const T&)>
 std::optional<Drawing> drawAs(const ListItem& item) {
@@ -113,6 +128,10 @@ void storeItemRenderer::setData(const ListItem& item) {
     for (const auto draw : DRAWINGS) {
         const std::optional<Drawing> drawing = draw(item);
         if (!drawing) continue;
+        if (drawing->icon && !drawing->rarity.empty()) {
+            Stroker::stroke(drawing->icon.get(), ColorProtocol::getEquipRateUint(drawing->rarity), RARITY_RING_BLUR, 1,
+                            RARITY_RING_STRENGTH);
+        }
         if (icon_) icon_->addDis(drawing->icon);
         if (label_ && drawing->label) label_->setHtmlText(*drawing->label);
         if (smallIcon_ && drawing->mark) smallIcon_->addDis(*drawing->mark);

@@ -13,8 +13,9 @@ namespace kestoria {
 // The default cell of the item grids, on the item-cell skin: it draws the item, hero and
 // technology records by their class alone (one table of what each class shows in the icon
 // seat, the name line, the small mark and the worn mark), and leaves the parts a class does not
-// draw as they are; a record of any other class, or none, changes nothing. Missing art shows the
-// placeholder, and a skin without some child only loses that part.
+// draw as they are; a record of any other class, or none, changes nothing. An item with a rarity
+// has its picture ringed in the rarity's colour (bgMc only tells selected from not). Missing art
+// shows the placeholder, and a skin without some child only loses that part.
 class storeItemRenderer : public platform::ListCell {
 public:
     static constexpr std::string_view SKIN_CLASS = "UIBase.ItemSeatMc";

@@ -4,10 +4,14 @@
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/input/TextEntryLayer.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Timer.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/TextButton.h"
+
+#include <optional>
 
 namespace kestoria {
 
@@ -57,10 +61,31 @@ void SimpleAlertTip::showMSG(std::string_view text, double width, double height,
     if (const auto& on = parent ? parent : GameApp::RootCon) on->addChild(board_);
     board_->setX((width - board_->width()) / 2);
     board_->setY((height - board_->height()) / 2);
+    keepClearOfEntries(height);
     if (timer_) return;
     timer_ = std::make_unique<platform::Timer>(delayMs_, 1);
     timer_->addEventListener(platform::TimerEvent::TIMER, this, &SimpleAlertTip::close);
     timer_->start();
+}
+
+// The native entries of a form lie over the whole stage: a board under one would have its message
+// hidden, so it moves above all of them, or below them where there is no room above.
+void SimpleAlertTip::keepClearOfEntries(double height) {
+    std::optional<platform::Rectangle> entries;
+    bool covered = false;
+    const platform::Rectangle board{board_->x(), board_->y(), board_->width(), board_->height()};
+    for (const auto* entry : platform::TextEntryLayer::instance().targets()) {
+        const platform::Rectangle at = entry->viewPort();
+        covered = covered || (at.left() < board.right() && board.left() < at.right() && at.top() < board.bottom() &&
+                              board.top() < at.bottom());
+        entries = entries ? entries->unionWith(at) : at;
+    }
+    if (!covered) return;
+    if (entries->top() - ENTRY_GAP - board.height >= 0) {
+        board_->setY(entries->top() - ENTRY_GAP - board.height);
+    } else if (entries->bottom() + ENTRY_GAP + board.height <= height) {
+        board_->setY(entries->bottom() + ENTRY_GAP);
+    }
 }
 
 void SimpleAlertTip::close() {

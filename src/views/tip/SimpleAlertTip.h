@@ -27,6 +27,8 @@ class SimpleAlertTip final : public platform::Lifetime {
 public:
     static constexpr int DELAY_MS = 2000;
     static constexpr std::uint32_t RED = 0xFF0000;
+    // Between the board and the native entries it moves clear of.
+    static constexpr double ENTRY_GAP = 8;
 
     static SimpleAlertTip& getInstance();
     // The toast with its defaults: red, 2000 ms, centred on the stage.
@@ -36,7 +38,8 @@ public:
     SimpleAlertTip(const SimpleAlertTip&) = delete;
     SimpleAlertTip& operator=(const SimpleAlertTip&) = delete;
 
-    // On top of `parent` (the root container when none), centred on width x height.
+    // On top of `parent` (the root container when none), centred on width x height, then moved
+    // above (else below) the attached native entries it would lie under.
     void showMSG(std::string_view text, double width = 960, double height = 640,
                  const std::shared_ptr<platform::DisplayObjectContainer>& parent = nullptr,
                  const std::function<void()>& callback = {}, int delayMs = DELAY_MS, std::uint32_t color = RED);
@@ -46,6 +49,7 @@ public:
 
 private:
     SimpleAlertTip();
+    void keepClearOfEntries(double height);
     void close();
 
     std::shared_ptr<platform::Sprite> board_;

@@ -7,6 +7,8 @@
 #include "platform/display/Stage.h"
 #include "platform/filters/ColorMatrixFilter.h"
 #include "platform/filters/GlowFilter.h"
+#include "platform/input/TextEntryLayer.h"
+#include "platform/text/NativeTextEntry.h"
 #include "platform/text/TextField.h"
 
 #include <SDL.h>
@@ -155,4 +157,51 @@ TEST(StagePainterTest, RepaintsOnlyAroundWhatChanged) {
         << "a change no object records is painted whole";
     EXPECT_EQ(painter.paintChanges(kept.canvas, *scene.stage, platform::Matrix{0.5, 0, 0, 0.5, 0, 0}, AREA), AREA)
         << "a new transform is painted whole";
+}
+
+// Keys typed into a focused field, on the stage or laid over it, repaint that field and its caret
+// alone, and the frame still equals one painted whole.
+TEST(StagePainterTest, AKeystrokeRepaintsOnlyTheFieldItWentTo) {
+    auto& layer = platform::TextEntryLayer::instance();
+    Scene scene;
+    auto input = std::make_shared<platform::TextField>();
+    input->setType(platform::TextFieldType::Input);
+    input->setX(170);
+    input->setY(160);
+    input->setWidth(120);
+    input->setHeight(20);
+    scene.stage->addChild(input);
+    platform::NativeTextEntry native;
+    native.setViewPort({20, 170, 100, 20});
+    native.attach();
+
+    Canvas kept;
+    StagePainter painter;
+    layer.focusOnStage(*input, input);
+    painter.paint(kept.canvas, *scene.stage, platform::Matrix{}, AREA);
+    const auto keys = [&](const std::function<void()>& press, const PixelBox& field, const std::string& what) {
+        press();
+        const PixelBox drawn = painter.paintChanges(kept.canvas, *scene.stage, platform::Matrix{}, AREA);
+        EXPECT_FALSE(drawn.empty()) << what;
+        EXPECT_GE(drawn.left, field.left - 4) << what;
+        EXPECT_GE(drawn.top, field.top - 4) << what;
+        EXPECT_LE(drawn.right, field.right + 4) << what;
+        EXPECT_LE(drawn.bottom, field.bottom + 4) << what;
+        Canvas fresh;
+        StagePainter whole;
+        whole.paint(fresh.canvas, *scene.stage, platform::Matrix{}, AREA);
+        EXPECT_TRUE(kept.samePixels(fresh)) << what;
+    };
+    const PixelBox onStage{170, 160, 290, 180};
+    keys([&] { layer.type("hello"); }, onStage, "typed on the stage");
+    keys([&] { layer.backspace(); }, onStage, "a backspace on the stage");
+    keys([&] { layer.moveCaret(platform::CaretMove::Home); }, onStage, "the caret moved on the stage");
+
+    layer.focus(&native);
+    (void)painter.paintChanges(kept.canvas, *scene.stage, platform::Matrix{}, AREA);
+    const PixelBox laidOver{20, 170, 120, 190};
+    keys([&] { layer.type("hi"); }, laidOver, "typed in the field laid over the stage");
+    keys([&] { layer.backspace(); }, laidOver, "a backspace in the field laid over the stage");
+    layer.focus(nullptr);
+    native.detach();
 }

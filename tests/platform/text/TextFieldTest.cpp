@@ -173,6 +173,16 @@ TEST(TextField, AutoSizeFitsTheBoxAndKeepsTheChosenEdge) {
     EXPECT_EQ(wrap->width(), 60);
     EXPECT_EQ(wrap->height(), 3 * 14 + 4);
     EXPECT_EQ(wrap->x(), 0);
+    // A width given while the auto size holds the field to its text, then word wrap: the field
+    // wraps in the width given, not in the few pixels its empty text took.
+    auto late = field();
+    late->setAutoSize(TextFieldAutoSize::Left);
+    late->setText("");
+    late->setWidth(60);
+    late->setWordWrap(true);
+    late->setText("Hello Hello Hello");
+    EXPECT_EQ(late->width(), 60);
+    EXPECT_EQ(late->numLines(), 3);
 }
 
 TEST(TextField, WordWrapBreaksAfterSpacesOrInsideLongWords) {

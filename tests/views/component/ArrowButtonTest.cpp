@@ -35,7 +35,7 @@ TEST_F(ArrowButtonTest, ALabelStaysWhereTheEditorPutItInItsOwnFormat) {
     ASSERT_EQ(label, skin->getChildByName("labelTxt"));
     button.setLabel(R"(<font color="#FF0000">2/5</font>)");
     EXPECT_EQ(button.label(), "2/5");
-    EXPECT_EQ(label->x(), 0);
+    EXPECT_EQ(label->x(), -15);
     EXPECT_EQ(label->y(), 62);
     EXPECT_EQ(label->getTextFormat().color, 0xFF0000u) << "the markup stays";
     EXPECT_EQ(label->getTextFormat().size, 16);

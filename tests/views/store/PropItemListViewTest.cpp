@@ -44,12 +44,16 @@ protected:
         auto cell = std::dynamic_pointer_cast<StoreGroupItemRender>(carousel()->cellAt(p));
         return cell ? cell->list() : nullptr;
     }
+    // The records of page p, drawn or not.
+    [[nodiscard]] const StoreGroupItemRender::Page& records(int p) const {
+        return *carousel()->dataProvider()->getItemAt(p).record<StoreGroupItemRender::Page>();
+    }
     [[nodiscard]] Strip strip() const { return Strip::of(ui, *grid); }
     // What the pages hold, as the codes of warehouse records.
     [[nodiscard]] std::vector<std::string> shownCodes() const {
         std::vector<std::string> out;
         for (int p = 0; p < carousel()->length(); ++p) {
-            for (const ListItem& r : page(p)->dataProvider()->items()) out.push_back(r.record<StorageGoodInfo>()->equipNmuber);
+            for (const ListItem& r : records(p)) out.push_back(r.record<StorageGoodInfo>()->equipNmuber);
         }
         return out;
     }
@@ -65,12 +69,13 @@ TEST_F(PropItemListViewTest, RecordsArePagesOfSixteenAndASelectionShowsItsPage) 
     const auto records = rows(40);
     grid->setData(records);
     ASSERT_EQ(carousel()->length(), 3);
-    EXPECT_EQ(page(0)->length(), 16);
-    EXPECT_EQ(page(1)->length(), 16);
-    EXPECT_EQ(page(2)->length(), 8);
-    EXPECT_EQ(page(1)->dataProvider()->getItemAt(5), records[21]) << "consecutive records";
+    EXPECT_EQ(this->records(0).size(), 16u);
+    EXPECT_EQ(this->records(1).size(), 16u);
+    EXPECT_EQ(this->records(2).size(), 8u);
+    EXPECT_EQ(this->records(1)[5], records[21]) << "consecutive records";
     EXPECT_EQ(strip(), (Strip{false, true, 1}));
     EXPECT_EQ(page(0)->selectedIndex(), 0) << "the remembered cell, 0 at first, on the current page";
+    EXPECT_EQ(page(1), nullptr) << "only the page shown has cells";
 
     grid->setSelectedIndex(20);
     settle();
@@ -78,9 +83,19 @@ TEST_F(PropItemListViewTest, RecordsArePagesOfSixteenAndASelectionShowsItsPage) 
     EXPECT_EQ(grid->index(), 4u);
     EXPECT_EQ(carousel()->shownIndex(), 1);
     EXPECT_EQ(page(1)->selectedIndex(), 4);
-    EXPECT_EQ(page(0)->selectedIndex(), 0) << "each page keeps its selection until the next list";
     EXPECT_EQ(strip(), (Strip{true, true, 2}));
     EXPECT_TRUE(clicks.seen().empty()) << "a selection from code is no pick";
+    // Each page keeps its selection until the next list, however its cells come and go.
+    for (int direction : {-1, 1, 1}) {
+        ui.swipe(*carousel(), direction);
+        settle();
+    }
+    EXPECT_EQ(page(0)->selectedIndex(), 0) << "each page keeps its selection until the next list";
+    ui.swipe(*carousel(), -1);
+    settle();
+    EXPECT_EQ(page(1)->selectedIndex(), 4);
+    grid->setSelectedIndex(20);
+    settle();
 
     grid->setSelectedIndex(99);
     EXPECT_EQ(grid->currentPage(), 2);
@@ -140,8 +155,8 @@ TEST_F(PropItemListViewTest, ANewListKeepsThePageInRangeAndSelectsTheRememberedC
     grid->setData(rows(48));
     EXPECT_EQ(grid->currentPage(), 1);
     EXPECT_EQ(page(1)->selectedIndex(), 5);
-    EXPECT_EQ(page(0)->selectedIndex(), -1);
-    EXPECT_EQ(page(2)->selectedIndex(), -1);
+    EXPECT_EQ(grid->selectionOn(0), -1);
+    EXPECT_EQ(grid->selectionOn(2), -1);
     EXPECT_EQ(strip(), (Strip{true, true, 2}));
 
     grid->setData(std::nullopt);

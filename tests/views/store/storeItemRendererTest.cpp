@@ -5,6 +5,7 @@
 #include "models/train/HeroInfo.h"
 #include "models/train/Technology.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/filters/GlowFilter.h"
 #include "utils/ObjectUtils.h"
 #include "views/enchant/EnchantItemInfo.h"
 #include "views/store/info/MarketEquipInfo.h"
@@ -111,6 +112,46 @@ TEST_F(storeItemRendererTest, EachRecordClassDrawsItsPartsAndLeavesTheOthers) {
         EXPECT_EQ(label()->text(), c.label);
         EXPECT_EQ(shown("smallIcon"), c.mark);
         EXPECT_EQ(worn(), c.worn);
+    }
+}
+
+// An item's rarity rings its picture in the rarity's colour; records without one, slots and
+// heroes stay plain, and the background's frames are left to the selection.
+TEST_F(storeItemRendererTest, AnItemsRarityRingsItsPictureInTheRaritysColour) {
+    const struct {
+        std::string name;
+        ListItem item;
+        long ring;  // -1: none
+    } cases[] = {
+        {"shop, rarest", record<kestoria::ShopEquipInfo>([](auto& r) {
+             r.equipNmuber = "5001,0001";
+             r.equipRate = "7004,0006";
+         }),
+         0xAD35FD},
+        {"warehouse, rare", record<kestoria::StorageGoodInfo>([](auto& r) {
+             r.equipNmuber = "5001,0002";
+             r.equipRate = "7004,0005";
+         }),
+         0xFF0000},
+        {"hero item, unknown rarity", record<kestoria::Equipment>([](auto& r) {
+             r.Code = "5001,0003";
+             r.Rate = "7004,0099";
+         }),
+         0xE7E7E7},
+        {"enchant item without a rarity",
+         record<kestoria::EnchantItemInfo>([](auto& r) { r.equipNumber = "5001,0004"; }), -1},
+        {"locked slot", storage("suoGe", true), -1},
+        {"hero", record<kestoria::HeroInfo>([](auto& r) { r.Face = "4010,0002"; }), -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cell->setData(c.item);
+        const auto box = ui.get<platform::DisplayObjectContainer>(*cell, "itemSeat/iconMc");
+        ASSERT_EQ(box->numChildren(), 1);
+        const auto& filters = box->getChildAt(0)->filters();
+        const auto* glow = filters.empty() ? nullptr : dynamic_cast<const platform::GlowFilter*>(filters.front().get());
+        EXPECT_EQ(glow ? static_cast<long>(glow->color) : -1, c.ring);
+        EXPECT_EQ(ui.get<MovieClip>(*cell, "itemSeat/bgMc")->currentFrame(), 1);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "views/tip/SimpleAlertTip.h"
 
 #include "platform/display/Sprite.h"
+#include "platform/geom/Rectangle.h"
+#include "platform/text/NativeTextEntry.h"
 #include "platform/text/TextField.h"
 #include "support/ScreenTest.h"
 
@@ -79,4 +81,38 @@ TEST_F(SimpleAlertTipTest, AGivenParentHoldsTheBox) {
     toast.showMSG("inside", 400, 300, panel);
     EXPECT_EQ(toast.board()->parent(), panel.get());
     EXPECT_EQ(toast.board()->x(), (400 - toast.board()->width()) / 2);
+}
+
+// Native entries lie over the whole stage: a form's tip stands above its entries, else below
+// them where the top has no room, and centred again once they are gone.
+TEST_F(SimpleAlertTipTest, ATipStandsClearOfTheNativeEntriesOverTheStage) {
+    const struct {
+        const char* form;
+        platform::Rectangle entries;  // the two entries' viewports, one above the other
+        bool above;
+    } cases[] = {
+        {"entries in the middle", {400, 280, 240, 90}, true},
+        {"entries from the top", {400, 4, 240, 316}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        platform::NativeTextEntry account;
+        platform::NativeTextEntry password;
+        account.setViewPort({c.entries.x, c.entries.y, c.entries.width, 34});
+        password.setViewPort({c.entries.x, c.entries.bottom() - 34, c.entries.width, 34});
+        account.attach();
+        password.attach();
+        toast.showMSG("Wrong password");
+        const auto& board = *toast.board();
+        if (c.above) {
+            EXPECT_EQ(board.y() + board.height() + SimpleAlertTip::ENTRY_GAP, c.entries.y);
+        } else {
+            EXPECT_EQ(board.y(), c.entries.bottom() + SimpleAlertTip::ENTRY_GAP);
+        }
+        account.dispose();
+        password.dispose();
+        advance(2000);
+    }
+    toast.showMSG("Saved");
+    EXPECT_EQ(toast.board()->y(), (640 - toast.board()->height()) / 2);
 }

@@ -70,17 +70,9 @@ void SdlTextPainter::paintGlyph(SdlCanvas& canvas, char32_t c, const TextFormat&
                 color, blend);
 }
 
-void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
-                                const ColorTransform& colors, double alpha, PaintBlend blend) {
+void SdlTextPainter::eachGlyph(const TextField& field, const Matrix& toPixels, double scale,
+                               const std::function<void(const TextLayout::Glyph&, int, const Point&, const Point&)>& paint) {
     const auto& layout = field.layout();
-    if (layout.glyphs().empty()) return;
-    const auto box = field.boundsThrough(toPixels, false);
-    if (!box) return;
-    const PixelBox outer = canvas.clip();
-    const PixelBox clip = outer.intersect(PixelBox::covering(*box));
-    if (clip.empty()) return;
-    canvas.setClip(clip);
-    const bool password = field.displayAsPassword();
     const double scrolled = field.scrollOffset();
     const double sideways = field.scrollH();
     for (const auto& g : layout.glyphs()) {
@@ -88,12 +80,26 @@ void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const
         const auto& line = layout.lines()[g.line];
         const double baseline = line.y + line.ascent - scrolled;
         const Point at = toPixels.transformPoint({line.x + g.x - sideways, baseline});
-        const int pixels = FontFiles::pixelsOf(g.format->size.value_or(12) * scale);
+        const Point end = toPixels.transformPoint({line.x + g.x + g.advance - sideways, baseline});
+        paint(g, FontFiles::pixelsOf(g.format->size.value_or(12) * scale), at, end);
+    }
+}
+
+void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
+                                const ColorTransform& colors, double alpha, PaintBlend blend) {
+    if (field.layout().glyphs().empty()) return;
+    const auto box = field.boundsThrough(toPixels, false);
+    if (!box) return;
+    const PixelBox outer = canvas.clip();
+    const PixelBox clip = outer.intersect(PixelBox::covering(*box));
+    if (clip.empty()) return;
+    canvas.setClip(clip);
+    const bool password = field.displayAsPassword();
+    eachGlyph(field, toPixels, scale, [&](const TextLayout::Glyph& g, int pixels, const Point& at, const Point& end) {
         Rgba color = colors.apply(Rgba::fromRgb(g.format->color.value_or(0), 1));
         color.a *= alpha;
         paintGlyph(canvas, password ? U'*' : g.c, *g.format, pixels, at.x, at.y, color, blend);
         if (g.format->underline.value_or(false)) {
-            const Point end = toPixels.transformPoint({line.x + g.x + g.advance - sideways, baseline});
             const int y = static_cast<int>(std::lround(at.y)) + 1;
             std::vector<Span> spans;
             for (int k = 0; k < std::max(1, pixels / 14); ++k) {
@@ -101,7 +107,33 @@ void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const
             }
             canvas.fill(spans, color, blend);
         }
-    }
+    });
+    canvas.setClip(outer);
+}
+
+void SdlTextPainter::paintHalo(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
+                               const Rgba& color, double reach, PaintBlend blend) {
+    if (field.layout().glyphs().empty() || color.a <= 0) return;
+    const auto box = field.boundsThrough(toPixels, false);
+    if (!box) return;
+    const PixelBox outer = canvas.clip();
+    const PixelBox clip = outer.intersect(PixelBox::covering(box->inflated(reach, reach)));
+    if (clip.empty()) return;
+    canvas.setClip(clip);
+    const bool password = field.displayAsPassword();
+    const int rings = std::max(1, static_cast<int>(std::lround(reach)));
+    eachGlyph(field, toPixels, scale, [&](const TextLayout::Glyph& g, int pixels, const Point& at, const Point&) {
+        // Each letter's shape moved out ring by ring in the eight directions: a band that
+        // follows the letters.
+        for (int r = 1; r <= rings; ++r) {
+            for (int dy = -r; dy <= r; dy += r) {
+                for (int dx = -r; dx <= r; dx += r) {
+                    if (dx == 0 && dy == 0) continue;
+                    paintGlyph(canvas, password ? U'*' : g.c, *g.format, pixels, at.x + dx, at.y + dy, color, blend);
+                }
+            }
+        }
+    });
     canvas.setClip(outer);
 }
 

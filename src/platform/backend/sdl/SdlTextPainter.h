@@ -5,8 +5,10 @@
 #include "platform/geom/Matrix.h"
 #include "platform/text/FontFiles.h"
 #include "platform/text/TextFormat.h"
+#include "platform/text/TextLayout.h"
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -23,6 +25,10 @@ class SdlTextPainter {
 public:
     void paintField(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
                     const ColorTransform& colors, double alpha, PaintBlend blend);
+    // The field's letters, each moved out by up to `reach` pixels all round, in one colour: the
+    // band a glow filter draws around a text's letters.
+    void paintHalo(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale, const Rgba& color,
+                   double reach, PaintBlend blend);
     // One line in the format (its size in pixels) with its top left at `at`.
     void paintLine(SdlCanvas& canvas, std::string_view utf8, const TextFormat& format, const Point& at,
                    const Rgba& color);
@@ -40,6 +46,9 @@ private:
     // One character with the left end of its baseline at (x, baseline).
     void paintGlyph(SdlCanvas& canvas, char32_t c, const TextFormat& format, int pixels, double x, double baseline,
                     const Rgba& color, PaintBlend blend);
+    // Every character of the field with its size in pixels and the two ends of its baseline.
+    static void eachGlyph(const TextField& field, const Matrix& toPixels, double scale,
+                          const std::function<void(const TextLayout::Glyph&, int, const Point&, const Point&)>& paint);
     [[nodiscard]] const Glyph& glyph(const FontFiles::Use& use, int pixels, char32_t c);
 
     std::unordered_map<std::uint64_t, Glyph> glyphs_;

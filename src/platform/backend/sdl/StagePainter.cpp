@@ -3,6 +3,7 @@
 #include "platform/backend/sdl/PictureRasters.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/DisplayChanges.h"
 #include "platform/display/Picture.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -59,6 +60,16 @@ std::uint64_t contentRevision(const DisplayObject& object) {
     return graphics ? graphics->revision() : 0;
 }
 
+// Where a focused field's caret stands, in the field's coordinates: after the character before
+// it, else before the first, else at the empty box's start.
+Rectangle caretLine(const TextField& field) {
+    const double size = field.defaultTextFormat().size.value_or(12);
+    const int caret = field.caretIndex();
+    if (const auto before = field.getCharBoundaries(caret - 1)) return {before->right(), before->y, 0, before->height};
+    if (const auto first = field.getCharBoundaries(caret)) return {first->x, first->y, 0, first->height};
+    return {TextLayout::GUTTER, TextLayout::GUTTER, 0, size * 1.2};
+}
+
 bool sameLook(const auto& a, const auto& b) {
     return a.revision == b.revision && a.content == b.content && a.matrix == b.matrix && a.alpha == b.alpha &&
            a.colors == b.colors && a.blend == b.blend && a.clip == b.clip && a.box == b.box;
@@ -85,9 +96,11 @@ PixelBox StagePainter::draw(SdlCanvas& canvas, const Stage& stage, const Matrix&
     surveyed_ = now;
 
     PixelBox drawn = area;
+    const auto boxChanged = DisplayChanges::takeChangedBox();
     if (!whole) {
         ++survey_;
-        dirty_ = {0, 0, 0, 0};
+        dirty_ = boxChanged ? PixelBox::covering(toPixels.transformBounds(*boxChanged).inflated(BOX_MARGIN, BOX_MARGIN))
+                            : PixelBox{0, 0, 0, 0};
         const ColorTransform none;
         (void)visit(stage, {toPixels, 1, &none, PaintBlend::Normal}, area, Pass::Survey);
         forgetUnseen();
@@ -226,7 +239,8 @@ PixelBox StagePainter::ownBox(const DisplayObject& object, const Scope& scope) c
     } else if (dynamic_cast<const DisplayObjectContainer*>(&object)) {
         // Nothing of its own.
     } else if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->focused()) {
-        return scope.clip;  // its caret can stand past its box
+        add(object.boundsThrough(m, true));
+        add(m.transformBounds(caretLine(*field)));  // its caret can stand past its box
     } else {
         add(object.boundsThrough(m, true));
         if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object); bitmap && bitmap->bitmapData()) {
@@ -329,15 +343,7 @@ void StagePainter::paintPicture(const Picture& picture, const Context& ctx) {
 }
 
 void StagePainter::paintCaret(const TextField& field, const Context& ctx) {
-    // After the character before the caret, else before the first, else at the empty box's start.
-    const double size = field.defaultTextFormat().size.value_or(12);
-    Rectangle at{TextLayout::GUTTER, TextLayout::GUTTER, 0, size * 1.2};
-    const int caret = field.caretIndex();
-    if (const auto before = field.getCharBoundaries(caret - 1)) {
-        at = {before->right(), before->y, 0, before->height};
-    } else if (const auto first = field.getCharBoundaries(caret)) {
-        at = {first->x, first->y, 0, first->height};
-    }
+    const Rectangle at = caretLine(field);
     linePoints_ = {ctx.matrix.transformPoint({at.x, at.y}), ctx.matrix.transformPoint({at.x, at.bottom()})};
     canvas_->lines(linePoints_, colorOf(field.defaultTextFormat().color.value_or(0x000000), 1, ctx), ctx.blend);
 }
@@ -402,6 +408,14 @@ void StagePainter::paintGlows(const DisplayObject& object, const Context& ctx, b
         if (!g || g->inner != inner) continue;
         const double reach = std::max(g->blurX, g->blurY) / 2 * scale;
         if (reach <= 0) continue;
+        // A text's glow follows its letters, as the filter draws it; an inner glow stays inside them.
+        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+            if (!inner) {
+                text_.paintHalo(*canvas_, *field, ctx.matrix, scale,
+                                colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 1.0), ctx), reach, ctx.blend);
+            }
+            continue;
+        }
         // Bands nearer the edge overlap more, so the glow fades outwards (or inwards).
         const Rgba color = colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 2.0) * 0.25, ctx);
         for (int i = GLOW_BANDS; i >= 1; --i) {

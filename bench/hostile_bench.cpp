@@ -1,0 +1,149 @@
+// What hostile server traffic costs the client, each case on a fresh app; the counters give the
+// longest time one packet took to be handled, the process's peak resident memory (VmHWM) and
+// how far it rose over the case.
+//  - lists: a 2 MB reply of 100,000 one-column rows to every operation of every family, and
+//  - nulls: 1,000 packets of 91 bytes, each a table of 130,000 rows of null cells, both as the
+//    bytes the link reads, through the socket engine and the handlers (the stand-in server would
+//    spend far longer writing its log of them than the client spends on them);
+//  - chat: the whole app in the city against the stand-ins on loopback, the panel open, pumped
+//    until a ping round trip shows it answering after each of 20 chat lines of 100,000
+//    characters, 20 system lines of 10,000 <b> tags and 20 nested 5,000 tags deep.
+#include "CityRun.h"
+#include "net/CRC32.h"
+#include "net/PackageLayout.h"
+#include "support/HandlerTest.h"
+#include "support/PeakMemory.h"
+#include "views/chat/ChatView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using platform::Value;
+using testsupport::ScriptPacket;
+
+platform::Value rows(std::uint32_t count, const Value& cell) {
+    Value table = Value::array();
+    for (std::uint32_t i = 0; i < count; ++i) table.push(Value::array({cell}));
+    return table;
+}
+
+// A fresh app whose link is a socket double, fed the bytes of whole packets.
+class LinkRun : public testsupport::HandlerTest {
+public:
+    void TestBody() override {}
+    [[nodiscard]] std::vector<std::uint8_t> packet(std::uint32_t c1, std::uint32_t c2, const Value& fields) const {
+        return server.packet(c1, c2, fields);
+    }
+    void feed(const std::vector<std::uint8_t>& bytes) {
+        if (!socket.connected()) socket.acceptConnection();
+        server.deliver(bytes);
+    }
+};
+
+// The packet with another command in its header, the header sealed again.
+std::vector<std::uint8_t> retargeted(std::vector<std::uint8_t> bytes, std::uint32_t c1, std::uint32_t c2) {
+    bytes[16] = static_cast<std::uint8_t>(c1 >> 8);
+    bytes[17] = static_cast<std::uint8_t>(c1);
+    bytes[18] = static_cast<std::uint8_t>(c2 >> 8);
+    bytes[19] = static_cast<std::uint8_t>(c2);
+    const std::uint32_t crc = kestoria::CRC32().GetCRC32(bytes, 0, kestoria::PackageLayout::HEAD_CRC);
+    for (int i = 0; i < 4; ++i) bytes[kestoria::PackageLayout::HEAD_CRC + i] = static_cast<std::uint8_t>(crc >> (24 - 8 * i));
+    return bytes;
+}
+
+void report(benchmark::State& state, double longest, const testsupport::PeakMemory& peak, std::size_t packets) {
+    state.counters["longest_answer_ms"] = longest;
+    state.counters["peak_MiB"] = benchbase::statusMiB("VmHWM");  // the app, the stand-ins and the test's packets
+    state.counters["growth_MiB"] = static_cast<double>(peak.growth().value_or(0)) / (1 << 20);
+    state.counters["packets"] = static_cast<double>(packets);
+}
+
+// Feeds the bytes of `count` packets, made one at a time by `make`, to a fresh app and reports
+// the counters.
+void overTheLink(benchmark::State& state, std::size_t count,
+                 const std::function<std::vector<std::uint8_t>(std::size_t)>& make) {
+    for (auto _ : state) {
+        LinkRun run;
+        const testsupport::PeakMemory peak;
+        double longest = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto bytes = make(i);
+            const auto from = std::chrono::steady_clock::now();
+            run.feed(bytes);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+        }
+        report(state, longest, peak, count);
+    }
+}
+
+// Pushes the packets to a fresh app in the city, one at a time, and reports the counters.
+void hostile(benchmark::State& state, const std::vector<ScriptPacket>& packets,
+             const std::function<void(benchbase::CityRun&)>& before = {}) {
+    for (auto _ : state) {
+        benchbase::CityRun run;
+        if (!run.enterCity()) {
+            state.SkipWithError("the city did not come up");
+            return;
+        }
+        if (before) before(run);
+        const testsupport::PeakMemory peak;
+        double longest = 0;
+        for (const auto& packet : packets) {
+            const auto from = std::chrono::steady_clock::now();
+            run.pushAndPump(packet);
+            longest = std::max(longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count());
+        }
+        report(state, longest, peak, packets.size());
+    }
+}
+
+void BM_HundredThousandRowReplies(benchmark::State& state) {
+    const Value list = rows(100000, Value("H100000abcdefghij"));
+    const std::pair<std::uint16_t, std::uint16_t> families[] = {
+        {100, 1}, {200, 30}, {201, 6}, {202, 40}, {203, 12}, {204, 25}, {205, 25}, {206, 8}, {207, 24},
+        {208, 9}, {209, 8}, {300, 6}, {301, 21}, {302, 21}, {303, 12}, {304, 3}, {305, 23}, {306, 1}};
+    const auto reply = LinkRun().packet(200, 1, Value::array({true, "", list}));
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> commands;
+    for (const auto& [family, last] : families) {
+        for (std::uint16_t op = 1; op <= last; ++op) commands.emplace_back(family, op);
+    }
+    overTheLink(state, commands.size(),
+                [&](std::size_t i) { return retargeted(reply, commands[i].first, commands[i].second); });
+    state.counters["packet_KiB"] = static_cast<double>(reply.size()) / 1024;
+}
+BENCHMARK(BM_HundredThousandRowReplies)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_NullCellFlood(benchmark::State& state) {
+    const auto flood = LinkRun().packet(204, 1, Value::array({true, "", rows(130000, Value())}));
+    overTheLink(state, 1000, [&flood](std::size_t) { return flood; });
+    state.counters["packet_bytes"] = static_cast<double>(flood.size());
+}
+BENCHMARK(BM_NullCellFlood)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_HostileChatLines(benchmark::State& state) {
+    std::string tags;
+    std::string nested;
+    for (int i = 0; i < 10000; ++i) tags += "<b>t</b>";
+    for (int i = 0; i < 5000; ++i) nested += "<font color='#ff0000'><b>";
+    std::vector<ScriptPacket> packets;
+    for (int i = 0; i < 20; ++i) packets.emplace_back(201, 7, std::vector<testsupport::ScriptField>{1, "Mira", "", std::string(100000, 'x'), 2});
+    for (int i = 0; i < 20; ++i) packets.emplace_back(201, 7, std::vector<testsupport::ScriptField>{3, "System", "", tags, 0});
+    for (int i = 0; i < 20; ++i) packets.emplace_back(201, 7, std::vector<testsupport::ScriptField>{1, "Mira", "", nested + "x", 2});
+    hostile(state, packets, [](benchbase::CityRun& run) {
+        run.tap(*kestoria::ChatView::instance()->dis(), "charBtu");
+    });
+}
+BENCHMARK(BM_HostileChatLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
