@@ -47,7 +47,6 @@ TEST_F(LayoutSweepTest, EveryScreenDrawsItsTextsAndTapTargetsClearOfEachOther) {
     });
     EXPECT_EQ(missed, Lines{});
     for (const auto& r : reports) ADD_FAILURE() << r;
-    std::cout << reports.size() << " reports\n";
 }
 
 }  // namespace
