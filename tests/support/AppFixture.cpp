@@ -141,7 +141,9 @@ AppFixture::Progress AppFixture::progress() const {
     }
     if (link_) {
         p.clientEvents = link_->log.size() - IdlePing::answers(*link_);
-        p.clientSent = link_->engine.bytesSent();
+        // The engine goes with the app that made it; a test that takes the app down keeps the log.
+        const auto* made = kestoria::GameApp::Instance();
+        if (made && &made->commandController().socket() == &link_->engine) p.clientSent = link_->engine.bytesSent();
     }
     if (standins_) p.serverTraffic = standins_->game().traffic();
     p.linked = linked();

@@ -42,4 +42,11 @@ void SingletonReset::resetAll() {
 
 bool SingletonReset::resetting() { return underWay; }
 
+void SingletonReset::leaveToExit(const void* instance) {
+    if (!instance) return;
+    // Never freed: the list and what it holds go with the process.
+    static auto* left = new std::vector<const void*>();
+    left->push_back(instance);
+}
+
 }  // namespace platform

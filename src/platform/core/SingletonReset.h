@@ -15,6 +15,8 @@ public:
     // destroyed still raise (an alert taken off the screen) must start no new work and may find
     // the objects it would use already gone.
     [[nodiscard]] static bool resetting();
+    // Keeps an instance that a slot leaves to the ending process where it can still be reached.
+    static void leaveToExit(const void* instance);
 };
 
 }  // namespace platform

@@ -18,12 +18,12 @@ namespace platform {
 // The slot itself never destroys its instance at exit: the app takes every singleton down first
 // (SingletonReset, at the end of main), and one still there when statics are destroyed is left to
 // the ending process, since statics go in an order in which one singleton's destructor could
-// reach another already gone.
+// reach another already gone. It stays reachable, so a leak check at exit does not report it.
 template <class T>
 class SingletonSlot {
 public:
     SingletonSlot() = default;
-    ~SingletonSlot() { (void)instance_.release(); }
+    ~SingletonSlot() { SingletonReset::leaveToExit(instance_.release()); }
     SingletonSlot(const SingletonSlot&) = delete;
     SingletonSlot& operator=(const SingletonSlot&) = delete;
 
