@@ -2,6 +2,7 @@
 
 // The whole app headless against the stand-ins on loopback, entered into the city as a new
 // guest, for the benchmarks of what the client does there.
+#include "classes/GameApp.h"
 #include "classes/ViewController.h"
 #include "platform/backend/StageImage.h"
 #include "platform/text/TextField.h"
@@ -52,6 +53,11 @@ public:
     // A push from the game server, then the loop run until the client answers a ping again.
     void pushAndPump(const testsupport::ScriptPacket& packet) {
         game().push(packet);
+        pump();
+    }
+    // The hero window opened on a tab, as the city's buttons open it.
+    void openHeroWindow(int tab) {
+        app().viewController().showHeroView(tab);
         pump();
     }
     // A tap on a control of the stage, by its path of names from `from`.

@@ -106,8 +106,9 @@ void hostile(benchmark::State& state, const std::vector<ScriptPacket>& packets,
     }
 }
 
-void BM_HundredThousandRowReplies(benchmark::State& state) {
-    const Value list = rows(100000, Value("H100000abcdefghij"));
+// A reply of `count` one-column rows to every operation of every family.
+void everyOperation(benchmark::State& state, std::uint32_t count) {
+    const Value list = rows(count, Value("H100000abcdefghij"));
     const std::pair<std::uint16_t, std::uint16_t> families[] = {
         {100, 1}, {200, 30}, {201, 6}, {202, 40}, {203, 12}, {204, 25}, {205, 25}, {206, 8}, {207, 24},
         {208, 9}, {209, 8}, {300, 6}, {301, 21}, {302, 21}, {303, 12}, {304, 3}, {305, 23}, {306, 1}};
@@ -120,7 +121,31 @@ void BM_HundredThousandRowReplies(benchmark::State& state) {
                 [&](std::size_t i) { return retargeted(reply, commands[i].first, commands[i].second); });
     state.counters["packet_KiB"] = static_cast<double>(reply.size()) / 1024;
 }
+
+// Past the row limit: every list reads as malformed.
+void BM_HundredThousandRowReplies(benchmark::State& state) { everyOperation(state, 100000); }
 BENCHMARK(BM_HundredThousandRowReplies)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// At the row limit: every list is kept.
+void BM_TenThousandRowReplies(benchmark::State& state) { everyOperation(state, 10000); }
+BENCHMARK(BM_TenThousandRowReplies)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The hero window open on the list tab, then a hero list of 10,000 heroes (at the row limit).
+void BM_TenThousandHeroesOnScreen(benchmark::State& state) {
+    Value heroes = Value::array();
+    for (int i = 0; i < 10000; ++i) {
+        Value row = Value::array({"4001," + std::to_string(i + 1), "Hero " + std::to_string(i), "1", "4012,0001", "7", "10",
+                                  "100", "1", false});
+        for (int k = 0; k < 12; ++k) row.push(std::to_string(k));
+        row.push(Value::array());
+        row.push(false);
+        heroes.push(std::move(row));
+    }
+    const std::vector<ScriptPacket> packets{
+        ScriptPacket(204, 24, std::vector<testsupport::ScriptField>{true, "", heroes, 2, true, 50, 6, 3, true, 200})};
+    hostile(state, packets, [](benchbase::CityRun& run) { run.openHeroWindow(0); });
+}
+BENCHMARK(BM_TenThousandHeroesOnScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NullCellFlood(benchmark::State& state) {
     const auto flood = LinkRun().packet(204, 1, Value::array({true, "", rows(130000, Value())}));

@@ -46,7 +46,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenIntoTheCity) {
+TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenToTheFirstConquestMapAndTheCity) {
     const int api = standins.web().apiPort();
     EXPECT_EQ(get(api, "/CommonAPI.aspx?Command=GameVersion&GameCode=KV_EN"), "1.0.0;1.1.1");
     EXPECT_EQ(get(api, "/CommonAPI.aspx?Command=GetNewAccount&GameCode=KV_EN&DeviceInfo=android"),
@@ -65,15 +65,18 @@ TEST_F(DemoScenarioTest, TakesANewGuestFromTheStartScreenIntoTheCity) {
     EXPECT_EQ(field(0, 2), Value(false)) << "a new guest has no character";
     ask(200, 3, Value::array({"Alder"}));
     EXPECT_EQ(field(0, 0), Value(true));
-    // The creation is followed by the push naming the first tutorial lesson.
-    ask(200, 4, Value::array({"Alder", "4012,0001", "2"}), 2);
-    EXPECT_EQ(field(1, 0), Value(true));
-    EXPECT_EQ(field(0, 0), Value(1));
+    ask(200, 4, Value::array({"Alder", "4012,0001", "2"}));
+    EXPECT_EQ(field(0, 0), Value(true));
 
+    // The character just made enters the game on the new player's road: the tutorial is not
+    // done and none of it seen, so the head-up display and the first conquest map open.
     ask(200, 24, Value::array(), 3);
-    EXPECT_EQ(listener.joined(), "connect 200/23 200/3 200/4 200/9 200/24 200/5 200/7");
-    EXPECT_EQ(field(2, 5), Value(true)) << "the opening is done: the city opens";
+    EXPECT_EQ(listener.joined(), "connect 200/23 200/3 200/4 200/24 200/5 200/7");
+    EXPECT_EQ(field(2, 5), Value(false)) << "the tutorial is not done";
+    EXPECT_EQ(field(2, 6), Value(0)) << "no lesson seen yet";
     EXPECT_EQ(listener.packages[listener.packages.size() - 2].Fields.size(), 27u) << "the player status";
+    ask(202, 4, Value::array({""}));
+    EXPECT_EQ(field(0, 2), Value("5001,0001")) << "the first conquest map";
 
     ask(203, 4, Value::array());
     const Value buildings = field(0, 0);
@@ -114,11 +117,13 @@ TEST_F(DemoScenarioTest, AnswersWhatTheCityAndTheHeadUpDisplayAsk) {
     }
 }
 
-TEST_F(DemoScenarioTest, KnowsTheDemoAccountHasACharacter) {
+TEST_F(DemoScenarioTest, TakesTheDemoAccountsCharacterStraightIntoTheCity) {
     engine.Connect(standins.game().host(), standins.game().port());
     ASSERT_TRUE(clock.runUntil([&] { return engine.Connected(); }, 3000));
     ask(200, 23, Value::array({"demo", "0123456789abcdef0123456789abcdef", "2"}));
     EXPECT_EQ(field(0, 2), Value(true));
+    ask(200, 24, Value::array(), 3);
+    EXPECT_EQ(field(2, 5), Value(true)) << "the tutorial is done: the city opens";
 }
 
 TEST_F(DemoScenarioTest, AnswersAChatLineWithACannedLineOnItsChannel) {

@@ -31,7 +31,7 @@ constexpr const char* EVERY_FORM = R"({
     "rules": [
       {"on": "200/23", "when": {"0": "demo", "2": 5}, "times": 1,
        "answer": [{"send": "200/23", "fields": [true, "", true, null, 2.5, 3000000000, [["B1", 3]]]}]},
-      {"on": "100/1", "answer": [{"send": "100/1", "fields": [{"now": 0}, [["a", {"now": 500}]]], "id": 9}]},
+      {"on": "100/1", "after": "200/4", "answer": [{"send": "100/1", "fields": [{"now": 0}, [["a", {"now": 500}]]], "id": 9}]},
       {"on": "203/4", "answer": [
         {"send": "203/1", "fields": [{"code": 3, "value": 5}, {"code": 11, "value": "ab"}, {"bytes": "00ff"},
                                      {"hostileTable": [2, 4000000000]}],
@@ -74,6 +74,9 @@ TEST(ScenarioFile, ReadsEveryFormOfTheFile) {
     EXPECT_EQ(reply[5].value.type(), Value::Type::UInt);
     EXPECT_TRUE(Value::deepEquals(reply[6].value, Value::array({Value::array({"B1", 3})})));
 
+    EXPECT_FALSE(login.afterCommand);
+    ASSERT_TRUE(s.game.rules[1].afterCommand);
+    EXPECT_EQ(*s.game.rules[1].afterCommand, (std::pair<std::uint16_t, std::uint16_t>{200, 4}));
     const auto& clock = s.game.rules[1].steps.at(0).packet;
     EXPECT_EQ(clock.commandId, 9u);
     EXPECT_EQ(clock.fields.at(0).kind, ScriptField::Kind::Now);
@@ -115,6 +118,7 @@ TEST(ScenarioFile, NamesTheEntryOfEveryMistake) {
         {R"({"game": {"onConnect": [{"send": "1/1", "fields": [[{"code": 3}]]}]}})", "objects are only allowed"},
         {R"({"game": {"onConnect": [{"send": "1/1", "fields": [{"bytes": "0g"}]}]}})", "hex"},
         {R"({"game": {"rules": [{"on": "1/1", "when": {"x": 1}}]}})", "field index"},
+        {R"({"game": {"rules": [{"on": "1/1", "after": "200"}]}})", "game.rules[0].after"},
         {R"({"web": {"servers": [{"code": 2}]}})", "web.servers[0].code"},
         {R"({"web": {"gameVersion": "1;2",})", "parse error"},
         {R"({"gmae": {}})", "unknown key \"gmae\""},

@@ -171,6 +171,32 @@ TEST_F(StandInGameServerTest, SendsValuesUnderForcedWireCodes) {
     EXPECT_TRUE(Value::deepEquals(lastPackage().Fields, Value::array({5, "ab", 2.5, 65535, Value(), 5})));
 }
 
+TEST_F(StandInGameServerTest, ARuleAfterACommandAnswersOnlyOnAConnectionThatSentItBefore) {
+    GameScript script;
+    script.on(200, 24).after(200, 4).send(200, 24, {"new"});
+    script.on(200, 24).send(200, 24, {"stored"});
+    script.on(200, 4).send(200, 4, {true, ""});
+    start(std::move(script));
+    ASSERT_TRUE(connect());
+    const auto enter = [&] {
+        const auto before = seen("200/24");
+        engine.SendPackage2(200, 24, 0, Value::array());
+        EXPECT_TRUE(waitFor([&] { return seen("200/24") > before; }));
+        return lastPackage().Fields[0].toString();
+    };
+
+    EXPECT_EQ(enter(), "stored") << "the request itself does not count as sent before";
+    engine.SendPackage2(200, 4, 0, Value::array({"Alder", "4012,0001", "2"}));
+    ASSERT_TRUE(waitFor([&] { return seen("200/4") == 1; }));
+    EXPECT_EQ(enter(), "new");
+    EXPECT_EQ(enter(), "new");
+
+    engine.Disconnect();
+    ASSERT_TRUE(waitFor([&] { return server->openConnections() == 0; }));
+    ASSERT_TRUE(connect());
+    EXPECT_EQ(enter(), "stored") << "what an earlier connection sent does not count";
+}
+
 TEST_F(StandInGameServerTest, ClosesTheConnectionAfterWhatWasSentBeforeIt) {
     GameScript script;
     script.on(200, 6).send(200, 6, {true, ""}).close().send(200, 7, {Value::array()});

@@ -189,7 +189,7 @@ public:
     }
 
     void rule(const json& j, const std::string& where, GameScript& game) const {
-        expectKeys(j, where, {"on", "when", "times", "answer"});
+        expectKeys(j, where, {"on", "when", "times", "after", "answer"});
         if (!j.contains("on")) fail(where, "a rule needs \"on\"");
         const auto [c1, c2] = command(j.at("on"), where + ".on");
         ScriptRule& r = game.on(c1, c2);
@@ -209,6 +209,10 @@ public:
             }
         }
         if (j.contains("times")) r.times(integer(j.at("times"), where + ".times"));
+        if (j.contains("after")) {
+            const auto [a1, a2] = command(j.at("after"), where + ".after");
+            r.after(a1, a2);
+        }
         if (j.contains("answer")) steps(j.at("answer"), where + ".answer", r);
     }
 

@@ -10,6 +10,7 @@
 #include <asio.hpp>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace testsupport {
@@ -151,10 +152,12 @@ void StandInGameServer::record(const ReceivedPacket& packet) {
 }
 
 std::optional<std::vector<ScriptStep>> StandInGameServer::answerFor(const ReceivedPacket& packet) {
+    // record() has logged the packet itself last.
+    const std::span<const ReceivedPacket> earlier(received_.data(), received_.empty() ? 0 : received_.size() - 1);
     for (std::size_t i = 0; i < script_.rules.size(); ++i) {
         const auto& rule = script_.rules[i];
         if (rule.maxUses >= 0 && uses_[i] >= rule.maxUses) continue;
-        if (!rule.matches(packet)) continue;
+        if (!rule.matches(packet, earlier)) continue;
         ++uses_[i];
         return rule.steps;
     }

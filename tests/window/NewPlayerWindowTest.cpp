@@ -1,6 +1,7 @@
 // The client as a new player meets it: the real executable in a window on a virtual display,
 // driven with real X input, from an empty data folder against the stand-ins on free ports.
 #include "classes/GameApp.h"
+#include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "platform/backend/StageImage.h"
 #include "support/AppFixture.h"
@@ -11,11 +12,18 @@
 #include "support/TempFolder.h"
 #include "support/XWindowDriver.h"
 #include "support/XvfbServer.h"
+#include "platform/display/MovieClip.h"
+#include "views/conquest/ConquestView.h"
 #include "views/create/CreateStep1.h"
+#include "views/leader/BaseLeader.h"
+#include "views/leader/LeaderControl.h"
+#include "views/leader/LeaderFactory.h"
+#include "views/leader/LeaderView.h"
 #include "views/login/LoginMainView.h"
 #include "views/main/CdListView.h"
 #include "views/main/MainCity.h"
 #include "views/main/UpgradeView.h"
+#include "views/menu/MenuView.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +55,13 @@ bool waitUntil(const std::function<bool()>& done) { return testsupport::waitInRe
 struct Road {
     Point portrait, nameField, enter;
     std::uint32_t nameFieldColour = 0;  // where nothing is typed yet
+    // Lesson 1 on the first conquest map: a point of its first frame's panel and its colour
+    // there once the frame shows, then where each of its five taps lands.
+    Point lessonPanel;
+    std::uint32_t lessonPanelColour = 0;
+    std::vector<Point> lessonTaps;
+    Point lessonHotSpot, lessonQueueClose;  // the cooldown lesson named next
+    Point menuButton, citySeat;
     Point dragFrom, dragTo;
     Point cooldownButton, cooldownClose;
     Point buildingAfterDrag;
@@ -61,8 +76,9 @@ protected:
     // Before the fixture takes the browser off the search path, which Xvfb is found on.
     static void SetUpTestSuite() { (void)testsupport::XvfbServer::shared(); }
 
-    // Walks the road headless and notes each point; fails the test where the road breaks.
-    Road walkHeadless() {
+    // Walks a new player's road headless from the start screen through lesson 1 and the
+    // cooldown lesson to the city, noting each point; fails the test where the road breaks.
+    Road walkToCity() {
         Road road;
         start();
         auto* screen = dynamic_cast<kestoria::LoginMainView*>(app().viewController().levelFirstView().get());
@@ -78,8 +94,66 @@ protected:
         ui.typeKeys(NAME);
         ui.tap(*panel->dis("okBtn"));
         pump();
+
+        // A new player enters on the first conquest map, lesson 1 on top at its first frame.
+        if (!std::dynamic_pointer_cast<kestoria::ConquestView>(app().viewController().levelSecondView())) {
+            throw std::runtime_error("the new player did not reach the first conquest map");
+        }
+        const auto lesson = app().leader()->leaderView();
+        if (!lesson || !lesson->parent() || lesson->clip()->currentFrame() != 1) {
+            throw std::runtime_error("lesson 1 does not show on the conquest map");
+        }
+        const auto firstPanel = lesson->clip()->getChildByName("item_mc1");
+        road.lessonPanel = ui.centreOf(*firstPanel);
+        road.lessonPanelColour = platform::StageImage(*stage).pixel(static_cast<int>(road.lessonPanel.x),
+                                                                    static_cast<int>(road.lessonPanel.y));
+        // Each step ends with a tap on the overlay, away from its skip control: on the step's panel.
+        for (int frame = 1; frame <= 5; ++frame) {
+            if (lesson->clip()->currentFrame() != frame) throw std::runtime_error("lesson 1 skipped a frame");
+            const platform::Point at = ui.centreOf(*lesson->clip()->getChildByName(frame == 3 ? "info_mc3" : frame == 5 ? "s_hint" : "item_mc1"));
+            road.lessonTaps.push_back(at);
+            ui.tapAt(at);
+            pump();
+        }
+        // The server names the cooldown lesson next, shown at once; its hot-spot opens the queue.
+        const auto next = app().leader()->leaderView();
+        if (next == lesson || !next->parent() || next->clip()->currentFrame() != 26) {
+            throw std::runtime_error("the cooldown lesson does not follow lesson 1");
+        }
+        const auto spots = app().leader()->factory().mode()->hotSpots();
+        if (spots.size() != 1) throw std::runtime_error("the cooldown lesson has no hot-spot");
+        road.lessonHotSpot = ui.centreOf(*spots[0]);
+        ui.tap(*spots[0]);
+        pump();
+        std::shared_ptr<kestoria::CdListView> lessonQueue;
+        const auto& popUps = kestoria::PopWiewController::Instance().root();
+        for (int i = 0; i < popUps->numChildren() && !lessonQueue; ++i) {
+            lessonQueue = std::dynamic_pointer_cast<kestoria::CdListView>(popUps->getChildAt(i));
+        }
+        if (!lessonQueue || !lessonQueue->dis("closeBtn")) throw std::runtime_error("the lesson's hot-spot opened no cooldown queue");
+        road.lessonQueueClose = ui.centreOf(*lessonQueue->dis("closeBtn"));
+        ui.tap(*lessonQueue->dis("closeBtn"));
+        pump();
+
+        // The head-up display's menu takes the player on to the city.
+        const auto& menu = kestoria::MenuView::instance();
+        road.menuButton = ui.centreOf(*menu->dis("menuBtn"));
+        ui.tap(*menu->dis("menuBtn"));
+        advance(kestoria::MenuView::SLIDE_MS + 100);
+        const auto citySeat = ui.get(*menu->sceneBar(), "menuVBar1");
+        road.citySeat = ui.centreOf(*citySeat);
+        ui.tap(*citySeat);
+        pump();
+        if (!std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView())) {
+            throw std::runtime_error("the headless road did not reach the city");
+        }
+        return road;
+    }
+
+    // Walks the road on and notes the points of the city's drag and the cooldown queue.
+    Road walkHeadless() {
+        Road road = walkToCity();
         auto city = std::dynamic_pointer_cast<kestoria::MainCity>(app().viewController().levelSecondView());
-        if (!city) throw std::runtime_error("the headless road did not reach the city");
 
         road.dragFrom = ui.centreOf(*city->dis("B6"));
         road.dragTo = {road.dragFrom.x + 60, road.dragFrom.y + 36};
@@ -124,6 +198,45 @@ protected:
                                  {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
                                  run.path() / "client.out", run.path() / "client.err");
     }
+    // Plays the same road in the window up to the city, which asks for its buildings.
+    void playToCity(const XWindowDriver& window, const Road& road) const {
+        ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == road.nameFieldColour; }))
+            << testsupport::XvfbServer::shared().display() << ": " << run.read("client.err");
+        window.click(road.portrait);
+        window.click(road.nameField);
+        window.type(NAME);
+        window.click(road.enter);
+        // The name typed reached the server, the character was made and the game entered on the
+        // new player's road: the first conquest map was asked for and lesson 1 shows on it.
+        ASSERT_TRUE(waitUntil([&] { return !received("202/4").empty(); })) << run.read("standin.out");
+        EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
+        EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
+        EXPECT_EQ(received("202/4"), (std::vector<std::string>{"[\"\"]"}));
+        ASSERT_TRUE(waitUntil([&] { return window.pixel(road.lessonPanel) == road.lessonPanelColour; }))
+            << "lesson 1 does not show: " << run.read("client.err");
+
+        // Five taps take lesson 1 through its steps; the cooldown lesson named next points at
+        // the queue, which opens from its hot-spot and closes.
+        for (const auto& at : road.lessonTaps) window.click(at);
+        ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 5; })) << run.read("standin.out");
+        EXPECT_EQ(received("200/16"), (std::vector<std::string>{"[1]", "[2]", "[3]", "[4]", "[5]"}));
+        ASSERT_TRUE(waitUntil([&] { return standins_->log().find("-> 200/9 id=0 [101") != std::string::npos; }));
+        window.click(road.lessonHotSpot);
+        ASSERT_TRUE(waitUntil([&] { return received("200/16").size() == 6; })) << run.read("standin.out");
+        EXPECT_EQ(received("200/16").back(), "[501]");
+        window.click(road.lessonQueueClose);
+
+        // The head-up display's menu leads on to the city.
+        window.click(road.menuButton);
+        ASSERT_TRUE(waitUntil([&] {
+            const auto before = window.pixel(road.citySeat);
+            std::this_thread::sleep_for(std::chrono::milliseconds(kestoria::MenuView::SLIDE_MS + 200));
+            return window.pixel(road.citySeat) == before;
+        }));
+        window.click(road.citySeat);
+        ASSERT_TRUE(waitUntil([&] { return !received("203/4").empty(); })) << run.read("standin.out");
+        EXPECT_EQ(received("203/4").size(), 1u);
+    }
     // The welcome notice first runs across the top as a marquee that takes the pointer; taps
     // wait until its band stands still, as a player waits for it to pass.
     static bool marqueeStill(const XWindowDriver& window) {
@@ -144,27 +257,14 @@ protected:
 
 }  // namespace
 
-TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTheCooldownQueue) {
-    const auto& display = testsupport::XvfbServer::shared();
+TEST_F(NewPlayerWindowTest, ANewPlayerTakesLessonOneOnTheConquestMapThenGoesOnToDragTheCity) {
     startStandIns();
     const Road road = walkHeadless();
 
     BackgroundProgram client = startClient();
     const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
-
-    // The start screen puts the quick-start panel up for a new player, its name box empty.
-    ASSERT_TRUE(waitUntil([&] { return window.pixel(road.nameField) == road.nameFieldColour; }))
-        << display.display() << ": " << run.read("client.err");
-    window.click(road.portrait);
-    window.click(road.nameField);
-    window.type(NAME);
-    window.click(road.enter);
-    // The name typed reached the server, the character was made and the game entered: the
-    // city has asked for its buildings and the entry ends with the clock request.
-    ASSERT_TRUE(waitUntil([&] { return !received("100/1").empty(); })) << run.read("standin.out");
-    EXPECT_EQ(received("200/3"), (std::vector<std::string>{"[\"" + NAME + "\"]"}));
-    EXPECT_EQ(received("200/4"), (std::vector<std::string>{"[\"" + NAME + "\", \"4012,0002\", \"2\"]"}));
-    EXPECT_EQ(received("203/4").size(), 1u);
+    playToCity(window, road);
+    if (HasFatalFailure()) return;
 
     ASSERT_TRUE(marqueeStill(window));
 
@@ -187,18 +287,7 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTypesANameReachesTheCityDragsItAndClosesTh
 TEST_F(NewPlayerWindowTest, ATapOnTheCastleBesideTheShortcutsOpensTheCastleAndTheShortcutsIconTheWar) {
     startStandIns();
     // The shortcut's icon, from the headless app on the same road.
-    start();
-    auto* screen = dynamic_cast<kestoria::LoginMainView*>(app().viewController().levelFirstView().get());
-    ASSERT_NE(screen, nullptr);
-    const auto panel = screen->createView();
-    const Point nameField = ui.centreOf(*panel->dis("text_nickname"));
-    const Point enter = ui.centreOf(*panel->dis("okBtn"));
-    const std::uint32_t emptyName =
-        platform::StageImage(*stage).pixel(static_cast<int>(nameField.x), static_cast<int>(nameField.y));
-    ui.tap(*panel->dis("text_nickname"));
-    ui.typeKeys(NAME);
-    ui.tap(*panel->dis("okBtn"));
-    pump();
+    const Road road = walkToCity();
     const auto hud = std::dynamic_pointer_cast<kestoria::BaseView>(app().viewController().levelFirstView());
     ASSERT_NE(hud, nullptr);
     const Point warIcon = ui.centreOf(*ui.get(*hud->dis("aciton2"), "icon_seat"));
@@ -212,11 +301,8 @@ TEST_F(NewPlayerWindowTest, ATapOnTheCastleBesideTheShortcutsOpensTheCastleAndTh
 
     BackgroundProgram client = startClient();
     const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
-    ASSERT_TRUE(waitUntil([&] { return window.pixel(nameField) == emptyName; })) << run.read("client.err");
-    window.click(nameField);
-    window.type(NAME);
-    window.click(enter);
-    ASSERT_TRUE(waitUntil([&] { return !received("100/1").empty(); })) << run.read("standin.out");
+    playToCity(window, road);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(marqueeStill(window));
 
     window.click(castle);

@@ -183,6 +183,7 @@ void TextField::moveCaret(CaretMove move) {
     }
     if (to == caret) return;
     caretIndex_ = static_cast<int>(to);
+    followCaret();
     lookChanged();
 }
 
@@ -223,6 +224,7 @@ std::vector<TextRun> TextField::runsBetween(std::size_t from, std::size_t to) co
 void TextField::edited(std::vector<TextRun> runs, int caret) {
     replaceRuns(std::move(runs));
     caretIndex_ = std::clamp(caret, 0, length());
+    followCaret();
     dispatchEvent(Event(Event::CHANGE, true));
 }
 
@@ -234,6 +236,7 @@ void TextField::takeFocus(const MouseEvent& press) {
         ++caret;
     }
     caretIndex_ = std::clamp(caret, 0, length());
+    followCaret();
     TextEntryLayer::instance().focusOnStage(*this, weak_from_this());
     DisplayChanges::changed();
 }
@@ -253,6 +256,28 @@ void TextField::replaceRuns(std::vector<TextRun> runs) {
     runs_ = merged(std::move(runs));
     caretIndex_ = length();
     relayout();
+    followCaret();
+}
+
+void TextField::followCaret() {
+    const double was = scrollH_;
+    if (multiline_ || type_ != TextFieldType::Input) {
+        scrollH_ = 0;
+    } else {
+        const double room = std::max(0.0, boxWidth_ - 2 * TextLayout::GUTTER);
+        // The caret's place in the laid-out text, the gutter left out.
+        double caret = 0;
+        if (const auto before = layout_.charBoundaries(static_cast<std::size_t>(std::max(0, caretIndex_ - 1)));
+            before && caretIndex_ > 0) {
+            caret = before->x + before->width - TextLayout::GUTTER;
+        } else if (const auto first = layout_.charBoundaries(0)) {
+            caret = first->x - TextLayout::GUTTER;
+        }
+        if (caret - scrollH_ > room) scrollH_ = caret - room;
+        if (caret < scrollH_) scrollH_ = caret;
+        scrollH_ = std::clamp(scrollH_, 0.0, std::max(0.0, layout_.textWidth() - room));
+    }
+    if (scrollH_ != was) lookChanged();
 }
 
 void TextField::relayout() {
@@ -313,12 +338,15 @@ void TextField::scrollByWheel(int lines) {
 std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
     if (index < 0) return std::nullopt;
     auto box = layout_.charBoundaries(static_cast<std::size_t>(index));
-    if (box) box->y -= scrollOffset();
+    if (box) {
+        box->y -= scrollOffset();
+        box->x -= scrollH_;
+    }
     return box;
 }
 
 int TextField::getCharIndexAtPoint(double x, double y) const {
-    const auto unit = layout_.charIndexAt({x, y + scrollOffset()});
+    const auto unit = layout_.charIndexAt({x + scrollH_, y + scrollOffset()});
     return unit ? static_cast<int>(*unit) : -1;
 }
 

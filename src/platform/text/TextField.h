@@ -114,6 +114,9 @@ public:
     // How far the text is drawn above its laid-out place: the top of line scrollV less the
     // gutter's. Drawing and hit tests take it off the layout's y.
     [[nodiscard]] double scrollOffset() const;
+    // How far a one-line input field's text is drawn left of its laid-out place, so that its
+    // caret stays in the box; 0 for every other field. Drawing and hit tests take it off x.
+    [[nodiscard]] double scrollH() const { return scrollH_; }
     // Its lines and characters as laid out in the box, for drawing.
     [[nodiscard]] const TextLayout& layout() const { return layout_; }
     // The box of the unit's character in the field's coordinates (where it is drawn, scrolled),
@@ -144,6 +147,8 @@ private:
     void followLinkAt(const Point& local);
     void scrollByWheel(int lines);
     void measureScroll();
+    // Brings the caret of a one-line input field back into the box.
+    void followCaret();
 
     std::vector<TextRun> runs_;
     TextFormat defaultTextFormat_ = TextFormat::fieldDefaults();
@@ -164,6 +169,7 @@ private:
     TextLayout layout_;
     int scrollV_ = 1;
     int maxScrollV_ = 1;
+    double scrollH_ = 0;
     bool mouseWheelEnabled_ = true;
 };
 

@@ -62,11 +62,8 @@ AnnouncementFuli::AnnouncementFuli() {
         slider_->addEventListener(SliderEvent::SLIDER_CHANGE, this, &AnnouncementFuli::onSlide);
     }
     for (const auto& [child, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(child).get(), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, this, &AnnouncementFuli::onBought);
-        app->addEventListener(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, this, &AnnouncementFuli::onData);
-        listening_ = true;
-    }
+    listen(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, &AnnouncementFuli::onBought);
+    listen(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, &AnnouncementFuli::onData);
 }
 
 AnnouncementFuli::~AnnouncementFuli() = default;
@@ -76,14 +73,14 @@ std::string AnnouncementFuli::itemName() const {
 }
 
 void AnnouncementFuli::drawStock() {
-    setText(dis<platform::TextField>("buyNumTxt").get(), R::toText(data_[STOCK]) + "/" + R::toText(data_[LIMIT]));
+    setChildText("buyNumTxt", R::toText(data_[STOCK]) + "/" + R::toText(data_[LIMIT]));
 }
 
 void AnnouncementFuli::emptyChoice() {
     quantity_ = 0;
     if (buyBtn_) buyBtn_->setEnabled(false);
-    setText(dis<platform::TextField>("buyTxt").get(), "");
-    setText(dis<platform::TextField>("spendTxt").get(), "");
+    setChildText("buyTxt", "");
+    setChildText("spendTxt", "");
 }
 
 void AnnouncementFuli::showData(AnnouncementProxy* proxy) {
@@ -92,9 +89,9 @@ void AnnouncementFuli::showData(AnnouncementProxy* proxy) {
     data_ = proxy_->announcementData.get();
     if (iconSeat_) iconSeat_->addIcon(&IconProtocol::ICON_S019);
     if (goldIcon_) goldIcon_->addIcon(&IconProtocol::ICON_S018);
-    setText(dis<platform::TextField>("loginFuliTxt").get(), itemName());
+    setChildText("loginFuliTxt", itemName());
     drawStock();
-    setText(dis<platform::TextField>("priceTxt").get(), R::toText(data_[PRICE]));
+    setChildText("priceTxt", R::toText(data_[PRICE]));
     if (slider_) slider_->setValue(0);
     emptyChoice();
 }
@@ -102,7 +99,7 @@ void AnnouncementFuli::showData(AnnouncementProxy* proxy) {
 void AnnouncementFuli::onSlide(SliderEvent& event) {
     if (!proxy_) return;
     quantity_ = R::toWhole(Value(R::number(data_[STOCK]) * event.getValue() / 100));
-    setText(dis<platform::TextField>("buyTxt").get(), R::toText(Value(quantity_)));
+    setChildText("buyTxt", R::toText(Value(quantity_)));
     setText(dis<platform::TextField>("spendTxt").get(),
             R::toText(Value(std::floor(quantity_ * R::number(data_[PRICE])))));
     if (typeIcon_) {
@@ -142,13 +139,6 @@ void AnnouncementFuli::onClick(platform::MouseEvent& event) {
 }
 
 void AnnouncementFuli::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, this, &AnnouncementFuli::onBought);
-            app->removeEventListener(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, this, &AnnouncementFuli::onData);
-        }
-        listening_ = false;
-    }
     if (slider_) {
         slider_->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &AnnouncementFuli::onSlide);
         slider_->destroy();

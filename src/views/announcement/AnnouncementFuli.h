@@ -57,7 +57,6 @@ private:
     std::unique_ptr<TextButton> buyBtn_;
     std::unique_ptr<TextButton> cancelBtn_;
     std::unique_ptr<SliderButton> slider_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

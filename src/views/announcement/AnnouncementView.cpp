@@ -68,10 +68,6 @@ platform::TextField* fieldAt(const std::shared_ptr<platform::DisplayObject>& roo
     return dynamic_cast<platform::TextField*>(childAt(root, path).get());
 }
 
-void send(std::uint32_t request) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Announcement::FAMILY, request, Value::array());
-}
 
 std::string nameOf(const Value& code) { return CodeMatchIconUtils::getDdropPropNameByType(R::toText(code)); }
 
@@ -89,18 +85,15 @@ AnnouncementView::AnnouncementView() {
     benefitIcon_ = widgetAt<IconSeat>(dis(), "item3.icon3");
     priceIcon_ = widgetAt<IconSeat>(dis(), "item3.iconSeat");
     for (const auto& [path, id] : CAPTIONS) Language::setTxtByLanID(fieldAt(dis(), path), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, this, &AnnouncementView::onData);
-        app->addEventListener(D::EVENT_ANNOUNCEMENT_RECEIVE_LOGIN_REWORD, this, &AnnouncementView::onReceived);
-        app->addEventListener(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, this, &AnnouncementView::onBought);
-        listening_ = true;
-    }
+    listen(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, &AnnouncementView::onData);
+    listen(D::EVENT_ANNOUNCEMENT_RECEIVE_LOGIN_REWORD, &AnnouncementView::onReceived);
+    listen(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, &AnnouncementView::onBought);
     callData();
 }
 
 AnnouncementView::~AnnouncementView() = default;
 
-void AnnouncementView::callData() { send(Announcement::BOARD); }
+void AnnouncementView::callData() { request(Announcement::FAMILY, Announcement::BOARD); }
 
 void AnnouncementView::drawReward(IconSeat* seat, std::string_view panel, const Value& code, const Value& amount) {
     const std::string prefix(panel);
@@ -130,11 +123,11 @@ void AnnouncementView::onData() {
 void AnnouncementView::onReceived() {
     // The tip names the reward on screen now, before the refreshed data arrive.
     const Value shown = data_.isNull() ? Value::array() : data_;
-    send(Announcement::BOARD);
+    request(Announcement::FAMILY, Announcement::BOARD);
     SimpleAlertTip::showMsg(Language::getLanguage("2012,06028", {R::toText(shown[2]), nameOf(shown[1])}));
 }
 
-void AnnouncementView::onBought() { send(Announcement::BOARD); }
+void AnnouncementView::onBought() { request(Announcement::FAMILY, Announcement::BOARD); }
 
 void AnnouncementView::openFuli() {
     if (data_.isNull() || !proxy_) return;
@@ -149,7 +142,7 @@ void AnnouncementView::onClick(platform::MouseEvent& event) {
     if (!target) return;
     const auto is = [target](const auto& widget) { return widget && target == widget->skin().get(); };
     if (is(today_)) {
-        if (today_->enabled()) send(Announcement::CLAIM);
+        if (today_->enabled()) request(Announcement::FAMILY, Announcement::CLAIM);
     } else if (is(benefit_)) {
         openFuli();
     } else if (is(closeBtn_)) {
@@ -158,14 +151,6 @@ void AnnouncementView::onClick(platform::MouseEvent& event) {
 }
 
 void AnnouncementView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(D::EVENT_ANNOUNCEMENT_DATA_SUCESS, this, &AnnouncementView::onData);
-            app->removeEventListener(D::EVENT_ANNOUNCEMENT_RECEIVE_LOGIN_REWORD, this, &AnnouncementView::onReceived);
-            app->removeEventListener(D::EVENT_ANNOUNCEMENT_BUY_LOGIN_FULI, this, &AnnouncementView::onBought);
-        }
-        listening_ = false;
-    }
     for (auto* seat : {todayIcon_.get(), tomorrowIcon_.get(), benefitIcon_.get(), priceIcon_.get()}) {
         if (seat) seat->destroy();
     }

@@ -53,7 +53,6 @@ private:
     std::unique_ptr<IconSeat> benefitIcon_;
     std::unique_ptr<IconSeat> priceIcon_;
     std::shared_ptr<AnnouncementFuli> fuli_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

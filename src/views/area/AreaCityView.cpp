@@ -24,10 +24,7 @@ AreaCityView::AreaCityView() {
     citys_ = std::make_shared<CitysView>();
     addChildAt(citys_, 0);
     PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_);
-    if (auto* app = GameApp::Instance()) {
-        listening_ = true;
-        app->addEventListener(GameDefine::EVENT_AREA_UPDATA, this, &AreaCityView::onUpdataArea);
-    }
+    listen(GameDefine::EVENT_AREA_UPDATA, &AreaCityView::onUpdataArea);
 }
 
 AreaCityView::~AreaCityView() = default;
@@ -58,7 +55,7 @@ void AreaCityView::changePage(std::int32_t page) {
 void AreaCityView::onUpdataArea() {
     SystermProxy& proxy = ModelLocator::Instance().systerProxy();
     proxy.areaCountedId = areaId_;
-    setText(dis<platform::TextField>("areaNameTxt").get(), proxy.areaName);
+    setChildText("areaNameTxt", proxy.areaName);
     if (citys_) citys_->updateCitys(proxy.citys);
     proxy.areaCurrBlockId = blockId_;
     if (nextBtn_) nextBtn_->setEnabled(blockId_ != proxy.areaToatalBlock);
@@ -73,12 +70,6 @@ void AreaCityView::onClick(platform::MouseEvent& event) {
 }
 
 void AreaCityView::destroy() {
-    if (listening_) {
-        listening_ = false;
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_AREA_UPDATA, this, &AreaCityView::onUpdataArea);
-        }
-    }
     for (auto* button : {&jumpBtn_, &preBtn_, &nextBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

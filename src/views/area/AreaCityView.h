@@ -50,7 +50,6 @@ private:
     std::unique_ptr<ArrowButton> jumpBtn_;
     std::unique_ptr<ArrowButton> preBtn_;
     std::unique_ptr<ArrowButton> nextBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

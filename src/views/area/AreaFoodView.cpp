@@ -24,10 +24,7 @@ AreaFoodView::AreaFoodView() {
     addChildAt(foods_, 0);
     addChildAt(mines_, 1);
     PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_);
-    if (auto* app = GameApp::Instance()) {
-        listening_ = true;
-        app->addEventListener(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, this, &AreaFoodView::onGetMinesData);
-    }
+    listen(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, &AreaFoodView::onGetMinesData);
 }
 
 AreaFoodView::~AreaFoodView() = default;
@@ -78,12 +75,6 @@ void AreaFoodView::onClick(platform::MouseEvent& event) {
 }
 
 void AreaFoodView::destroy() {
-    if (listening_) {
-        listening_ = false;
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, this, &AreaFoodView::onGetMinesData);
-        }
-    }
     for (auto* button : {&jumpBtn_, &preBtn_, &nextBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

@@ -49,7 +49,6 @@ private:
     std::unique_ptr<ArrowButton> jumpBtn_;
     std::unique_ptr<ArrowButton> preBtn_;
     std::unique_ptr<ArrowButton> nextBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

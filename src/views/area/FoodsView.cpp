@@ -50,7 +50,7 @@ void FoodsView::show() {
     if (!app) return;
     if (!listening_) {
         listening_ = true;
-        app->addEventListener(GameDefine::EVENT_FOOD_UPDATA, this, &FoodsView::update_foods);
+        listen(GameDefine::EVENT_FOOD_UPDATA, &FoodsView::update_foods);
     }
     app->commandController().SendCommand(World::FAMILY, World::FARMS, platform::Value::array());
 }
@@ -111,12 +111,6 @@ void FoodsView::onClick(platform::MouseEvent& event) {
 }
 
 void FoodsView::destroy() {
-    if (listening_) {
-        listening_ = false;
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_FOOD_UPDATA, this, &FoodsView::update_foods);
-        }
-    }
     for (auto& item : fields_) {
         if (item) item->destroy();
         item.reset();

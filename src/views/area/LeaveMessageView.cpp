@@ -30,7 +30,7 @@ LeaveMessageView::LeaveMessageView() {
 
 LeaveMessageView::~LeaveMessageView() = default;
 
-void LeaveMessageView::setTitle(std::string_view text) { setText(dis<platform::TextField>("title_txt").get(), text); }
+void LeaveMessageView::setTitle(std::string_view text) { setChildText("title_txt", text); }
 
 void LeaveMessageView::setInput(std::string_view text) {
     if (auto field = dis<platform::TextField>("input_txt")) {

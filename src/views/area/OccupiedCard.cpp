@@ -1,6 +1,5 @@
 #include "views/area/OccupiedCard.h"
 
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "models/protocol/UIShowProtocol.h"
@@ -9,7 +8,6 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/IconGroup.h"
 #include "views/component/TextButton.h"
 
@@ -35,19 +33,13 @@ std::string OccupiedCard::id() const { return FieldReader::toText(row_[columns_.
 void OccupiedCard::show(const platform::Value& row) {
     row_ = row;
     const std::string occupier = FieldReader::toText(row_[columns_.occupier]);
-    setText(dis<platform::TextField>("s_production").get(),
-            Language::getLanguage(PRODUCTION, {row_[columns_.production]}));
-    setText(dis<platform::TextField>("s_occupier").get(),
-            Language::getLanguage(OCCUPIER, {occupier.empty() ? std::string()
-                                                              : platform::HtmlEntities::escape(occupier) + "  Lv." +
-                                                                    FieldReader::toText(row_[columns_.level])}));
-    stopCountdown();
-    seconds_ = (FieldReader::number(row_[columns_.end]) - GameApp::ServerTime()) / 1000;
-    showTime(seconds_ > 1);
-    if (seconds_ > 1) {
-        ticking_ = true;
-        TimerController::getInstance().addTimerHandler(this, &OccupiedCard::onTick);
-    }
+    setChildText("s_production",
+                 Language::getLanguage(PRODUCTION, {row_[columns_.production]}));
+    setChildText("s_occupier",
+                 Language::getLanguage(OCCUPIER, {occupier.empty() ? std::string()
+                                                                   : platform::HtmlEntities::escape(occupier) + "  Lv." +
+                                                                         FieldReader::toText(row_[columns_.level])}));
+    if (!countdown_.startUntil(FieldReader::number(row_[columns_.end]))) showTime(false);
     if (!iconGroup_) return;
     iconGroup_->removeAllItem();
     const bool own = occupier == ModelLocator::Instance().playerProxy().Nickname;
@@ -56,29 +48,8 @@ void OccupiedCard::show(const platform::Value& row) {
 
 void OccupiedCard::showTime(bool left) {
     const std::string value =
-        left ? TimeChange::instance().changTimerToShowHour(std::floor(seconds_)) : std::string();
-    setText(dis<platform::TextField>("s_time").get(), Language::getLanguage(TIME_LEFT, {value}));
-}
-
-void OccupiedCard::onTick() {
-    seconds_ -= 1;
-    if (seconds_ < 0) {
-        stopCountdown();
-        showTime(false);
-        return;
-    }
-    showTime(true);
-}
-
-void OccupiedCard::stopCountdown() {
-    if (!ticking_) return;
-    ticking_ = false;
-    TimerController::getInstance().removeTimerHander(this, &OccupiedCard::onTick);
-}
-
-void OccupiedCard::destroy() {
-    stopCountdown();
-    ItemSceen::destroy();
+        left ? TimeChange::instance().changTimerToShowHour(std::floor(countdown_.seconds())) : std::string();
+    setChildText("s_time", Language::getLanguage(TIME_LEFT, {value}));
 }
 
 }  // namespace kestoria

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/area/ItemSceen.h"
+#include "views/component/Countdown.h"
 
 #include <cstddef>
 #include <string>
@@ -26,25 +27,25 @@ public:
 
     void show(const platform::Value& row) override;
     // Seconds of occupation left, as the countdown holds them.
-    [[nodiscard]] double secondsLeft() const { return seconds_; }
-    [[nodiscard]] bool counting() const { return ticking_; }
-
-    void destroy() override;
+    [[nodiscard]] double secondsLeft() const { return countdown_.seconds(); }
+    [[nodiscard]] bool counting() const { return countdown_.running(); }
 
 protected:
     [[nodiscard]] std::string id() const;
     [[nodiscard]] const platform::Value& row() const { return row_; }
 
 private:
-    void stopCountdown();
-    void onTick();
     void showTime(bool left);
 
     Columns columns_;
     double gap_;
     platform::Value row_;
-    double seconds_ = 0;
-    bool ticking_ = false;
+    // Runs from more than a second left; 0 is shown for a tick before the time empties.
+    Countdown countdown_{*this,
+                         {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw,
+                          Countdown::EndRule::BelowZero, Countdown::Rounding::None, 1},
+                         [this](double) { showTime(true); },
+                         [this] { showTime(false); }};
 };
 
 }  // namespace kestoria

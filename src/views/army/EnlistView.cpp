@@ -48,9 +48,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> CAPTIONS{
     {"StiemReadTxt", "2012,10040"},
 }};
 
-void send(std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Collection::FAMILY, c2, fields);
-}
 
 }  // namespace
 
@@ -74,11 +71,11 @@ EnlistView::EnlistView() {
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
     if (maxBtn_) maxBtn_->setEnabled(false);
     if (getBtn_) getBtn_->setEnabled(false);
-    if (auto* app = GameApp::Instance()) {
+    if (GameApp::Instance()) {
         _playerLvl = ModelLocator::Instance().playerProxy().Level;
-        app->addEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &EnlistView::onGetSoldierData);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_SOLIDERS, this, &EnlistView::onCollectionSoldiers);
-        app->addEventListener(GameDefine::EVENT_GET_SOLDIER_CHANGE, this, &EnlistView::onGetSoldierChange);
+        listen(GameDefine::EVENT_GET_SOLDEER_DATA, &EnlistView::onGetSoldierData);
+        listen(GameDefine::EVENT_COLLECTION_SOLIDERS, &EnlistView::onCollectionSoldiers);
+        listen(GameDefine::EVENT_GET_SOLDIER_CHANGE, &EnlistView::onGetSoldierChange);
         listening_ = true;
     }
     refreshText();
@@ -86,7 +83,7 @@ EnlistView::EnlistView() {
 
 EnlistView::~EnlistView() = default;
 
-void EnlistView::callData() { send(Collection::SOLDIER_DATA, Value::array()); }
+void EnlistView::callData() { request(Collection::FAMILY, Collection::SOLDIER_DATA); }
 
 std::int64_t EnlistView::grainFor(std::int32_t level, std::int32_t count) {
     return static_cast<std::int64_t>(std::ceil((level * GRAIN_PER_LEVEL + GRAIN_BASE) * count));
@@ -105,7 +102,7 @@ void EnlistView::onGetSoldierData() {
     _currTimes = soldiers.count_soldiers;
     _cdTime = soldiers.CDSoldiers;
     if (maxBtn_) maxBtn_->setEnabled(_maxNum > 0);
-    setText(dis<platform::TextField>("getTxt").get(), std::to_string(_currTimes));
+    setChildText("getTxt", std::to_string(_currTimes));
     const double s = secondsLeft();
     if (s > 0) {
         if (getBtn_) getBtn_->setEnabled(false);
@@ -120,7 +117,7 @@ void EnlistView::onGetSoldierData() {
 }
 
 void EnlistView::showAvailability() {
-    setText(dis<platform::TextField>("getInfo").get(), _currTimes > 0 ? Language::getLanguage(AVAILABLE_TEXT) : "");
+    setChildText("getInfo", _currTimes > 0 ? Language::getLanguage(AVAILABLE_TEXT) : "");
     if (getBtn_) getBtn_->setEnabled(_currTimes > 0);
 }
 
@@ -139,20 +136,20 @@ void EnlistView::onSlider(SliderEvent& event) {
 }
 
 void EnlistView::refreshText() {
-    setText(dis<platform::TextField>("foodText").get(), std::to_string(grainFor(_playerLvl, _currNum)));
-    setText(dis<platform::TextField>("currText").get(), std::to_string(_currNum) + "/" + std::to_string(_maxNum));
+    setChildText("foodText", std::to_string(grainFor(_playerLvl, _currNum)));
+    setChildText("currText", std::to_string(_currNum) + "/" + std::to_string(_maxNum));
 }
 
 void EnlistView::onCollectionSoldiers() {
     const Value& reply = ModelLocator::Instance().collectionProxy().collectionSoliders;
     if (FieldReader::succeeded(reply)) {
-        send(Collection::SOLDIER_DATA, Value::array());
+        request(Collection::FAMILY, Collection::SOLDIER_DATA);
     } else {
         ViewController::showAlert1(FieldReader::toText(reply[1]));
     }
 }
 
-void EnlistView::onGetSoldierChange() { send(Collection::SOLDIER_DATA, Value::array()); }
+void EnlistView::onGetSoldierChange() { request(Collection::FAMILY, Collection::SOLDIER_DATA); }
 
 void EnlistView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
@@ -163,21 +160,13 @@ void EnlistView::onClick(platform::MouseEvent& event) {
         if (slider_) slider_->setValue(SLIDER_TOP);
         refreshText();
     } else if (okBtn_ && target == okBtn_->skin().get()) {
-        if (_currNum > 0) send(Collection::ENLIST, Value::array({_currNum}));
+        if (_currNum > 0) request(Collection::FAMILY, Collection::ENLIST, Value::array({_currNum}));
     } else if (getBtn_ && target == getBtn_->skin().get()) {
-        if (getBtn_->enabled()) send(Collection::COLLECT, Value::array());
+        if (getBtn_->enabled()) request(Collection::FAMILY, Collection::COLLECT);
     }
 }
 
 void EnlistView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &EnlistView::onGetSoldierData);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_SOLIDERS, this, &EnlistView::onCollectionSoldiers);
-            app->removeEventListener(GameDefine::EVENT_GET_SOLDIER_CHANGE, this, &EnlistView::onGetSoldierChange);
-        }
-        listening_ = false;
-    }
     TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);
     if (slider_) {
         slider_->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &EnlistView::onSlider);

@@ -43,9 +43,6 @@ constexpr std::string_view LIST_SEAT = "Hero";
 constexpr int SHAPE_FRAME = 2;
 constexpr std::size_t FIRST_LOCK = 2;
 
-void send(std::uint32_t c1, std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, fields);
-}
 
 TrainDataProxy* train() {
     return &ModelLocator::Instance().trainProxy();
@@ -115,22 +112,19 @@ FormationView::FormationView() {
     listenToSeats(true);
     refreshFormationData();
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_HERO_LIST, this, &FormationView::onGetHeroList);
-        app->addEventListener(GameDefine::EVENT_GET_ALL_FORMATION_INFO, this, &FormationView::onGetAllFormationInfo);
-        app->addEventListener(GameDefine::EVENT_GET_FORMATION_INFO, this, &FormationView::onGetFormationInfo);
-        app->addEventListener(GameDefine::EVENT_SET_DEFAULT_FORMATION, this, &FormationView::onSetDefaultFormation);
-        app->addEventListener(GameDefine::EVENT_CHANGE_HERO_POSITION, this, &FormationView::onChangeHeroPosition);
-        app->addEventListener(GameDefine::EVENT_UNDEPLOY_HERO, this, &FormationView::onUndeployHero);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_HERO_LIST, &FormationView::onGetHeroList);
+    listen(GameDefine::EVENT_GET_ALL_FORMATION_INFO, &FormationView::onGetAllFormationInfo);
+    listen(GameDefine::EVENT_GET_FORMATION_INFO, &FormationView::onGetFormationInfo);
+    listen(GameDefine::EVENT_SET_DEFAULT_FORMATION, &FormationView::onSetDefaultFormation);
+    listen(GameDefine::EVENT_CHANGE_HERO_POSITION, &FormationView::onChangeHeroPosition);
+    listen(GameDefine::EVENT_UNDEPLOY_HERO, &FormationView::onUndeployHero);
 }
 
 FormationView::~FormationView() = default;
 
 void FormationView::callData() {
-    send(Hero::FAMILY, Hero::SHORT_HERO_LIST, Value::array());
-    send(Army::FAMILY, Army::FORMATION_LIST, Value::array());
+    request(Hero::FAMILY, Hero::SHORT_HERO_LIST);
+    request(Army::FAMILY, Army::FORMATION_LIST);
 }
 
 void FormationView::listenToSeats(bool on) {
@@ -189,7 +183,7 @@ void FormationView::onFormationItemChange() {
 }
 
 void FormationView::askBlocks() const {
-    if (_formation) send(Army::FAMILY, Army::FORMATION_BLOCKS, Value::array({_formation->Id}));
+    if (_formation) request(Army::FAMILY, Army::FORMATION_BLOCKS, Value::array({_formation->Id}));
 }
 
 void FormationView::onGetFormationInfo() {
@@ -200,9 +194,9 @@ void FormationView::onGetFormationInfo() {
 
 void FormationView::refreshFormationData() {
     if (setDefaultBtn_) setDefaultBtn_->skin()->setVisible(_formation && !_formation->IsDefault);
-    setText(dis<platform::TextField>("TxtFName").get(), _formation ? _formation->Name : "");
-    setText(dis<platform::TextField>("TxtFLv").get(), _formation ? "Lv." + _formation->Lv : "");
-    setText(dis<platform::TextField>("TxtIntro").get(), _formation ? _formation->Introduction : "");
+    setChildText("TxtFName", _formation ? _formation->Name : "");
+    setChildText("TxtFLv", _formation ? "Lv." + _formation->Lv : "");
+    setChildText("TxtIntro", _formation ? _formation->Introduction : "");
 }
 
 void FormationView::refreshFormationImage() {
@@ -301,7 +295,7 @@ void FormationView::onMouseUpIconSeat(MouseEvent& event) {
     endDrag();
     const int block = checkCanFormatiomPosition(event.stageX(), event.stageY());
     if (_formation && _hero && (block > 0 || _targetType == GRID_SEAT)) {
-        send(Army::FAMILY, Army::PLACE_HERO, Value::array({_formation->Id, block, _hero->Id}));
+        request(Army::FAMILY, Army::PLACE_HERO, Value::array({_formation->Id, block, _hero->Id}));
     }
     if (_copySeat) {
         _copySeat->addDis(nullptr);
@@ -338,27 +332,16 @@ void FormationView::onUndeployHero() { askBlocks(); }
 
 void FormationView::onSetDefaultFormation() {
     SimpleAlertTip::showMsg(Language::getLanguage("2012,10050"));
-    send(Army::FAMILY, Army::FORMATION_LIST, Value::array());
+    request(Army::FAMILY, Army::FORMATION_LIST);
 }
 
 void FormationView::onClick(MouseEvent& event) {
     if (!setDefaultBtn_ || !_formation || event.targetAs<platform::DisplayObject>() != setDefaultBtn_->skin().get()) return;
-    send(Army::FAMILY, Army::SET_DEFAULT, Value::array({_formation->Id}));
+    request(Army::FAMILY, Army::SET_DEFAULT, Value::array({_formation->Id}));
 }
 
 void FormationView::destroy() {
     if (dragging_) endDrag();
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_HERO_LIST, this, &FormationView::onGetHeroList);
-            app->removeEventListener(GameDefine::EVENT_GET_ALL_FORMATION_INFO, this, &FormationView::onGetAllFormationInfo);
-            app->removeEventListener(GameDefine::EVENT_GET_FORMATION_INFO, this, &FormationView::onGetFormationInfo);
-            app->removeEventListener(GameDefine::EVENT_SET_DEFAULT_FORMATION, this, &FormationView::onSetDefaultFormation);
-            app->removeEventListener(GameDefine::EVENT_CHANGE_HERO_POSITION, this, &FormationView::onChangeHeroPosition);
-            app->removeEventListener(GameDefine::EVENT_UNDEPLOY_HERO, this, &FormationView::onUndeployHero);
-        }
-        listening_ = false;
-    }
     listenToSeats(false);
     for (auto* list : {formationList_.get(), heroSeats_.get(), heroList_.get()}) {
         if (list) list->destroy();

@@ -84,7 +84,6 @@ private:
     std::unique_ptr<FormationItemGroup> grid_;
     std::unique_ptr<FormationItemGroup> currFor_;
     std::unique_ptr<TextButton> setDefaultBtn_;
-    bool listening_ = false;
     bool dragging_ = false;
 };
 

@@ -89,10 +89,6 @@ std::unique_ptr<SmallIconSeat> iconSeat(std::shared_ptr<platform::Sprite> skin, 
     return seat;
 }
 
-void send(std::uint32_t operation) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Military::FAMILY, operation, Value::array());
-}
 
 CollectionProxy& collection() { return ModelLocator::Instance().collectionProxy(); }
 
@@ -106,17 +102,14 @@ RankUpView::RankUpView() {
     meritIcon_ = iconSeat(dis<platform::Sprite>("meritIcon"), IconProtocol::ICON_S021);
     prestigeIcon_ = iconSeat(dis<platform::Sprite>("prestigeIcon"), IconProtocol::ICON_S022);
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_COLLECTION_UPGRADEUPDATE, this, &RankUpView::update);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, this, &RankUpView::drawSalayUpdate);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_CONTRIBUTEBACK, this, &RankUpView::contributeIndustryUpdate);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_COLLECTION_UPGRADEUPDATE, &RankUpView::update);
+    listen(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, &RankUpView::drawSalayUpdate);
+    listen(GameDefine::EVENT_COLLECTION_CONTRIBUTEBACK, &RankUpView::contributeIndustryUpdate);
 }
 
 RankUpView::~RankUpView() = default;
 
-void RankUpView::callData() { send(Military::RANK_PANEL); }
+void RankUpView::callData() { request(Military::FAMILY, Military::RANK_PANEL); }
 
 // A refusal says why in the box and leaves the panel as it was.
 void RankUpView::update() {
@@ -131,7 +124,7 @@ void RankUpView::update() {
 void RankUpView::refreshPanel() {
     const Value& r = collection().upgradeInfo;
     const auto show = [this](std::string_view field, std::string_view text) {
-        setText(dis<platform::TextField>(field).get(), text);
+        setChildText(field, text);
     };
     const auto showField = [&](std::string_view field, std::size_t position) {
         show(field, FieldReader::toText(r[position]));
@@ -173,9 +166,9 @@ void RankUpView::onClick(platform::MouseEvent& event) {
     if (hit(getMoneyBtn_)) {
         if (isGet_) return;
         getMoneyBtn_->setEnabled(false);
-        send(Military::DRAW_SALARY);
+        request(Military::FAMILY, Military::DRAW_SALARY);
     } else if (hit(contributeBtn_)) {
-        send(Military::DONATE);
+        request(Military::FAMILY, Military::DONATE);
     }
 }
 
@@ -183,7 +176,7 @@ void RankUpView::onClick(platform::MouseEvent& event) {
 // the panel, whose redraw settles the button.
 void RankUpView::drawSalayUpdate() {
     if (getMoneyBtn_) getMoneyBtn_->setEnabled(true);
-    if (FieldReader::succeeded(collection().drawSalary)) send(Military::RANK_PANEL);
+    if (FieldReader::succeeded(collection().drawSalary)) request(Military::FAMILY, Military::RANK_PANEL);
 }
 
 void RankUpView::contributeIndustryUpdate() {
@@ -193,19 +186,10 @@ void RankUpView::contributeIndustryUpdate() {
         return;
     }
     SimpleAlertTip::showMsg(Language::getLanguage(DONATED_TEXT) + "+" + getWWCount_);
-    send(Military::RANK_PANEL);
+    request(Military::FAMILY, Military::RANK_PANEL);
 }
 
 void RankUpView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_UPGRADEUPDATE, this, &RankUpView::update);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, this, &RankUpView::drawSalayUpdate);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_CONTRIBUTEBACK, this,
-                                     &RankUpView::contributeIndustryUpdate);
-        }
-        listening_ = false;
-    }
     for (auto* button : {&getMoneyBtn_, &contributeBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

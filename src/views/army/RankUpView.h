@@ -52,7 +52,6 @@ private:
     std::unique_ptr<SmallIconSeat> prestigeIcon_;
     bool isGet_ = false;          // the salary was drawn, at the last redraw
     std::string getWWCount_;      // the prestige one donation gains, at the last redraw
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

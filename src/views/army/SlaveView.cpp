@@ -46,9 +46,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> CAPTIONS{
 constexpr std::array<std::string_view, 7> VALUES{"levelTxt", "heroNameTxt", "holTxt", "taxTxt",
                                                  "localTxt", "moneyTxt",    "timeTxt"};
 
-void send(std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Military::FAMILY, c2, fields);
-}
 
 }  // namespace
 
@@ -68,16 +65,13 @@ SlaveView::SlaveView() {
     }
     Language::setTxtByLanID(dis<platform::TextField>("SlevelTxt").get(), "2012,10007", {Value("")});
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_COLLECTION_BELONG_DATA, this, &SlaveView::parseCMD);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_BELONG_DROP_HERO, this, &SlaveView::parseDropBack);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_COLLECTION_BELONG_DATA, &SlaveView::parseCMD);
+    listen(GameDefine::EVENT_COLLECTION_BELONG_DROP_HERO, &SlaveView::parseDropBack);
 }
 
 SlaveView::~SlaveView() = default;
 
-void SlaveView::callData() { send(Military::SLAVE_LIST, Value::array()); }
+void SlaveView::callData() { request(Military::FAMILY, Military::SLAVE_LIST); }
 
 void SlaveView::parseCMD() {
     auto* app = GameApp::Instance();
@@ -104,13 +98,13 @@ void SlaveView::onListChange() {
 void SlaveView::refreshPanelInfo() {
     if (!currInfo_) {
         if (head_) head_->addDis(nullptr);
-        for (const auto field : VALUES) setText(dis<platform::TextField>(field).get(), "");
+        for (const auto field : VALUES) setChildText(field, "");
         if (dropBtn_) dropBtn_->setEnabled(false);
         return;
     }
     const BelongInfo& s = *currInfo_;
     const auto show = [this](std::string_view field, std::string_view text) {
-        setText(dis<platform::TextField>(field).get(), text);
+        setChildText(field, text);
     };
     show("levelTxt", std::to_string(s.level));
     // Player and guild names are typed by players: shown as text, never as markup.
@@ -127,7 +121,7 @@ void SlaveView::refreshPanelInfo() {
 void SlaveView::onClick(platform::MouseEvent& event) {
     if (!dropBtn_ || event.targetAs<platform::DisplayObject>() != dropBtn_->skin().get() || !dropBtn_->enabled()) return;
     dropBtn_->setEnabled(false);
-    if (currInfo_) send(Military::RELEASE, Value::array({currInfo_->heroNumber}));
+    if (currInfo_) request(Military::FAMILY, Military::RELEASE, Value::array({currInfo_->heroNumber}));
 }
 
 void SlaveView::parseDropBack() {
@@ -140,13 +134,6 @@ void SlaveView::parseDropBack() {
 }
 
 void SlaveView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_BELONG_DATA, this, &SlaveView::parseCMD);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_BELONG_DROP_HERO, this, &SlaveView::parseDropBack);
-        }
-        listening_ = false;
-    }
     if (dropBtn_) dropBtn_->destroy();
     dropBtn_.reset();
     if (head_) head_->destroy();

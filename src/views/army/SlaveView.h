@@ -48,7 +48,6 @@ private:
     std::unique_ptr<ListComponet> list_;
     std::unique_ptr<IconSeat> head_;
     std::unique_ptr<TextButton> dropBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -83,12 +83,9 @@ TechView::TechView() {
     _bar->skin()->setY(BAR_Y);
     addChild(_bar->skin());
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_TECH_LIST, this, &TechView::onGetTechList);
-        app->addEventListener(GameDefine::EVENT_CD_UPDATE, this, &TechView::showCDTime);
-        app->addEventListener(TechnologyEvent::UPGRADE_TECHNOLOGY, this, &TechView::onUpgradeTechnology);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_TECH_LIST, &TechView::onGetTechList);
+    listen(GameDefine::EVENT_CD_UPDATE, &TechView::showCDTime);
+    listen(TechnologyEvent::UPGRADE_TECHNOLOGY, &TechView::onUpgradeTechnology);
     showCDTime();
 }
 
@@ -128,7 +125,7 @@ void TechView::refreshInfo() {
     const Technology& t = *_currentInfo;
     if (_icon) _icon->addDis(BitmapUtils::getTechnology(t.Id));
     const auto show = [this](std::string_view field, std::string_view text) {
-        setText(dis<platform::TextField>(field).get(), text);
+        setChildText(field, text);
     };
     show("TxtName", t.Name + " Lv." + t.Lv);
     show("TxtIntro", t.Introduction + "\r" + Language::getLanguage("2012,10047", {Value(t.MinuteNum)}));
@@ -185,14 +182,6 @@ void TechView::showCDTime() {
 }
 
 void TechView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_TECH_LIST, this, &TechView::onGetTechList);
-            app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &TechView::showCDTime);
-            app->removeEventListener(TechnologyEvent::UPGRADE_TECHNOLOGY, this, &TechView::onUpgradeTechnology);
-        }
-        listening_ = false;
-    }
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &TechView::itemChange);
         _list->destroy();

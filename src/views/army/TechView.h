@@ -61,7 +61,6 @@ private:
     std::unique_ptr<IconSeat> _icon;
     std::unique_ptr<CDBar> _bar;
     std::unique_ptr<TextButton> _upgradeBtn;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

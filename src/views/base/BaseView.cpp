@@ -2,10 +2,10 @@
 
 #include "classes/GameDefine.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/text/HtmlEntities.h"
 #include "platform/text/TextField.h"
 #include "platform/tween/Tween.h"
 #include "utils/Language.h"
+#include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "utils/ShapeFactory.h"
 
@@ -52,7 +52,7 @@ void BaseView::setChildText(std::string_view name, std::string_view text) const 
 }
 
 void BaseView::setChildPlainText(std::string_view name, std::string_view text) const {
-    setText(dis<platform::TextField>(name).get(), platform::HtmlEntities::escape(text));
+    setChildText(name, MarkupText::escape(text));
 }
 
 void BaseView::hide() { ObjectUtils::removeSelf(this); }

@@ -26,6 +26,16 @@ public:
     // Listeners on the app bus that this owner still holds; the leftover checks read it.
     [[nodiscard]] std::size_t listening() const { return subscriptions_.size(); }
 
+    // A request with CommandId 0, arming the reply watchdog.
+    static void request(std::uint32_t family, std::uint32_t operation,
+                        const platform::Value& fields = platform::Value::array());
+    // A request whose CommandId the reply echoes (sendSameCommand).
+    static void requestEchoed(std::uint32_t family, std::uint32_t operation, std::uint32_t commandId,
+                              const platform::Value& fields);
+    // Straight on the socket with its CommandId, without the reply watchdog.
+    static void requestUnwatched(std::uint32_t family, std::uint32_t operation, std::uint32_t commandId,
+                                 const platform::Value& fields);
+
 protected:
     ScreenKit() = default;
     ~ScreenKit();
@@ -45,16 +55,6 @@ protected:
     void unlisten(std::string_view type, Fn C::*fn) {
         unsubscribe(type, platform::HandlerKey::of(static_cast<C*>(this), fn));
     }
-
-    // A request with CommandId 0, arming the reply watchdog.
-    static void request(std::uint32_t family, std::uint32_t operation,
-                        const platform::Value& fields = platform::Value::array());
-    // A request whose CommandId the reply echoes (sendSameCommand).
-    static void requestEchoed(std::uint32_t family, std::uint32_t operation, std::uint32_t commandId,
-                              const platform::Value& fields);
-    // Straight on the socket with its CommandId, without the reply watchdog.
-    static void requestUnwatched(std::uint32_t family, std::uint32_t operation, std::uint32_t commandId,
-                                 const platform::Value& fields);
 
     // Removes every listener and stops every countdown of the owner; a second call does nothing.
     void releaseKit();

@@ -37,10 +37,7 @@ CDBar::CDBar() : BaseComponet(newSkin()) {
     label_->setAutoSize(platform::TextFieldAutoSize::Left);
     Stroker::defaultStroke(label_.get());
     label_->setText("");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_CDBAR_ELIMINATE_COOLDOWN_SUCCESS, this, &CDBar::onSpeedUpWithdrawn);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_CDBAR_ELIMINATE_COOLDOWN_SUCCESS, &CDBar::onSpeedUpWithdrawn);
 }
 
 CDBar::~CDBar() { stopTick(); }
@@ -157,12 +154,6 @@ void CDBar::onSpeedUpWithdrawn() {
 void CDBar::destroy() {
     if (!skin()) return;
     ++fills_;
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_CDBAR_ELIMINATE_COOLDOWN_SUCCESS, this, &CDBar::onSpeedUpWithdrawn);
-        }
-        listening_ = false;
-    }
     clear();
     icon_->destroy();
     button_->destroy();

@@ -78,7 +78,6 @@ private:
     bool offering_ = false;
     bool linkHandled_ = false;
     bool buttonHandled_ = false;
-    bool listening_ = false;
     std::uint64_t fills_ = 0;  // moves on with every fill and with destroy()
 };
 

@@ -14,7 +14,7 @@ class ScreenKit;
 //   stopped --start, count above `startAbove`--> running --end rule--> stopped (onEnd)
 // Its options are what the screens differ in: whether the time is drawn at once or first at
 // the first tick, whether a tick draws before or after lowering, which count ends it, and how
-// the count is rounded when it is set.
+// the count is rounded when it is set. A helper of our own, not one of the game's classes.
 class Countdown final : public platform::Lifetime {
 public:
     enum class FirstDraw { AtOnce, AtFirstTick };

@@ -116,12 +116,12 @@ void ConquestItemScreen::updata(const platform::Value& row) {
                                      : std::string();
     setText(dis<platform::TextField>("name_txt").get(),
             FieldReader::toText(npc[NAME]) + "(" + kindText + ")  Lv." + FieldReader::toText(npc[LEVEL]));
-    setText(dis<platform::TextField>("rank_txt").get(), Language::getLanguage(RANK, {npc[RANK_VALUE]}));
+    setChildText("rank_txt", Language::getLanguage(RANK, {npc[RANK_VALUE]}));
     // A count below 0 or no activity empties its field: the reused card kept the last NPC's.
     const double count = FieldReader::number(npc[COUNT]);
-    setText(dis<platform::TextField>("num_txt").get(), count >= 0 ? FieldReader::toText(npc[COUNT]) : std::string());
-    setText(dis<platform::TextField>("info_txt").get(), FieldReader::toText(npc[DESCRIPTION]));
-    setText(dis<platform::TextField>("acticityTxt").get(), FieldReader::toText(npc[ACTIVITY]));
+    setChildText("num_txt", count >= 0 ? FieldReader::toText(npc[COUNT]) : std::string());
+    setChildText("info_txt", FieldReader::toText(npc[DESCRIPTION]));
+    setChildText("acticityTxt", FieldReader::toText(npc[ACTIVITY]));
     drawDrop(npc);
     drawButtons(npc);
 }

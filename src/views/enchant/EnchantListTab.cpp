@@ -60,9 +60,6 @@ const std::array<SharedReply, 3> REPLIES{{
      DEGRADE_FAILED},
 }};
 
-void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Store::FAMILY, operation, fields);
-}
 
 std::string enchantLine(const EnchantItemInfo& item) {
     return item.enchantClass + " + " + std::to_string(item.enchantValue) +
@@ -96,7 +93,7 @@ EnchantListTab::EnchantListTab(std::string_view skin, std::int32_t kind,
 
 EnchantListTab::~EnchantListTab() = default;
 
-void EnchantListTab::callData() { send(Store::ENCHANT_LIST, Value::array({_kind})); }
+void EnchantListTab::callData() { request(Store::FAMILY, Store::ENCHANT_LIST, Value::array({_kind})); }
 
 void EnchantListTab::make(const BaseView& view, std::unique_ptr<TextButton>& slot, std::string_view name,
                                  std::string_view labelId) {
@@ -183,13 +180,13 @@ void EnchantListTab::act(Shared b) {
     if (!_current) return;
     _shared[b]->setEnabled(false);
     const std::string& id = _current->equipID;
-    if (b == DISENCHANT) send(Store::DISENCHANT, Value::array({id}));
-    if (b == UNBIND) send(Store::UNBIND, Value::array({id}));
+    if (b == DISENCHANT) request(Store::FAMILY, Store::DISENCHANT, Value::array({id}));
+    if (b == UNBIND) request(Store::FAMILY, Store::UNBIND, Value::array({id}));
     if (b == DEGRADE) DegradeRequest::send(id);
 }
 
 void EnchantListTab::write(std::string_view name, std::string_view markup) const {
-    setText(dis<platform::TextField>(name).get(), markup);
+    setChildText(name, markup);
 }
 
 void EnchantListTab::destroy() {

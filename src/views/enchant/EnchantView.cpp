@@ -84,10 +84,7 @@ EnchantView::EnchantView() : EnchantListTab(SKIN, KIND, {"reverseBtn", "unbindBt
         _slider->setValue(0);
         _slider->addEventListener(SliderEvent::SLIDER_CHANGE, this, &EnchantView::onSlide);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_ENCHANT_RESULT, this, &EnchantView::onResult);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_ENCHANT_RESULT, &EnchantView::onResult);
     callData();
 }
 
@@ -171,12 +168,6 @@ void EnchantView::onResult() {
 }
 
 void EnchantView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_ENCHANT_RESULT, this, &EnchantView::onResult);
-        }
-        _listening = false;
-    }
     if (_slider) {
         _slider->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &EnchantView::onSlide);
         _slider->destroy();

@@ -56,7 +56,6 @@ private:
     std::unique_ptr<RadioButton> _vip;
     std::unique_ptr<SliderButton> _slider;
     std::int32_t _pickedValue = 0;  // the enchant value at the last pick
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -67,10 +67,7 @@ ReverseView::ReverseView() : EnchantListTab(SKIN, KIND, {"disenchantBtn", "unbin
         _ruby = std::make_unique<RadioButton>(std::move(skin));
         _ruby->setWrappedLabel(RUBY_LABEL_WIDTH);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_REVERSE_RESULT, this, &ReverseView::onResult);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_REVERSE_RESULT, &ReverseView::onResult);
 }
 
 ReverseView::~ReverseView() = default;
@@ -129,12 +126,6 @@ void ReverseView::onResult() {
 }
 
 void ReverseView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_REVERSE_RESULT, this, &ReverseView::onResult);
-        }
-        _listening = false;
-    }
     if (_reverse) _reverse->destroy();
     _reverse.reset();
     if (_ruby) _ruby->destroy();

@@ -47,7 +47,6 @@ private:
 
     std::unique_ptr<TextButton> _reverse;
     std::unique_ptr<RadioButton> _ruby;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -132,10 +132,7 @@ FightWaitingView& FightTerm::waitingInfo() {
 }
 
 void FightTerm::showWating() {
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-        listening_ = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
     const auto& room = ModelLocator::Instance().fightAreaProxy();
     bind(room.attList(), room.defList());
     auto& view = waitingInfo();
@@ -381,12 +378,6 @@ void FightTerm::destroy() {
         }
         factory_->destroy();
         factory_.reset();
-    }
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-        }
-        listening_ = false;
     }
     if (waitingRoom_) waitingRoom_->destroy();
     for (auto* list : {attList_.get(), defList_.get()}) {

@@ -111,7 +111,6 @@ private:
 
     bool waiting_;
     std::string kind_;
-    bool listening_ = false;
     bool battleBegun_ = false;
     bool ended_ = true;
     bool destroyed_ = false;

@@ -49,10 +49,7 @@ InspriationView::InspriationView(std::shared_ptr<platform::Sprite> skin)
     Language::setTxtByLanID(childOf<platform::TextField>("SmeritTxt").get(), "2012,17005", {meritPrice()});
     Language::setTxtByLanID(childOf<platform::TextField>("SrubyTxt").get(), "2012,17006", {Value(RUBY_PRICE)});
     addEventListener(platform::MouseEvent::CLICK, this, &InspriationView::onClick);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GOLD_WAR_INSPIRE, this, &InspriationView::onInspired);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GOLD_WAR_INSPIRE, &InspriationView::onInspired);
 }
 
 InspriationView::~InspriationView() = default;
@@ -90,12 +87,6 @@ void InspriationView::onInspired() {
 }
 
 void InspriationView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GOLD_WAR_INSPIRE, this, &InspriationView::onInspired);
-        }
-        listening_ = false;
-    }
     removeEventListener(platform::MouseEvent::CLICK, this, &InspriationView::onClick);
     for (auto* b : {&meritBtn_, &rubyBtn_}) {
         if (*b) (*b)->destroy();

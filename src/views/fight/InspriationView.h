@@ -39,7 +39,6 @@ private:
     std::unique_ptr<TextButton> meritBtn_;
     std::unique_ptr<TextButton> rubyBtn_;
     bool meritLast_ = false;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

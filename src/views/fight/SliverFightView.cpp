@@ -67,8 +67,8 @@ std::string_view SliverFightView::resultClassOf(std::string_view code) {
 void SliverFightView::show(const Value& fight) {
     auto* skin = dynamic_cast<platform::DisplayObjectContainer*>(dis().get());
     if (!skin) return;
-    BaseView::setText(dis<platform::TextField>("attTxt").get(), side(fight, ATTACKER, ATTACKER_LEVEL));
-    BaseView::setText(dis<platform::TextField>("defTxt").get(), side(fight, DEFENDER, DEFENDER_LEVEL));
+    setChildText("attTxt", side(fight, ATTACKER, ATTACKER_LEVEL));
+    setChildText("defTxt", side(fight, DEFENDER, DEFENDER_LEVEL));
     for (const auto& row : FightGoldDataProxy::unitsOf(fight)) {
         Unit unit{row.seat, row.troops, row.fullTroops, nullptr, false};
         unit.clip = std::dynamic_pointer_cast<platform::MovieClip>(

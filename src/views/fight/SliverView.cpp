@@ -50,10 +50,7 @@ SliverView::SliverView() {
     closeBtn_ = TextButton::labelled(dis<platform::Sprite>("closeBtn"));
     showTab(1);
     TimerController::getInstance().addTimerHandler(this, &SliverView::onTick);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GOLD_WAR_ENTERWAR, this, &SliverView::onEntered);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GOLD_WAR_ENTERWAR, &SliverView::onEntered);
 }
 
 SliverView::~SliverView() = default;
@@ -101,12 +98,6 @@ void SliverView::onEntered() {
 
 void SliverView::destroy() {
     TimerController::getInstance().removeTimerHander(this, &SliverView::onTick);
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GOLD_WAR_ENTERWAR, this, &SliverView::onEntered);
-        }
-        listening_ = false;
-    }
     for (auto* b : {&enterBtn_, &closeBtn_}) {
         if (*b) (*b)->destroy();
         b->reset();

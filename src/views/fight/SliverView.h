@@ -48,7 +48,6 @@ private:
     std::array<std::unique_ptr<TextButton>, TABS> tabBtns_;
     std::unique_ptr<TextButton> closeBtn_;
     int tab_ = 0;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -82,10 +82,6 @@ bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
     return button && button->enabled() && target == button->skin().get();
 }
 
-void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(War::FAMILY, operation, std::move(fields));
-}
 
 void backToTheWorld() {
     ViewController::Instance().showMain();
@@ -188,7 +184,7 @@ void SliverWarView::redraw() {
     }
     BaseView::setText(dis<platform::TextField>("numTxt").get(),
                       FieldReader::toText(own_[PLAYERS]) + " / " + FieldReader::toText(own_[PLAYERS_OF]));
-    BaseView::setText(dis<platform::TextField>("goldTxt").get(), FieldReader::toText(own_[ESTIMATED]));
+    setChildText("goldTxt", FieldReader::toText(own_[ESTIMATED]));
 }
 
 int SliverWarView::mineHolding(const platform::DisplayObject* object) const {
@@ -230,12 +226,12 @@ void SliverWarView::onMine(int number) {
     }
     const bool moveCooling = reservist_ && reservist_->_isMoveCD;
     if (holds(Gold::mineNumbersOf(own_[MOVE_TARGETS]), number) && !moveCooling) {
-        send(War::GOLD_MOVE_OR_ATTACK, Value::array({MOVE, number}));
+        request(War::FAMILY, War::GOLD_MOVE_OR_ATTACK, Value::array({MOVE, number}));
     } else if (moveCooling) {
         SimpleAlertTip::showMsg(Language::getLanguage(MOVE_COOLING));
     }
     if (holds(Gold::mineNumbersOf(own_[ATTACK_TARGETS]), number))
-        send(War::GOLD_MOVE_OR_ATTACK, Value::array({ATTACK, number}));
+        request(War::FAMILY, War::GOLD_MOVE_OR_ATTACK, Value::array({ATTACK, number}));
 }
 
 void SliverWarView::onElsewhere(const platform::DisplayObject* target) {
@@ -249,13 +245,13 @@ void SliverWarView::onElsewhere(const platform::DisplayObject* target) {
         const bool noMining = standing && std::find(NO_MINING.begin(), NO_MINING.end(), *standing) != NO_MINING.end();
         if (!miningCooling && !noMining) {
             miningBtn_->setEnabled(false);
-            send(War::GOLD_MINE, Value::array());
+            request(War::FAMILY, War::GOLD_MINE);
         } else if (miningCooling) {
             SimpleAlertTip::showMsg(Language::getLanguage(MINING_COOLING));
         }
     } else if (isTapOn(exitBtn_.get(), target)) {
         backToTheWorld();
-        send(War::GOLD_LEAVE, Value::array());
+        request(War::FAMILY, War::GOLD_LEAVE);
     }
 }
 
@@ -285,7 +281,7 @@ void SliverWarView::onLeft() {
 void SliverWarView::onCommand(SliverEvent& event) {
     if (!command_) return;
     if (event.index == RALLY) command_->sendEvent(0);
-    else send(War::GOLD_COMMAND_TARGETS, Value::array({event.index}));
+    else request(War::FAMILY, War::GOLD_COMMAND_TARGETS, Value::array({event.index}));
 }
 
 // The targets of the command waiting, each marked by its type.

@@ -46,10 +46,6 @@ constexpr std::pair<std::string_view, std::string_view> CAPTIONS[] = {
     {"s_merchant", HIRED},
 };
 
-void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
-}
 
 bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
     return button && button->enabled() && target == button->skin().get();
@@ -80,16 +76,13 @@ ConsortiumView::ConsortiumView() {
         }
     }
     for (const auto& [field, textId] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), textId);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_BUSINESSlEAGUE_DATA, this, &ConsortiumView::onRecord);
-        app->addEventListener(GameDefine::EVENT_HIREBUSINESSMAN_BACK, this, &ConsortiumView::onHired);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_BUSINESSlEAGUE_DATA, &ConsortiumView::onRecord);
+    listen(GameDefine::EVENT_HIREBUSINESSMAN_BACK, &ConsortiumView::onHired);
 }
 
 ConsortiumView::~ConsortiumView() = default;
 
-void ConsortiumView::callData() { send(Govern::MERCHANTS, Value::array()); }
+void ConsortiumView::callData() { request(Govern::FAMILY, Govern::MERCHANTS); }
 
 void ConsortiumView::onRecord() {
     if (!dis()) return;
@@ -106,7 +99,7 @@ void ConsortiumView::onRecord() {
         _seats[i]->showData();
     }
     pick(_picked);
-    BaseView::setText(dis<platform::TextField>("s_hireAllRuby").get(), FieldReader::toText(r[HIRE_ALL_PRICE]));
+    setChildText("s_hireAllRuby", FieldReader::toText(r[HIRE_ALL_PRICE]));
 }
 
 void ConsortiumView::onHired() { ReplyNotice::box(Language::getLanguage(HIRE_DONE)); }
@@ -120,8 +113,8 @@ void ConsortiumView::pick(int index) {
     for (std::size_t i = 0; i < _seats.size(); ++i) {
         if (_seats[i]) _seats[i]->setSelected(static_cast<int>(i) == index);
     }
-    BaseView::setText(dis<platform::TextField>("s_name").get(), man->name);
-    BaseView::setText(dis<platform::TextField>("s_info").get(), man->info);
+    setChildText("s_name", man->name);
+    setChildText("s_info", man->info);
     if (_iconSeat) {
         _iconSeat->addDis(ObjectUtils::GetInstanceByClassName(TargetParterRender::assetName(PICTURE, man->id)));
     }
@@ -129,9 +122,9 @@ void ConsortiumView::pick(int index) {
     if (man->isGet) {
         Language::setTxtByLanID(dis<platform::TextField>("s_merchant").get(), HIRED);
     } else {
-        BaseView::setText(dis<platform::TextField>("s_merchant").get(), "");
+        setChildText("s_merchant", "");
     }
-    BaseView::setText(dis<platform::TextField>("s_hireRuby").get(), man->isGet ? std::string() : man->price);
+    setChildText("s_hireRuby", man->isGet ? std::string() : man->price);
     if (_rubyIcon) _rubyIcon->addIcon(man->isGet ? nullptr : &IconProtocol::ICON_S020);
 }
 
@@ -148,14 +141,14 @@ void ConsortiumView::onClick(platform::MouseEvent& event) {
         const auto man = render ? render->info() : nullptr;
         if (!man) return;
         _hireBtn->setEnabled(false);
-        send(Govern::HIRE, Value::array({man->id}));
+        request(Govern::FAMILY, Govern::HIRE, Value::array({man->id}));
     } else if (isTapOn(_hireAllBtn.get(), target)) {
         _hireAllBtn->setEnabled(false);
         const auto alive = lifeToken();
         AlertController::show(
             Language::getLanguage(HIRE_ALL_ASK), {}, AlertController::YES | AlertController::NO,
             [alive] {
-                if (!alive.expired()) send(Govern::HIRE_ALL, Value::array());
+                if (!alive.expired()) request(Govern::FAMILY, Govern::HIRE_ALL);
             },
             {},
             [this, alive] {
@@ -165,13 +158,6 @@ void ConsortiumView::onClick(platform::MouseEvent& event) {
 }
 
 void ConsortiumView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_BUSINESSlEAGUE_DATA, this, &ConsortiumView::onRecord);
-            app->removeEventListener(GameDefine::EVENT_HIREBUSINESSMAN_BACK, this, &ConsortiumView::onHired);
-        }
-        _listening = false;
-    }
     for (auto& s : _seats) {
         if (s) s->destroy();
         s.reset();

@@ -54,7 +54,6 @@ private:
     std::unique_ptr<IconSeat> _iconSeat;
     std::array<std::unique_ptr<BusinessManItemReder>, SEATS> _seats;
     int _picked = 0;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

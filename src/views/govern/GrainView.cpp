@@ -71,10 +71,7 @@ GrainView::GrainView() {
         }
     }
     Language::setTxtByLanID(dis<platform::TextField>("s_blackmarketDes").get(), BLACK_MARKET_TEXT);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_COLECTION_PROVIDENUPDATA, this, &GrainView::update);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_COLECTION_PROVIDENUPDATA, &GrainView::update);
 }
 
 GrainView::~GrainView() = default;
@@ -140,12 +137,6 @@ void GrainView::onClick(platform::MouseEvent& event) {
 }
 
 void GrainView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_COLECTION_PROVIDENUPDATA, this, &GrainView::update);
-        }
-        _listening = false;
-    }
     for (Row& row : _trades) {
         if (row.slider) {
             row.slider->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &GrainView::onSlide);

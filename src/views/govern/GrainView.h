@@ -55,7 +55,6 @@ private:
 
     std::array<Row, 3> _trades;
     bool _hasRecord = false;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

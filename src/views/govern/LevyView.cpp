@@ -107,11 +107,8 @@ LevyView::LevyView() {
     _cdBar->skin()->setY(BAR_Y);
     addChild(_cdBar->skin());
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_COLLECTION_UPDATE, this, &LevyView::onRecord);
-        app->addEventListener(GameDefine::EVENT_CD_UPDATE, this, &LevyView::onCooldown);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_COLLECTION_UPDATE, &LevyView::onRecord);
+    listen(GameDefine::EVENT_CD_UPDATE, &LevyView::onCooldown);
 }
 
 LevyView::~LevyView() = default;
@@ -150,7 +147,7 @@ void LevyView::onRecord() {
 
     Language::setTxtByLanID(dis<platform::TextField>("s_levyQuota").get(), QUOTA_TEXT,
                             {FieldReader::toText(r[USED]) + "/" + FieldReader::toText(r[QUOTA])});
-    setText(dis<platform::TextField>("s_extraTax").get(), FieldReader::toText(r[EXTRA_TAX_TEXT]));
+    setChildText("s_extraTax", FieldReader::toText(r[EXTRA_TAX_TEXT]));
     for (const Figure& f : FIGURES) Language::setTxtByLanID(fieldOf(info.get(), f.field).get(), f.textId, {r[f.position]});
     setText(fieldOf(info.get(), "s_goldLevyAmountValue").get(), FieldReader::toText(r[GOLD]));
     setText(fieldOf(events.get(), "s_title").get(), FieldReader::toText(r[EVENT_TITLE]));
@@ -220,13 +217,6 @@ void LevyView::onClick(platform::MouseEvent& event) {
 }
 
 void LevyView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_UPDATE, this, &LevyView::onRecord);
-            app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &LevyView::onCooldown);
-        }
-        _listening = false;
-    }
     for (auto* b : {&_levyBtn, &_extraTaxBtn, &_boostBtn, &_eventBtn1, &_eventBtn2}) {
         if (*b) (*b)->destroy();
         b->reset();

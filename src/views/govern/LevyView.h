@@ -61,7 +61,6 @@ private:
     std::unique_ptr<SmallIconSeat> _extraTaxIs;
     std::unique_ptr<SmallIconSeat> _goldIs;
     std::unique_ptr<CDBar> _cdBar;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -106,10 +106,6 @@ constexpr ResultLine SALE_LINES[] = {
 
 const Value& record() { return ModelLocator::Instance().weaveDataProxy().skillData; }
 
-void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
-}
 
 bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
     return button && target == button->skin().get();
@@ -171,17 +167,14 @@ SmeltingView::SmeltingView() {
     _cdBar->skin()->setX(BAR_X);
     _cdBar->skin()->setY(BAR_Y);
 
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 SmeltingView::~SmeltingView() = default;
 
 void SmeltingView::callData() {
-    send(Govern::SMELTING_DATA, Value::array());
-    send(Govern::MEMBERS, Value::array());
+    request(Govern::FAMILY, Govern::SMELTING_DATA);
+    request(Govern::FAMILY, Govern::MEMBERS);
 }
 
 bool SmeltingView::hasRecord() const { return FieldReader::table(record()[ORES]).isArray(); }
@@ -287,7 +280,7 @@ void SmeltingView::smelt() {
     for (std::size_t i = 0; i < 2; ++i) {
         fields.push(TeamListScreenView::isFilled(chosen[i]) ? chosen[i][MEMBER_ID] : Value(""));
     }
-    send(Govern::SMELT, fields);
+    request(Govern::FAMILY, Govern::SMELT, fields);
     clearChoice();
 }
 
@@ -308,7 +301,7 @@ void SmeltingView::buyChance() {
     if (!_buyBtn->enabled()) return;
     AlertController::show(Language::getLanguage(BUY_ASK, {FieldReader::toText(record()[CHANCE_PRICE])}), {},
                           AlertController::YES | AlertController::NO, [alive = lifeToken()] {
-                              if (!alive.expired()) send(Govern::BUY_CHANCE, Value::array());
+                              if (!alive.expired()) request(Govern::FAMILY, Govern::BUY_CHANCE);
                           });
 }
 
@@ -435,18 +428,12 @@ void SmeltingView::onResult() {
 
 void SmeltingView::endResult() {
     SimpleTxtTip::getInstance().showMSG(Language::getLanguage(DONE));
-    send(Govern::SMELTING_DATA, Value::array());
+    request(Govern::FAMILY, Govern::SMELTING_DATA);
     resetPartnerLabels();
     if (_createBtn) _createBtn->setEnabled(false);
 }
 
 void SmeltingView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     if (_effect) {
         for (const int frame : {EXPERIENCE_FRAME, COOLDOWN_FRAME, SALE_FRAME, GAIN_FRAME, _effect->totalFrames()}) {
             _effect->clearFrameHook(frame);

@@ -124,7 +124,6 @@ private:
     std::shared_ptr<TeamListScreenView> _teamList;
     std::shared_ptr<platform::MovieClip> _effect;
     std::function<void()> _effectEnd;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -52,7 +52,7 @@ TeamListScreenView::TeamListScreenView() {
     addChild(_list);
 
     if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_SMELTING_MEMBER_DATA, this, &TeamListScreenView::onMembers);
+        listen(GameDefine::EVENT_SMELTING_MEMBER_DATA, &TeamListScreenView::onMembers);
         _listening = true;
         app->commandController().SendCommand(Govern::FAMILY, Govern::MEMBERS, Value::array());
     }
@@ -99,12 +99,6 @@ void TeamListScreenView::choose() {
 }
 
 void TeamListScreenView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_SMELTING_MEMBER_DATA, this, &TeamListScreenView::onMembers);
-        }
-        _listening = false;
-    }
     if (_list) {
         ObjectUtils::removeSelf(_list.get());
         _list->setDataProvider(nullptr);

@@ -68,10 +68,7 @@ WorkerSkillView::WorkerSkillView() {
                     SKILLS_A_ROW);
         _list->addEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &WorkerSkillView::onSkill);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_WEAVE_DATA, this, &WorkerSkillView::show);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_GET_WEAVE_DATA, &WorkerSkillView::show);
 }
 
 WorkerSkillView::~WorkerSkillView() = default;
@@ -111,12 +108,6 @@ void WorkerSkillView::onClick(platform::MouseEvent& event) {
 }
 
 void WorkerSkillView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_WEAVE_DATA, this, &WorkerSkillView::show);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &WorkerSkillView::onSkill);
         _list->destroy();

@@ -42,7 +42,6 @@ private:
 
     std::unique_ptr<ScrollListComponet> _list;
     std::unique_ptr<TextButton> _closeBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

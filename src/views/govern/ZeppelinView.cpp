@@ -65,10 +65,6 @@ constexpr Caption CAPTIONS[] = {
 
 const Value& record() { return ModelLocator::Instance().collectionProxy().associationData; }
 
-void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
-}
 
 bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
     return button && button->enabled() && target == button->skin().get();
@@ -114,16 +110,13 @@ ZeppelinView::ZeppelinView() {
             Language::setTxtByLanID(field, c.textId, {Value(c.value)});
         }
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_ASSOCIATION_NEWS, this, &ZeppelinView::onRecord);
-        app->addEventListener(GameDefine::EVENT_TRADE_SUCCESS, this, &ZeppelinView::onTradeSuccess);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_ASSOCIATION_NEWS, &ZeppelinView::onRecord);
+    listen(GameDefine::EVENT_TRADE_SUCCESS, &ZeppelinView::onTradeSuccess);
 }
 
 ZeppelinView::~ZeppelinView() = default;
 
-void ZeppelinView::callData() { send(Govern::TRADE_DATA, Value::array()); }
+void ZeppelinView::callData() { request(Govern::FAMILY, Govern::TRADE_DATA); }
 
 void ZeppelinView::onRecord() {
     if (!dis()) return;
@@ -135,7 +128,7 @@ void ZeppelinView::onRecord() {
         BaseView::setText(dis<platform::TextField>("s_eventInfo" + std::to_string(i + 1)).get(),
                           FieldReader::toText(r[EVENT_LINES + i]));
     }
-    BaseView::setText(dis<platform::TextField>("s_refreshCost").get(), FieldReader::toText(r[REFRESH_PRICE]));
+    setChildText("s_refreshCost", FieldReader::toText(r[REFRESH_PRICE]));
     if (_getMoreBtn && _getMoreBtn->skin()) _getMoreBtn->skin()->setVisible(FieldReader::isTruthy(r[MAY_BUY]));
     for (std::size_t i = 0; i < _partners.size(); ++i) {
         if (!_partners[i]) continue;
@@ -234,13 +227,13 @@ void ZeppelinView::onClick(platform::MouseEvent& event) {
         const auto* render = partner(_picked);
         if (!render || !render->hasRow()) return;
         _tradeBtn->setEnabled(false);
-        send(Govern::TRADE, Value::array({render->data().value()[PARTNER_CODE]}));
+        request(Govern::FAMILY, Govern::TRADE, Value::array({render->data().value()[PARTNER_CODE]}));
     } else if (isTapOn(_refreshBtn.get(), target)) {
         AlertController::show(Language::getLanguage(REFRESH_ASK, {FieldReader::toText(r[REFRESH_PRICE])}), {},
                               AlertController::OK | AlertController::CANCEL, [this, alive = lifeToken()] {
                                   if (alive.expired()) return;
                                   if (_refreshBtn) _refreshBtn->setEnabled(false);
-                                  send(Govern::REFRESH, Value::array());
+                                  request(Govern::FAMILY, Govern::REFRESH);
                               });
     } else if (isTapOn(_getMoreBtn.get(), target)) {
         ZeppelinAddView& dialog = addView();
@@ -252,13 +245,6 @@ void ZeppelinView::onClick(platform::MouseEvent& event) {
 }
 
 void ZeppelinView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_ASSOCIATION_NEWS, this, &ZeppelinView::onRecord);
-            app->removeEventListener(GameDefine::EVENT_TRADE_SUCCESS, this, &ZeppelinView::onTradeSuccess);
-        }
-        _listening = false;
-    }
     if (_effect) {
         _effect->clearFrameHook(GAIN_FRAME);
         _effect->clearFrameHook(_effect->totalFrames());

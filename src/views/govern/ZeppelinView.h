@@ -75,7 +75,6 @@ private:
     std::shared_ptr<platform::MovieClip> _effect;
     int _picked = 0;
     bool _hasRecord = false;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

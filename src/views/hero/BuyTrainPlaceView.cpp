@@ -19,11 +19,8 @@ using platform::Value;
 BuyTrainPlaceView::BuyTrainPlaceView() {
     setView(SKIN);
     buyBtn_ = TextButton::labelled(dis<platform::Sprite>("buyBtn"), "2012,07028");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_BUY_TRAIN_QUEUE, this, &BuyTrainPlaceView::onBought);
-        app->addEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &BuyTrainPlaceView::drawTitle);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_BUY_TRAIN_QUEUE, &BuyTrainPlaceView::onBought);
+    listen(GameDefine::IOS_EVENT_GET_HERO_LIST, &BuyTrainPlaceView::drawTitle);
     drawTitle();
 }
 
@@ -48,13 +45,6 @@ void BuyTrainPlaceView::onBought() {
 }
 
 void BuyTrainPlaceView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_BUY_TRAIN_QUEUE, this, &BuyTrainPlaceView::onBought);
-            app->removeEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &BuyTrainPlaceView::drawTitle);
-        }
-        listening_ = false;
-    }
     if (buyBtn_) buyBtn_->destroy();
     buyBtn_.reset();
     BaseView::destroy();

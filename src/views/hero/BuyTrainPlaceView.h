@@ -29,7 +29,6 @@ private:
     void onBought();
 
     std::unique_ptr<TextButton> buyBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

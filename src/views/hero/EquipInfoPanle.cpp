@@ -80,14 +80,14 @@ void EquipInfoPanle::draw() {
     if (!item) return;
     setText(dis<platform::TextField>("nameTxt").get(),
             ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
-    setText(dis<platform::TextField>("desTxt").get(), item->desc);
-    setText(dis<platform::TextField>("requireLvTxt").get(), std::to_string(item->RequireLv));
-    setText(dis<platform::TextField>("enhanceLvTxt").get(), item->StrengLv);
-    setText(dis<platform::TextField>("mainAtrriTxt").get(), attributeLine(item->MainProp, item->MainCode));
+    setChildText("desTxt", item->desc);
+    setChildText("requireLvTxt", std::to_string(item->RequireLv));
+    setChildText("enhanceLvTxt", item->StrengLv);
+    setChildText("mainAtrriTxt", attributeLine(item->MainProp, item->MainCode));
     const bool noSub = platform::Value(item->SubProp).toInt() == 0;
     setText(dis<platform::TextField>("subAtrriTxt").get(),
             noSub ? "" : attributeLine(item->SubProp, item->SubCode));
-    setText(dis<platform::TextField>("enchantValue").get(), enchantLine(*item));
+    setChildText("enchantValue", enchantLine(*item));
     if (equipBtn_) equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
 }
 

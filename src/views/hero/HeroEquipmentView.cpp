@@ -35,10 +35,7 @@ HeroEquipmentView::HeroEquipmentView() : grid_(std::make_shared<StoreListView>()
     // The grid is this tab's own child: a strong listener would keep the tab alive.
     grid_->addEventListener(ItemClickEvent::ITEM_CLICK, this, &HeroEquipmentView::onChoose, false, 0, true);
     addEventListener(platform::Event::ADDED_TO_STAGE, this, &HeroEquipmentView::onAddedToStage, false, 0, true);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_AVARIBLE_EQUIP, this, &HeroEquipmentView::onItems);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_AVARIBLE_EQUIP, &HeroEquipmentView::onItems);
 }
 
 HeroEquipmentView::~HeroEquipmentView() = default;
@@ -98,12 +95,6 @@ void HeroEquipmentView::destroy() {
     removeEventListener(platform::Event::ADDED_TO_STAGE, this, &HeroEquipmentView::onAddedToStage);
     if (const auto on = stage_.lock()) on->removeEventListener(platform::MouseEvent::CLICK, this, &HeroEquipmentView::onStageTap);
     stage_.reset();
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_AVARIBLE_EQUIP, this, &HeroEquipmentView::onItems);
-        }
-        listening_ = false;
-    }
     if (panel_) panel_->destroy();
     panel_.reset();
     HeroCarouselTab::destroy();

@@ -44,7 +44,6 @@ private:
     std::shared_ptr<EquipInfoPanle> panel_;
     std::weak_ptr<platform::Stage> stage_;
     bool justChosen_ = false;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

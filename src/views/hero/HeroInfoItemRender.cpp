@@ -41,14 +41,6 @@ constexpr std::array<AttributeLine, 6> ATTRIBUTE_LINES{{
     {"moFangTxt", "2012,08014"},
 }};
 
-// The text without the white space at either end.
-std::string trimmed(std::string_view text) {
-    constexpr std::string_view BLANKS = " \t\n\r\f\v";
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(BLANKS) - first + 1));
-}
-
 std::string slotName(int slot) { return "icon" + std::to_string(slot); }
 
 std::string attributeAt(const HeroInfo& hero, std::size_t i) {
@@ -101,6 +93,13 @@ void HeroInfoItemRender::setData(const platform::ListItem& item) {
     draw(*hero_);
 }
 
+std::string HeroInfoItemRender::shownName(std::string_view name) {
+    constexpr std::string_view BLANKS = " \t\n\r\f\v";
+    const auto first = name.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return {};
+    return std::string(name.substr(first, name.find_last_not_of(BLANKS) - first + 1));
+}
+
 double HeroInfoItemRender::expScale(std::string_view curExp, std::string_view allExp) {
     const std::int32_t all = platform::Value(std::string(allExp)).toInt();
     if (all == 0) return 0;
@@ -113,7 +112,7 @@ void HeroInfoItemRender::draw(HeroInfo& hero) {
         return std::dynamic_pointer_cast<platform::TextField>(skin_->getChildByName(name)).get();
     };
     if (heroIcon_) heroIcon_->addDis(BitmapUtils::getHeroface(hero.Face));
-    hero.Name = trimmed(hero.Name);
+    hero.Name = shownName(hero.Name);
     BaseView::setText(field("nameTxt"), MarkupText::escape(hero.Name));
     BaseView::setText(field("levelTxt"), hero.Lv);
     BaseView::setText(field("retrainLevelTxt"), hero.RetrainLv);

@@ -41,6 +41,8 @@ public:
     [[nodiscard]] const std::shared_ptr<EquipInfoPanle>& panel() const { return panel_; }
     // The experience bar's scale: CurExp / AllExp, unclamped; 0 when AllExp is 0 or unreadable
     // or the ratio is negative.
+    // A hero's name as the cards and the names row show it: without the white space at either end.
+    [[nodiscard]] static std::string shownName(std::string_view name);
     [[nodiscard]] static double expScale(std::string_view curExp, std::string_view allExp);
     // The slot number of the card's child "icon1" to "icon6" holding the tapped object, 0 for none.
     [[nodiscard]] int slotOf(const platform::DisplayObject* tapped) const;

@@ -34,12 +34,9 @@ HeroInfoView::HeroInfoView() {
     drawSeats();
     Language::setTxtByLanID(dis<platform::TextField>("SunitsTxt").get(), "2012,08018");
     Language::setTxtByLanID(dis<platform::TextField>("StacticTxt").get(), "2012,08019");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_HERO_INFO, this, &HeroInfoView::onHeroInfo);
-        app->addEventListener(GameDefine::EVENT_BUG_HERP_SEAT_SUCCESS, this, &HeroInfoView::drawSeats);
-        app->addEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &HeroInfoView::drawSeats);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_HERO_INFO, &HeroInfoView::onHeroInfo);
+    listen(GameDefine::EVENT_BUG_HERP_SEAT_SUCCESS, &HeroInfoView::drawSeats);
+    listen(GameDefine::IOS_EVENT_GET_HERO_LIST, &HeroInfoView::drawSeats);
 }
 
 HeroInfoView::~HeroInfoView() = default;
@@ -59,7 +56,7 @@ void HeroInfoView::onHeroInfo() {
     const auto hero = TrainDataProxy::findHero(ModelLocator::Instance().trainProxy().heros, heroId_);
     if (!hero) return;
     const auto show = [this](std::string_view field, std::string_view text) {
-        setText(dis<platform::TextField>(field).get(), text);
+        setChildText(field, text);
     };
     show("nameTxt", hero->Name);
     show("desTxt", hero->Introduction);
@@ -95,14 +92,6 @@ void HeroInfoView::askBuySeat() {
 }
 
 void HeroInfoView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_HERO_INFO, this, &HeroInfoView::onHeroInfo);
-            app->removeEventListener(GameDefine::EVENT_BUG_HERP_SEAT_SUCCESS, this, &HeroInfoView::drawSeats);
-            app->removeEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &HeroInfoView::drawSeats);
-        }
-        listening_ = false;
-    }
     if (preview_) preview_->destroy();
     preview_.reset();
     if (getMoreBtn_) getMoreBtn_->destroy();

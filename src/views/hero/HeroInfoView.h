@@ -38,7 +38,6 @@ private:
     std::unique_ptr<DeployTacticIntro> preview_;
     std::unique_ptr<TextButton> getMoreBtn_;
     std::string heroId_;  // the hero asked about last
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

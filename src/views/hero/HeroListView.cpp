@@ -72,6 +72,8 @@ HeroListView::HeroListView() : list_(std::make_shared<platform::Carousel>()) {
     list_->setSlide(SLIDE_MS, platform::Ease::quadOut);
     list_->setSelectable(false);
     list_->setReportsCodeSelection(true);
+    // A card is a whole skin: only the one on show (and those a slide passes) has one.
+    list_->setCellsForShownOnly(true);
     addChild(list_);
 
     static constexpr std::array<std::string_view, 3> NAMES{"preNameTxt", "nameTxt", "nextNameTxt"};
@@ -128,12 +130,13 @@ void HeroListView::onSelect() {
 void HeroListView::drawNames() {
     const int index = selectedIndex;
     const auto nameAt = [&](int i) {
-        return i >= 0 && i < static_cast<int>(heroData_.size()) ? heroData_[static_cast<std::size_t>(i)]->Name
-                                                                 : std::string();
+        return i >= 0 && i < static_cast<int>(heroData_.size())
+                   ? HeroInfoItemRender::shownName(heroData_[static_cast<std::size_t>(i)]->Name)
+                   : std::string();
     };
     // Names are the player's: plain text.
     names_[0]->setText(nameAt(index - 1));
-    names_[1]->setText(currentHeroInfo_ ? currentHeroInfo_->Name : std::string());
+    names_[1]->setText(currentHeroInfo_ ? HeroInfoItemRender::shownName(currentHeroInfo_->Name) : std::string());
     names_[2]->setText(nameAt(index + 1));
 }
 

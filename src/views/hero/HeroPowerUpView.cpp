@@ -24,10 +24,7 @@ constexpr std::size_t ROLLED_HERO = 7;
 }  // namespace
 
 HeroPowerUpView::HeroPowerUpView() {
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_HERO_CULTIVATE_IFNO, this, &HeroPowerUpView::onHeroInfo);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_HERO_CULTIVATE_IFNO, &HeroPowerUpView::onHeroInfo);
 }
 
 HeroPowerUpView::~HeroPowerUpView() = default;
@@ -77,12 +74,6 @@ void HeroPowerUpView::onHeroInfo() {
 }
 
 void HeroPowerUpView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_HERO_CULTIVATE_IFNO, this, &HeroPowerUpView::onHeroInfo);
-        }
-        listening_ = false;
-    }
     if (select_) select_->destroy();
     if (result_) result_->destroy();
     select_.reset();

@@ -30,7 +30,6 @@ private:
     std::shared_ptr<SelectPowerView> select_;
     std::shared_ptr<PowerUpView> result_;
     std::string heroId_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

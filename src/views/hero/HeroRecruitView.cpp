@@ -50,9 +50,6 @@ std::string priceText(double price) {
     return std::isfinite(price) ? FieldReader::toText(Value(price)) : std::string();
 }
 
-void send(std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Hero::FAMILY, c2, std::move(fields));
-}
 
 }  // namespace
 
@@ -65,16 +62,13 @@ HeroRecruitView::HeroRecruitView() : grid_(std::make_shared<StoreListView>()) {
     addChild(grid_);
     grid_->addEventListener(ItemClickEvent::ITEM_CLICK, this, &HeroRecruitView::onChoose, false, 0, true);
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_UNDEPLOY_HERO_LIST, this, &HeroRecruitView::onList);
-        app->addEventListener(GameDefine::EVENT_DEPLOY_HERO, this, &HeroRecruitView::onRecruited);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_UNDEPLOY_HERO_LIST, &HeroRecruitView::onList);
+    listen(GameDefine::EVENT_DEPLOY_HERO, &HeroRecruitView::onRecruited);
 }
 
 HeroRecruitView::~HeroRecruitView() = default;
 
-void HeroRecruitView::callData() { send(Hero::HIRE_LIST, Value::array()); }
+void HeroRecruitView::callData() { request(Hero::FAMILY, Hero::HIRE_LIST); }
 
 void HeroRecruitView::onList() {
     auto* app = GameApp::Instance();
@@ -111,32 +105,25 @@ void HeroRecruitView::draw() {
 
 void HeroRecruitView::blank() {
     hero_.reset();
-    for (const auto field : DETAILS) setText(dis<platform::TextField>(field).get(), "");
+    for (const auto field : DETAILS) setChildText(field, "");
     if (face_) face_->addDis(nullptr);
 }
 
 void HeroRecruitView::onClick(platform::MouseEvent& event) {
     if (!recruitBtn_ || event.targetAs<platform::DisplayObject>() != recruitBtn_->skin().get()) return;
     if (!recruitBtn_->enabled() || !hero_) return;
-    send(Hero::HIRE, Value::array({hero_->Id}));
+    request(Hero::FAMILY, Hero::HIRE, Value::array({hero_->Id}));
     recruitBtn_->setEnabled(false);
 }
 
 void HeroRecruitView::onRecruited() {
     if (recruitBtn_) recruitBtn_->setEnabled(true);
     SimpleAlertTip::showMsg(Language::getLanguage("2012,08006"));
-    send(Hero::FULL_HERO_LIST, Value::array());
-    send(Hero::HIRE_LIST, Value::array());
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST);
+    request(Hero::FAMILY, Hero::HIRE_LIST);
 }
 
 void HeroRecruitView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_UNDEPLOY_HERO_LIST, this, &HeroRecruitView::onList);
-            app->removeEventListener(GameDefine::EVENT_DEPLOY_HERO, this, &HeroRecruitView::onRecruited);
-        }
-        listening_ = false;
-    }
     if (grid_) {
         grid_->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &HeroRecruitView::onChoose);
         grid_->destroy();

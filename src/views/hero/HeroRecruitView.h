@@ -44,7 +44,6 @@ private:
     std::unique_ptr<TextButton> recruitBtn_;
     std::shared_ptr<HeroInfo> hero_;
     int SELECTEDINDEX = 0;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

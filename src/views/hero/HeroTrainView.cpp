@@ -18,10 +18,7 @@ namespace kestoria {
 using namespace CommandCodes;
 
 HeroTrainView::HeroTrainView() {
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_HERO_TRAIN_INFO, this, &HeroTrainView::onTrainInfo);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_HERO_TRAIN_INFO, &HeroTrainView::onTrainInfo);
 }
 
 HeroTrainView::~HeroTrainView() = default;
@@ -76,12 +73,6 @@ void HeroTrainView::show(const std::shared_ptr<BaseView>& panel) {
 }
 
 void HeroTrainView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_HERO_TRAIN_INFO, this, &HeroTrainView::onTrainInfo);
-        }
-        listening_ = false;
-    }
     if (training_) training_->destroy();
     if (durations_) durations_->destroy();
     if (buy_) buy_->destroy();

@@ -36,7 +36,6 @@ private:
     std::shared_ptr<BuyTrainPlaceView> buy_;
     std::shared_ptr<BaseView> shown_;
     std::string heroId_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -57,9 +57,6 @@ double secondsUntil(double endMs) {
     return (endMs - GameApp::ServerTime()) / 1000;
 }
 
-void send(std::uint32_t c1, std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, std::move(fields));
-}
 
 }  // namespace
 
@@ -73,12 +70,9 @@ HeroTraingView::HeroTraingView() {
     bar_->skin()->setX(BAR_X);
     bar_->skin()->setY(BAR_Y);
     addChild(bar_->skin());
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_STOP_TRAIN, this, &HeroTraingView::onStopTrain);
-        app->addEventListener(GameDefine::EVENT_CD_UPDATE, this, &HeroTraingView::setupInspireBar);
-        app->addEventListener(GameDefine::EVENT_INSPIRE_HERO, this, &HeroTraingView::onInspire);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_STOP_TRAIN, &HeroTraingView::onStopTrain);
+    listen(GameDefine::EVENT_CD_UPDATE, &HeroTraingView::setupInspireBar);
+    listen(GameDefine::EVENT_INSPIRE_HERO, &HeroTraingView::onInspire);
     setupInspireBar();
 }
 
@@ -89,7 +83,7 @@ void HeroTraingView::showData(std::shared_ptr<HeroInfo> hero) {
     hero_ = std::move(hero);
     const HeroInfo& h = *hero_;
     const bool named = h.TrainMode >= 1 && h.TrainMode <= static_cast<std::int32_t>(MODE_NAMES.size());
-    setText(dis<platform::TextField>("modeTxt").get(), named ? Language::getLanguage(MODE_NAMES[h.TrainMode - 1]) : "");
+    setChildText("modeTxt", named ? Language::getLanguage(MODE_NAMES[h.TrainMode - 1]) : "");
     Language::setTxtByLanID(dis<platform::TextField>("inspireTxt").get(), "2012,08031", {Value(h.InspireNum)});
     Language::setTxtByLanID(dis<platform::TextField>("infoTxt").get(), "2012,23055",
                             {Value(h.InspireExploitNum), Value(h.InspireExpNum)});
@@ -147,10 +141,10 @@ void HeroTraingView::onClick(platform::MouseEvent& event) {
     if (hit(stopBtn_)) {
         const std::string id = hero_->Id;
         AlertController::show(Language::getLanguage("2012,08033"), "", AlertController::YES | AlertController::NO,
-                              [id] { send(Hero::FAMILY, Hero::STOP_TRAIN, Value::array({id})); });
+                              [id] { request(Hero::FAMILY, Hero::STOP_TRAIN, Value::array({id})); });
     } else if (hit(inspireBtn_)) {
         inspireBtn_->setEnabled(false);
-        send(Hero::FAMILY, Hero::INSPIRE, Value::array({hero_->Id}));
+        request(Hero::FAMILY, Hero::INSPIRE, Value::array({hero_->Id}));
     } else if (hit(modeBtn_)) {
         openModes();
     }
@@ -167,14 +161,14 @@ void HeroTraingView::openModes() {
 
 void HeroTraingView::onStopTrain() {
     hide();
-    send(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
-    send(Player::FAMILY, Player::COOLDOWNS, Value::array());
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST);
+    request(Player::FAMILY, Player::COOLDOWNS);
 }
 
 void HeroTraingView::onInspire() {
     if (ModelLocator::Instance().collectionProxy().inspireResult) {
-        send(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
-        send(Player::FAMILY, Player::COOLDOWNS, Value::array());
+        request(Hero::FAMILY, Hero::FULL_HERO_LIST);
+        request(Player::FAMILY, Player::COOLDOWNS);
     } else {
         setupInspireBar();
     }
@@ -182,14 +176,6 @@ void HeroTraingView::onInspire() {
 
 void HeroTraingView::destroy() {
     TimerController::getInstance().removeTimerHander(this, &HeroTraingView::onTick);
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_STOP_TRAIN, this, &HeroTraingView::onStopTrain);
-            app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &HeroTraingView::setupInspireBar);
-            app->removeEventListener(GameDefine::EVENT_INSPIRE_HERO, this, &HeroTraingView::onInspire);
-        }
-        listening_ = false;
-    }
     for (auto* button : {&modeBtn_, &stopBtn_, &inspireBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

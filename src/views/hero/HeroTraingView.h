@@ -49,7 +49,6 @@ private:
     double seconds_ = 0;      // training time left
     bool ended_ = false;      // the count is spent: the next tick empties the time
     double inspireLeft_ = 0;  // inspire cooldown left at the last set-up
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -53,11 +53,8 @@ PowerUpView::PowerUpView() {
     for (const auto& [field, id] : NEW_CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
     remainBtn_ = TextButton::labelled(dis<platform::Sprite>("remainBtn"), "2012,08020");
     replaceBtn_ = TextButton::labelled(dis<platform::Sprite>("replaceBtn"), "2012,08021");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_CHANGE_3D, this, &PowerUpView::on3D);
-        app->addEventListener(GameDefine::EVNET_NOT_CHANGE_3D, this, &PowerUpView::on3D);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_CHANGE_3D, &PowerUpView::on3D);
+    listen(GameDefine::EVNET_NOT_CHANGE_3D, &PowerUpView::on3D);
 }
 
 PowerUpView::~PowerUpView() = default;
@@ -68,8 +65,8 @@ void PowerUpView::showData(std::shared_ptr<HeroInfo> hero) {
     const auto& c = hero_->Cultivate;
     for (const auto& a : ATTRIBUTES) {
         const std::string roll = std::to_string(c.*a.roll);
-        setText(dis<platform::TextField>(a.present).get(), SelectPowerView::attributeLine(c.*a.base, "+", c.*a.bonus, c.*a.bonusFull));
-        setText(dis<platform::TextField>(a.rolled).get(), SelectPowerView::attributeLine(c.*a.base, "+", roll, c.*a.rollFull));
+        setChildText(a.present, SelectPowerView::attributeLine(c.*a.base, "+", c.*a.bonus, c.*a.bonusFull));
+        setChildText(a.rolled, SelectPowerView::attributeLine(c.*a.base, "+", roll, c.*a.rollFull));
         const bool higher = c.*a.roll > FieldReader::toWhole(platform::Value(c.*a.bonus));
         Language::setTxtByLanID(dis<platform::TextField>(a.word).get(), higher ? "2012,22009" : "2012,22010");
     }
@@ -93,13 +90,6 @@ void PowerUpView::on3D() {
 }
 
 void PowerUpView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_CHANGE_3D, this, &PowerUpView::on3D);
-            app->removeEventListener(GameDefine::EVNET_NOT_CHANGE_3D, this, &PowerUpView::on3D);
-        }
-        listening_ = false;
-    }
     for (auto* button : {&remainBtn_, &replaceBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

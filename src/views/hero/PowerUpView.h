@@ -31,7 +31,6 @@ private:
     std::shared_ptr<HeroInfo> hero_;
     std::unique_ptr<TextButton> remainBtn_;
     std::unique_ptr<TextButton> replaceBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -43,10 +43,7 @@ SelectPowerView::SelectPowerView() {
         seats_->getItems(1, static_cast<int>(SEATS), "item", *skin);
         seats_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &SelectPowerView::onSeatPress);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_HERO_3D_INFO, this, &SelectPowerView::onGetHero3DInfo);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_GET_HERO_3D_INFO, &SelectPowerView::onGetHero3DInfo);
 }
 
 SelectPowerView::~SelectPowerView() = default;
@@ -66,9 +63,9 @@ void SelectPowerView::showData(std::shared_ptr<HeroInfo> hero) {
     if (!hero) return;
     hero_ = std::move(hero);
     const auto& c = hero_->Cultivate;
-    setText(dis<platform::TextField>("TxtT").get(), attributeLine(c.OldT, " + ", c.OldAttachT, c.OldTIsFull));
-    setText(dis<platform::TextField>("TxtY").get(), attributeLine(c.OldY, " + ", c.OldAttachY, c.OldYIsFull));
-    setText(dis<platform::TextField>("TxtZ").get(), attributeLine(c.OldZ, " + ", c.OldAttachZ, c.OldZIsFull));
+    setChildText("TxtT", attributeLine(c.OldT, " + ", c.OldAttachT, c.OldTIsFull));
+    setChildText("TxtY", attributeLine(c.OldY, " + ", c.OldAttachY, c.OldYIsFull));
+    setChildText("TxtZ", attributeLine(c.OldZ, " + ", c.OldAttachZ, c.OldZIsFull));
     if (!seats_) return;
     std::vector<platform::ListItem> modes;
     for (std::size_t i = 0; i < c.Modes.size() && i < SEATS; ++i) modes.emplace_back(c.Modes[i]);
@@ -95,12 +92,6 @@ void SelectPowerView::onGetHero3DInfo() {
 }
 
 void SelectPowerView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_HERO_3D_INFO, this, &SelectPowerView::onGetHero3DInfo);
-        }
-        listening_ = false;
-    }
     if (seats_) {
         seats_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &SelectPowerView::onSeatPress);
         seats_->destroy();

@@ -38,7 +38,6 @@ private:
 
     std::shared_ptr<HeroInfo> hero_;
     std::unique_ptr<ListComponet> seats_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

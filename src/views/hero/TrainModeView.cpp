@@ -32,10 +32,7 @@ TrainModeView::TrainModeView() {
         seats_->getItems(1, static_cast<int>(SEATS), "item", *skin);
         seats_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &TrainModeView::onSeatPress);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_CHANGE_TRAIN_EXP_MODE, this, &TrainModeView::onModeChanged);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_CHANGE_TRAIN_EXP_MODE, &TrainModeView::onModeChanged);
 }
 
 TrainModeView::~TrainModeView() = default;
@@ -80,12 +77,6 @@ void TrainModeView::onModeChanged() {
 }
 
 void TrainModeView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_CHANGE_TRAIN_EXP_MODE, this, &TrainModeView::onModeChanged);
-        }
-        listening_ = false;
-    }
     if (seats_) {
         seats_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &TrainModeView::onSeatPress);
         seats_->destroy();

@@ -40,7 +40,6 @@ private:
     std::shared_ptr<HeroInfo> hero_;
     std::unique_ptr<ListComponet> seats_;
     std::unique_ptr<TextButton> closeBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -41,10 +41,7 @@ TrainTimeView::TrainTimeView() {
             icons_[i] = std::make_unique<SmallIconSeat>(std::move(seat));
         }
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_START_HERO_TRAIN, this, &TrainTimeView::onStarted);
-        listening_ = true;
-    }
+    listen(GameDefine::EVENT_START_HERO_TRAIN, &TrainTimeView::onStarted);
 }
 
 TrainTimeView::~TrainTimeView() = default;
@@ -109,12 +106,6 @@ void TrainTimeView::onStarted() {
 }
 
 void TrainTimeView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_START_HERO_TRAIN, this, &TrainTimeView::onStarted);
-        }
-        listening_ = false;
-    }
     for (auto& icon : icons_) {
         if (icon) icon->destroy();
         icon.reset();

@@ -39,7 +39,6 @@ private:
     std::array<std::unique_ptr<SmallIconSeat>, BUTTONS> icons_;
     std::shared_ptr<TrainMode> chosen_;
     std::unique_ptr<TextButton> changeBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -12,7 +12,7 @@ LoadDataView::LoadDataView() {
 }
 
 void LoadDataView::show(std::string_view title) {
-    setText(dis<platform::TextField>("titelTxt").get(), title);
+    setChildText("titelTxt", title);
     if (GameApp::RootCon) GameApp::RootCon->addChild(holdOf(this));
 }
 
@@ -21,7 +21,7 @@ void LoadDataView::hide() {
 }
 
 void LoadDataView::setLabel(std::string_view title) {
-    if (!title.empty()) setText(dis<platform::TextField>("titelTxt").get(), title);
+    if (!title.empty()) setChildText("titelTxt", title);
 }
 
 }  // namespace kestoria

@@ -25,9 +25,6 @@ namespace {
 
 using platform::Value;
 
-void send(std::uint32_t c1, std::uint32_t c2) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, Value::array());
-}
 
 }  // namespace
 
@@ -48,16 +45,13 @@ MaidAutoTask::MaidAutoTask() : _pending(std::make_shared<MaidTaskVO>()) {
     _list->setDataProvider(_provider);
     _list->addEventListener(platform::Event::CHANGE, this, &MaidAutoTask::onOpened);
     addChild(_list);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidAutoTask::onState);
-        app->addEventListener(GameDefine::EVENT_MAID_CREATE_TASK_SUCESSES, this, &MaidAutoTask::onCreated);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, &MaidAutoTask::onState);
+    listen(GameDefine::EVENT_MAID_CREATE_TASK_SUCESSES, &MaidAutoTask::onCreated);
 }
 
 MaidAutoTask::~MaidAutoTask() = default;
 
-void MaidAutoTask::callData() { send(Maid::FAMILY, Maid::STATE); }
+void MaidAutoTask::callData() { request(Maid::FAMILY, Maid::STATE); }
 
 void MaidAutoTask::onState() {
     if (!_list) return;
@@ -81,8 +75,8 @@ void MaidAutoTask::onCreated() {
     }
     platform::setTimeout(
         [] {
-            send(Maid::FAMILY, Maid::STATE);
-            send(Player::FAMILY, Player::COOLDOWNS);
+            request(Maid::FAMILY, Maid::STATE);
+            request(Player::FAMILY, Player::COOLDOWNS);
         },
         FOLLOW_UP_MS);
 }
@@ -105,13 +99,6 @@ void MaidAutoTask::addChildView(const std::shared_ptr<platform::DisplayObject>& 
 }
 
 void MaidAutoTask::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidAutoTask::onState);
-            app->removeEventListener(GameDefine::EVENT_MAID_CREATE_TASK_SUCESSES, this, &MaidAutoTask::onCreated);
-        }
-        _listening = false;
-    }
     if (_list) {
         for (int i = 0; i < _list->length(); ++i) {
             if (auto cell = std::dynamic_pointer_cast<MaidTaskItemRender>(_list->cellAt(i))) cell->destroy();

@@ -59,7 +59,6 @@ private:
     std::shared_ptr<ExpansionList> _list;
     std::shared_ptr<platform::DataProvider> _provider;
     std::shared_ptr<MaidTaskVO> _pending;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -41,12 +41,9 @@ MaidGameInfo::MaidGameInfo() {
         _list->init(nullptr, nullptr, IRender::classOf<MaidTaskLinkItemRender>(), {}, 1, ROWS);
         _list->getItems(1, SEATS, "list", *skin);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidGameInfo::onState);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, this, &MaidGameInfo::callData);
-        app->addEventListener(GameDefine::EVENT_UI_SHOW_UPDATA, this, &MaidGameInfo::onFeatures);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, &MaidGameInfo::onState);
+    listen(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, &MaidGameInfo::callData);
+    listen(GameDefine::EVENT_UI_SHOW_UPDATA, &MaidGameInfo::onFeatures);
 }
 
 MaidGameInfo::~MaidGameInfo() = default;
@@ -79,14 +76,6 @@ void MaidGameInfo::onFeatures() {
 }
 
 void MaidGameInfo::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MAID_GET_DATA_SUCESSES, this, &MaidGameInfo::onState);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_DRAWSLARYBACK, this, &MaidGameInfo::callData);
-            app->removeEventListener(GameDefine::EVENT_UI_SHOW_UPDATA, this, &MaidGameInfo::onFeatures);
-        }
-        _listening = false;
-    }
     if (_list) _list->destroy();
     _list.reset();
     if (_icon) _icon->destroy();

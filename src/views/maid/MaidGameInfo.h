@@ -49,7 +49,6 @@ private:
 
     std::unique_ptr<IconSeat> _icon;
     std::unique_ptr<ListComponet> _list;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -39,10 +39,6 @@ constexpr std::string_view CONFIRM = "2012,12064";
 constexpr std::string_view CAPTION_COLOUR = "#FEB43F";
 constexpr std::string_view DESCRIPTION_COLOUR = "#FFFFFF";
 
-void send(std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Maid::FAMILY, operation, std::move(fields));
-}
 
 const Value& maidState() { return ModelLocator::Instance().maidDataProxy().miadData(); }
 
@@ -63,17 +59,14 @@ MaidUpgrade::MaidUpgrade() : _level(stateLevel()) {
         _list->getItems(1, CELLS, "item", *skin);
         _list->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MaidUpgrade::onPick);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_MAID_GET_UPGRADE_DATA_SUCESSES, this, &MaidUpgrade::onOffer);
-        app->addEventListener(GameDefine::EVENT_MAID_UPGRADE_SUCESSES, this, &MaidUpgrade::onUpgraded);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_MAID_GET_UPGRADE_DATA_SUCESSES, &MaidUpgrade::onOffer);
+    listen(GameDefine::EVENT_MAID_UPGRADE_SUCESSES, &MaidUpgrade::onUpgraded);
 }
 
 MaidUpgrade::~MaidUpgrade() = default;
 
 void MaidUpgrade::callData() {
-    if (!atTop()) send(Maid::UPGRADE_OFFER);
+    if (!atTop()) request(Maid::FAMILY, Maid::UPGRADE_OFFER);
 }
 
 void MaidUpgrade::onOffer() {
@@ -95,23 +88,16 @@ void MaidUpgrade::onPick() {
     const Value picture = cell->data().value()[PICTURE_ID];
     const Value& offer = ModelLocator::Instance().maidDataProxy().upgradeListData;
     AlertController::show(Language::getLanguage(CONFIRM, {offer[PRICE]}), {}, AlertController::YES | AlertController::NO,
-                          [picture] { send(Maid::UPGRADE, Value::array({picture})); });
+                          [picture] { request(Maid::FAMILY, Maid::UPGRADE, Value::array({picture})); });
 }
 
 void MaidUpgrade::onUpgraded() {
     _level = _level.value_or(0) + 1;
-    send(Maid::STATE);
+    request(Maid::FAMILY, Maid::STATE);
     callData();
 }
 
 void MaidUpgrade::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MAID_GET_UPGRADE_DATA_SUCESSES, this, &MaidUpgrade::onOffer);
-            app->removeEventListener(GameDefine::EVENT_MAID_UPGRADE_SUCESSES, this, &MaidUpgrade::onUpgraded);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MaidUpgrade::onPick);
         _list->destroy();

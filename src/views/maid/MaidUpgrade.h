@@ -40,7 +40,6 @@ private:
 
     std::unique_ptr<ListComponet> _list;
     std::optional<std::int32_t> _level;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -27,11 +27,6 @@ using namespace CommandCodes;
 
 namespace {
 
-GameApp* app() { return GameApp::Instance(); }
-
-void send(std::uint32_t command, platform::Value fields) {
-    if (auto* a = app()) a->commandController().SendCommand(Mail::FAMILY, command, fields);
-}
 
 bool inFolder(const MailInfo& mail, int folder) {
     if (folder != MailBaseView::ALL_MAIL) return mail.mailType == folder;
@@ -56,17 +51,14 @@ MailListView::MailListView() {
     addChild(_grid);
     // The grid is this view's own child: a strong listener would keep the view alive.
     _grid->addEventListener(ItemClickEvent::ITEM_CLICK, this, &MailListView::onItemClick, false, 0, true);
-    if (auto* a = app()) {
-        for (const auto& listener : BUS_LISTENERS) a->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 MailListView::~MailListView() = default;
 
 void MailListView::sendCMD(int folder) {
     _folder = folder;
-    send(Mail::GET_MAIL_LIST, platform::Value::array({folder}));
+    request(Mail::FAMILY, Mail::GET_MAIL_LIST, platform::Value::array({folder}));
 }
 
 std::vector<std::shared_ptr<MailInfo>> MailListView::folderMails(const platform::Value& table, int folder) {
@@ -103,7 +95,7 @@ void MailListView::onItemClick(ItemClickEvent& event) {
         _screen->showView(MailBaseView::LOOK_VIEW);
         _screen->mailLookView()->parseData(mail);
     }
-    if (!mail->isRead) send(Mail::OPEN_MAIL, platform::Value::array({mail->mailNumber}));
+    if (!mail->isRead) request(Mail::FAMILY, Mail::OPEN_MAIL, platform::Value::array({mail->mailNumber}));
 }
 
 void MailListView::onClick(platform::MouseEvent& event) {
@@ -127,16 +119,10 @@ void MailListView::askDeleteAll() {
 void MailListView::deleteAll() {
     platform::Value numbers = platform::Value::array();
     for (const auto& mail : _mails) numbers.push(mail->mailNumber);
-    send(Mail::DELETE_MAIL, numbers);
+    request(Mail::FAMILY, Mail::DELETE_MAIL, numbers);
 }
 
 void MailListView::destroy() {
-    if (_listening) {
-        if (auto* a = app()) {
-            for (const auto& listener : BUS_LISTENERS) a->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     if (_grid) {
         _grid->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &MailListView::onItemClick);
         _grid->destroy();

@@ -72,7 +72,6 @@ private:
     std::shared_ptr<StoreListView> _grid;
     std::unique_ptr<TextButton> _newMailBtn;
     std::unique_ptr<TextButton> _deleteAlllBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -29,10 +29,7 @@ MailLookView::MailLookView() {
     _replayBtn = TextButton::labelled(dis<platform::Sprite>("replayBtn"), "2012,14007");
     _saveBtn = TextButton::labelled(dis<platform::Sprite>("saveBtn"), "2012,14008");
     _delateBtn = TextButton::labelled(dis<platform::Sprite>("delateBtn"), "2012,14009");
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-        _listening = true;
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 MailLookView::~MailLookView() = default;
@@ -40,8 +37,8 @@ MailLookView::~MailLookView() = default;
 void MailLookView::parseData(std::shared_ptr<MailInfo> mail) {
     if (!mail) return;
     _mail = std::move(mail);
-    setText(dis<platform::TextField>("sendMainPlayerNameTxt").get(), _mail->senderLine("   "));
-    setText(dis<platform::TextField>("mailTitleTxt").get(), MarkupText::escape(_mail->mailTitle));
+    setChildText("sendMainPlayerNameTxt", _mail->senderLine("   "));
+    setChildText("mailTitleTxt", MarkupText::escape(_mail->mailTitle));
     Language::setTextWithSelect(dis<platform::TextField>("contantTxt").get(), _mail->contentMarkup());
     const bool deleted = _mail->mailType == MailBaseView::DELATE_MAIL;
     if (_replayBtn) _replayBtn->setEnabled(!_mail->isSystemSender());
@@ -76,12 +73,6 @@ void MailLookView::onDone() {
 }
 
 void MailLookView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-        }
-        _listening = false;
-    }
     for (auto* button : {&_replayBtn, &_saveBtn, &_delateBtn}) {
         if (*button) (*button)->destroy();
         button->reset();

@@ -52,7 +52,6 @@ private:
     std::unique_ptr<TextButton> _replayBtn;
     std::unique_ptr<TextButton> _saveBtn;
     std::unique_ptr<TextButton> _delateBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

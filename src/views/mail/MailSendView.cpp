@@ -54,10 +54,7 @@ MailSendView::MailSendView() {
     }
     _okBtn = TextButton::labelled(dis<platform::Sprite>("okBtn"), "2012,03004");
     _cancelBtn = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,14004");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_SENDMAILBACK, &MailSendView::onSendBack);
 }
 
 MailSendView::~MailSendView() = default;
@@ -132,12 +129,6 @@ void MailSendView::backToList() {
 }
 
 void MailSendView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_SENDMAILBACK, this, &MailSendView::onSendBack);
-        }
-        _listening = false;
-    }
     for (const auto* field : {&_toPlayer, &_subjectTxt}) {
         if (*field) (*field)->removeEventListener(platform::Event::CHANGE, this, &MailSendView::onNameChange);
     }

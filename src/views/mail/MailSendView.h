@@ -59,7 +59,6 @@ private:
     std::shared_ptr<platform::TextField> _mailContaintTxt;
     std::unique_ptr<TextButton> _okBtn;
     std::unique_ptr<TextButton> _cancelBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -11,6 +11,7 @@
 #include "net/CommandCodes.h"
 #include "utils/CodeName.h"
 #include "utils/FieldReader.h"
+#include "views/base/ScreenKit.h"
 #include "views/component/list/ListComponet.h"
 #include "views/main/AcitonRender.h"
 
@@ -38,10 +39,6 @@ int kindOf(std::string_view title) {
     return 0;
 }
 
-void send(std::uint32_t command2) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(War::FAMILY, command2, platform::Value::array());
-}
 
 }  // namespace
 
@@ -138,13 +135,13 @@ void ActionLogic::listenForWar(bool area, bool on) {
 void ActionLogic::enterAreaWar(std::string kind, std::uint32_t request) {
     if (!areaWar_) listenForWar(true, true);
     areaWar_ = std::move(kind);
-    send(request);
+    ScreenKit::request(War::FAMILY, request);
 }
 
 void ActionLogic::enterGoldWar() {
     if (!goldWar_) listenForWar(false, true);
     goldWar_ = true;
-    send(War::GOLD_ENTER);
+    ScreenKit::request(War::FAMILY, War::GOLD_ENTER);
 }
 
 // Opening the war screen replaces the head-up display that holds this list: nothing of the list

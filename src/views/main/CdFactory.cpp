@@ -14,6 +14,7 @@
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
 #include "views/AlertController.h"
+#include "views/base/ScreenKit.h"
 
 #include <array>
 #include <string>
@@ -32,15 +33,11 @@ PlayerProxy& player() { return ModelLocator::Instance().playerProxy(); }
 
 double secondsLeft(double end) { return (end - GameApp::ServerTime()) / 1000; }
 
-void send(std::uint32_t command2, platform::Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Player::FAMILY, command2, std::move(fields));
-}
 
 // Asks whether to pay the price; OK sends the request, CANCEL does nothing.
 void ask(std::string_view questionId, std::int32_t price, std::uint32_t command2, platform::Value fields) {
     AlertController::show(Language::getLanguage(questionId, {price}), "", AlertController::OK | AlertController::CANCEL,
-                          [command2, fields] { send(command2, fields); });
+                          [command2, fields] { ScreenKit::request(Player::FAMILY, command2, fields); });
 }
 
 void speedUp(std::int32_t kind, std::int32_t slot, std::int32_t (*price)(double), double secondsLeftNow) {

@@ -51,7 +51,7 @@ CdListView::CdListView() {
         l.list->addEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, l.onTap);
     }
     if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_CD_UPDATE, this, &CdListView::onCdUpdate);
+        listen(GameDefine::EVENT_CD_UPDATE, &CdListView::onCdUpdate);
         listening_ = true;
         app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
     }
@@ -93,12 +93,6 @@ void CdListView::close() {
 }
 
 void CdListView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_CD_UPDATE, this, &CdListView::onCdUpdate);
-        }
-        listening_ = false;
-    }
     if (_list) {
         _list->removeEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &CdListView::onListTap);
         _list->destroy();

@@ -54,12 +54,12 @@ MainCity::MainCity() {
     updataBuildings();
     addChild(ObjectUtils::GetInstanceByClassName(RED_BUTTON_CLASS));
     auto* app = GameApp::Instance();
-    if (app) app->addEventListener(GameDefine::EVENT_BUILDINGS_UPDATE, this, &MainCity::updataBuildings);
+    listen(GameDefine::EVENT_BUILDINGS_UPDATE, &MainCity::updataBuildings);
     setX(START_X);
     setY(START_Y);
     if (app) {
         app->commandController().SendCommand(Building::FAMILY, Building::ASK_BUILDINGS, platform::Value::array());
-        app->addEventListener(GameDefine::EVENT_RECEIVE_NEW_MAIL, this, &MainCity::onReceiveNewMail);
+        listen(GameDefine::EVENT_RECEIVE_NEW_MAIL, &MainCity::onReceiveNewMail);
         listening_ = true;
     }
 }
@@ -125,13 +125,6 @@ void MainCity::openMail() {
 }
 
 void MainCity::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_BUILDINGS_UPDATE, this, &MainCity::updataBuildings);
-            app->removeEventListener(GameDefine::EVENT_RECEIVE_NEW_MAIL, this, &MainCity::onReceiveNewMail);
-        }
-        listening_ = false;
-    }
     for (auto& building : buildings_) {
         if (building) building->destroy();
         building.reset();

@@ -44,9 +44,6 @@ namespace {
 
 std::string outOf(std::int32_t value, std::int32_t max) { return std::to_string(value) + "/" + std::to_string(max); }
 
-void send(std::uint16_t command1, std::uint16_t command2) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(command1, command2, platform::Value::array());
-}
 
 // A clip of the skin that the view treats as a button of its own: the hand cursor, and taps on
 // it have the clip itself as their target.
@@ -115,8 +112,8 @@ MainView::MainView() {
 
     updataInfo();
 
-    send(Player::FAMILY, Player::COOLDOWNS);
-    send(Player::FAMILY, Player::RUNNING_EVENTS);
+    request(Player::FAMILY, Player::COOLDOWNS);
+    request(Player::FAMILY, Player::RUNNING_EVENTS);
 
     TimerController::getInstance().addTimerHandler(this, &MainView::onTick);
 }
@@ -161,7 +158,7 @@ void MainView::updataInfo() {
     setText(dis<platform::TextField>("seationTxt").get(),
             system.currSeason() + "     " + std::to_string(system.year) + Language::getLanguage("2012,02001"));
     if (seaconMc_) seaconMc_->gotoAndStop(system.season);
-    setText(dis<platform::TextField>("orderTxt").get(), outOf(player.Order, player.Order_Max));
+    setChildText("orderTxt", outOf(player.Order, player.Order_Max));
 
     AfficheView::instance()->refreshData(system.afficheData);
 }
@@ -169,11 +166,11 @@ void MainView::updataInfo() {
 void MainView::onTick() {
     TimeChange& time = TimeChange::instance();
     time.setDate(GameApp::ServerTime());
-    setText(dis<platform::TextField>("sys_time_txt").get(), time.getUTCTime());
+    setChildText("sys_time_txt", time.getUTCTime());
 
     if (++pollCount_ > POLL_TICKS) {
         pollCount_ = 0;
-        send(Player::FAMILY, Player::RUNNING_EVENTS);
+        request(Player::FAMILY, Player::RUNNING_EVENTS);
     }
     if (++ticketCount_ > TICKET_TICKS) {
         ticketCount_ = 0;
@@ -237,7 +234,7 @@ void MainView::askOrder() {
     const std::int32_t price = ModelLocator::Instance().playerProxy().orderPrice;
     AlertController::show(Language::getLanguage("2012,12008", {platform::Value(price)}), "",
                           AlertController::OK | AlertController::CANCEL,
-                          [] { send(Player::FAMILY, Player::BUY_ORDERS); });
+                          [] { request(Player::FAMILY, Player::BUY_ORDERS); });
 }
 
 void MainView::openTopUp() { ViewController::Instance().setLevelThirdView(std::make_shared<RechargeBaseView>()); }

@@ -46,9 +46,6 @@ SystermProxy& systerm() { return ModelLocator::Instance().systerProxy(); }
 // Seconds until the next free soldiers, NaN before the state is known.
 double soldiersLeft() { return (systerm().CDSoldiers - GameApp::ServerTime()) / 1000; }
 
-void send(std::uint32_t command1, std::uint32_t command2, platform::Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(command1, command2, fields);
-}
 
 }  // namespace
 
@@ -89,12 +86,12 @@ void UpgradeView::updata(const platform::Value& row) {
             group_->addItem(TextButton::getInstance(*feature), BUTTON_GAP);
         }
     }
-    setText(dis<platform::TextField>("level_txt").get(), Language::getLanguage("2012,10007", {row_[2]}));
+    setChildText("level_txt", Language::getLanguage("2012,10007", {row_[2]}));
     showDescription();
     const BuidingProtocol* building = BuidingProtocol::getByBuildingId(id);
     Language::setTxtByLanID(dis<platform::TextField>("city_txt").get(), building ? building->nameId() : "");
     showUpgradeData();
-    send(Building::FAMILY, Building::UPGRADE_INFO, platform::Value::array({id}));
+    request(Building::FAMILY, Building::UPGRADE_INFO, platform::Value::array({id}));
     if (id != BARRACKS) return;
     if (!soldierListening_) {
         if (auto* app = GameApp::Instance()) {
@@ -102,16 +99,16 @@ void UpgradeView::updata(const platform::Value& row) {
             soldierListening_ = true;
         }
     }
-    send(Collection::FAMILY, Collection::SOLDIER_DATA, platform::Value::array());
+    request(Collection::FAMILY, Collection::SOLDIER_DATA);
 }
 
 void UpgradeView::showUpgradeData() {
     const platform::Value& data = systerm().currBuidingData;
     if (!data.isArray()) return;
-    setText(dis<platform::TextField>("gold_txt").get(), Language::getLanguage("2012,15027", {data[1]}));
-    setText(dis<platform::TextField>("time_txt").get(), Language::getLanguage("2012,15028", {data[0]}));
+    setChildText("gold_txt", Language::getLanguage("2012,15027", {data[1]}));
+    setChildText("time_txt", Language::getLanguage("2012,15028", {data[0]}));
     if (upgradeBtn_) upgradeBtn_->setEnabled(FieldReader::isTrue(data[2]));
-    setText(dis<platform::TextField>("updateInfoTxt").get(), FieldReader::toText(data[3]));
+    setChildText("updateInfoTxt", FieldReader::toText(data[3]));
 }
 
 void UpgradeView::onSoldierData() {
@@ -180,13 +177,13 @@ void UpgradeView::onClick(MouseEvent& event) {
 
 void UpgradeView::upgrade() {
     if (!upgradeBtn_->enabled()) return;
-    send(Building::FAMILY, Building::UPGRADE, platform::Value::array({FieldReader::toText(row_[0])}));
+    request(Building::FAMILY, Building::UPGRADE, platform::Value::array({FieldReader::toText(row_[0])}));
 }
 
 void UpgradeView::mobilize() {
     const TextButton* button = mobilizeButton();
     if (button && !button->enabled()) return;
-    send(Collection::FAMILY, Collection::COLLECT, platform::Value::array());
+    request(Collection::FAMILY, Collection::COLLECT);
     hide();
 }
 

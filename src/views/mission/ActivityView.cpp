@@ -71,11 +71,8 @@ ActivityView::ActivityView() {
         claim_->setEnabled(false);
     }
     for (const auto& [child, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(child).get(), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_GET_ACTION_DATA_SUCESS, this, &ActivityView::onData);
-        app->addEventListener(D::EVENT_GET_ACTION_REWARD_SUCESS, this, &ActivityView::onRewarded);
-        listening_ = true;
-    }
+    listen(D::EVENT_GET_ACTION_DATA_SUCESS, &ActivityView::onData);
+    listen(D::EVENT_GET_ACTION_REWARD_SUCESS, &ActivityView::onRewarded);
     ask(Collection::EVENT_DATA);
 }
 
@@ -141,13 +138,6 @@ void ActivityView::stopTick() {
 
 void ActivityView::destroy() {
     stopTick();
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(D::EVENT_GET_ACTION_DATA_SUCESS, this, &ActivityView::onData);
-            app->removeEventListener(D::EVENT_GET_ACTION_REWARD_SUCESS, this, &ActivityView::onRewarded);
-        }
-        listening_ = false;
-    }
     if (claim_) claim_->destroy();
     if (picture_) picture_->destroy();
     if (rewardIcon_) rewardIcon_->destroy();

@@ -43,7 +43,6 @@ private:
     std::unique_ptr<TextButton> claim_;
     double secondsLeft_ = 0;
     bool ticking_ = false;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -50,10 +50,7 @@ DailyTaskView::DailyTaskView()
         }
         if (auto* ruby = textOf(header_, "rubyTxt")) ruby->setVisible(false);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_TASK_REFRESH_DAY_TASK_BY_RUBY, this, &DailyTaskView::onRefreshed);
-        listening_ = true;
-    }
+    listen(D::EVENT_TASK_REFRESH_DAY_TASK_BY_RUBY, &DailyTaskView::onRefreshed);
 }
 
 DailyTaskView::~DailyTaskView() = default;
@@ -93,12 +90,6 @@ void DailyTaskView::onRefreshed() {
 }
 
 void DailyTaskView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(D::EVENT_TASK_REFRESH_DAY_TASK_BY_RUBY, this, &DailyTaskView::onRefreshed);
-        }
-        listening_ = false;
-    }
     if (refresh_) {
         refresh_->removeEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
         refresh_->destroy();

@@ -40,7 +40,6 @@ private:
 
     std::shared_ptr<platform::Sprite> header_;
     std::unique_ptr<TextButton> refresh_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

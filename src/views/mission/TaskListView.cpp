@@ -22,10 +22,7 @@ TaskListView::TaskListView(Setup setup) : setup_(std::move(setup)) {
     list_->setX(LIST_X);
     list_->setY(setup_.listY);
     addChild(list_);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(setup_.event, this, &TaskListView::onData);
-        listening_ = true;
-    }
+    listen(setup_.event, &TaskListView::onData);
 }
 
 TaskListView::~TaskListView() = default;
@@ -48,10 +45,6 @@ void TaskListView::onData() {
 }
 
 void TaskListView::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) app->removeEventListener(setup_.event, this, &TaskListView::onData);
-        listening_ = false;
-    }
     if (list_) {
         ObjectUtils::removeSelf(list_.get());
         list_->setDataProvider(nullptr);

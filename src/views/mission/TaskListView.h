@@ -50,7 +50,6 @@ private:
 
     Setup setup_;
     std::shared_ptr<ExpansionList> list_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -45,9 +45,6 @@ constexpr std::string_view COOLDOWN = "2012,07029";
 constexpr std::array<std::string_view, 6> FIND_TEXTS{"goodsNameTxt", "adornTxt", "commandLvTxt",
                                                      "masterAttributeTxt", "subAttributeTxt", "decTxt"};
 
-void send(std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Collection::FAMILY, operation, fields);
-}
 
 std::unique_ptr<TextButton> button(const BaseView& view, std::string_view name, std::string_view labelId) {
     auto skin = view.dis<platform::Sprite>(name);
@@ -104,25 +101,22 @@ DispatchView::DispatchView() {
     _bar->skin()->setY(BAR_Y);
     addChild(_bar->skin());
     _bar->addEventListener(CDBar::TIMER_END, this, &DispatchView::onCooldownEnd);
-    setText(dis<platform::TextField>("SrequireLvTxt").get(), Language::getLanguage(REQUIRE_CAPTION));
-    setText(dis<platform::TextField>("ScommandLvTxt").get(), Language::getLanguage(COMMAND_CAPTION));
-    setText(dis<platform::TextField>("slectedMoneyTxt").get(), "");
+    setChildText("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    setChildText("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
+    setChildText("slectedMoneyTxt", "");
     drawFind();
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_LIST, this, &DispatchView::parseCMD);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_BACK, this, &DispatchView::parseAccredCMD);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_GET_GOOD, this, &DispatchView::onFindBack);
-        app->addEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_SELL_GOOD, this, &DispatchView::onFindBack);
-        app->addEventListener(GameDefine::EVENT_ACCREDITATION_CD, this, &DispatchView::onSpeedUpDone);
-        app->addEventListener(CDBar::TIMER_END, this, &DispatchView::onCooldownEnd);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_COLLECTION_ACCREDITA_LIST, &DispatchView::parseCMD);
+    listen(GameDefine::EVENT_COLLECTION_ACCREDITA_BACK, &DispatchView::parseAccredCMD);
+    listen(GameDefine::EVENT_COLLECTION_ACCREDITA_GET_GOOD, &DispatchView::onFindBack);
+    listen(GameDefine::EVENT_COLLECTION_ACCREDITA_SELL_GOOD, &DispatchView::onFindBack);
+    listen(GameDefine::EVENT_ACCREDITATION_CD, &DispatchView::onSpeedUpDone);
+    listen(CDBar::TIMER_END, &DispatchView::onCooldownEnd);
 }
 
 DispatchView::~DispatchView() = default;
 
-void DispatchView::callData() { send(Collection::DISPATCH_LIST); }
+void DispatchView::callData() { request(Collection::FAMILY, Collection::DISPATCH_LIST); }
 
 void DispatchView::parseCMD() {
     const Value& reply = ModelLocator::Instance().collectionProxy().accredList;
@@ -156,7 +150,7 @@ void DispatchView::selected(ListComponet& list, ListComponet& other) {
     const IRender* seat = list.currSelectedItem();
     if (!seat || seat->data().isNull()) return;
     const Value record = seat->data().value();
-    setText(dis<platform::TextField>("slectedMoneyTxt").get(), FieldReader::toText(record[1]));
+    setChildText("slectedMoneyTxt", FieldReader::toText(record[1]));
     _select = FieldReader::toWhole(record[0]);
     other.setCurrSelectedItem(nullptr);
     other.setData(other.data());
@@ -166,14 +160,13 @@ void DispatchView::accredit() {
     if (_select < 1) return;
     const bool mantle = _select > MANTLE_OFFSET;
     _isHouse = !mantle;
-    send(Collection::DISPATCH,
-         Value::array({mantle ? MANTLE_KIND : HORSE_KIND, mantle ? _select - MANTLE_OFFSET : _select}));
+    request(Collection::FAMILY, Collection::DISPATCH, Value::array({mantle ? MANTLE_KIND : HORSE_KIND, mantle ? _select - MANTLE_OFFSET : _select}));
 }
 
 void DispatchView::parseAccredCMD() {
     const Value& reply = ModelLocator::Instance().collectionProxy().accredBack;
     if (!FieldReader::succeeded(reply)) SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
-    send(Collection::DISPATCH_LIST);
+    request(Collection::FAMILY, Collection::DISPATCH_LIST);
 }
 
 void DispatchView::onFindBack(platform::Event& event) {
@@ -190,7 +183,7 @@ void DispatchView::onFindBack(platform::Event& event) {
 
 void DispatchView::drawFind() {
     const auto write = [this](std::string_view name, const std::string& markup) {
-        setText(dis<platform::TextField>(name).get(), markup);
+        setChildText(name, markup);
     };
     const bool has = _find.has_value();
     for (auto* b : {_take.get(), _sell.get()}) {
@@ -231,7 +224,7 @@ void DispatchView::setBar() {
     _bar->updata(record);
 }
 
-void DispatchView::onSpeedUpDone() { send(Collection::DISPATCH_LIST); }
+void DispatchView::onSpeedUpDone() { request(Collection::FAMILY, Collection::DISPATCH_LIST); }
 
 void DispatchView::onCooldownEnd() {
     isAccred = true;
@@ -242,22 +235,11 @@ void DispatchView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     if (_dispatch && target == _dispatch->skin().get() && _dispatch->enabled()) accredit();
-    if (_take && target == _take->skin().get()) send(Collection::TAKE_FIND);
-    if (_sell && target == _sell->skin().get()) send(Collection::SELL_FIND);
+    if (_take && target == _take->skin().get()) request(Collection::FAMILY, Collection::TAKE_FIND);
+    if (_sell && target == _sell->skin().get()) request(Collection::FAMILY, Collection::SELL_FIND);
 }
 
 void DispatchView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_LIST, this, &DispatchView::parseCMD);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_BACK, this, &DispatchView::parseAccredCMD);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_GET_GOOD, this, &DispatchView::onFindBack);
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_ACCREDITA_SELL_GOOD, this, &DispatchView::onFindBack);
-            app->removeEventListener(GameDefine::EVENT_ACCREDITATION_CD, this, &DispatchView::onSpeedUpDone);
-            app->removeEventListener(CDBar::TIMER_END, this, &DispatchView::onCooldownEnd);
-        }
-        _listening = false;
-    }
     if (_bar) {
         _bar->removeEventListener(CDBar::TIMER_END, this, &DispatchView::onCooldownEnd);
         _bar->destroy();

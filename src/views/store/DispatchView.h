@@ -79,7 +79,6 @@ private:
     bool _isHouse = true;
     bool isAccred = false;
     double CD = 0;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -76,9 +76,6 @@ constexpr std::array<std::string_view, 10> EMPTIED{"nameTxt",       "SrequireLvT
                                                    "strenghLevel",  "SupGradeCoseTxt", "mainAtrriTxt", "subAttriTxt",
                                                    "enchantValue",  "upTxt"};
 
-void send(std::uint32_t family, std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(family, operation, fields);
-}
 
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
     if (seat) seat->addDis(std::move(art));
@@ -157,7 +154,7 @@ EnhanceView::EnhanceView() {
 
 EnhanceView::~EnhanceView() = default;
 
-void EnhanceView::callData() { send(Store::FAMILY, Store::ENHANCE_LIST); }
+void EnhanceView::callData() { request(Store::FAMILY, Store::ENHANCE_LIST); }
 
 void EnhanceView::onListBack() {
     const Value& reply = ModelLocator::Instance().collectionProxy().storageupdata;
@@ -253,7 +250,7 @@ void EnhanceView::onBarEnd() {
     if (_buttons[ENHANCE]) _buttons[ENHANCE]->setEnabled(true);
 }
 
-void EnhanceView::onSpeedUpDone() { send(Store::FAMILY, Store::ENHANCE_LIST); }
+void EnhanceView::onSpeedUpDone() { request(Store::FAMILY, Store::ENHANCE_LIST); }
 
 void EnhanceView::emptyCard() {
     for (auto& b : _buttons) {
@@ -274,10 +271,10 @@ void EnhanceView::onEnhanceBack() {
         SimpleAlertTip::showMsg(FieldReader::toText(reply[1]));
         return;
     }
-    send(Store::FAMILY, Store::ENHANCE_LIST);
-    send(Store::FAMILY, Store::ENHANCE_LIST);
+    request(Store::FAMILY, Store::ENHANCE_LIST);
+    request(Store::FAMILY, Store::ENHANCE_LIST);
     if (FieldReader::isTrue(reply[2])) {
-        send(Player::FAMILY, Player::COOLDOWNS);
+        request(Player::FAMILY, Player::COOLDOWNS);
         SimpleAlertTip::showMsg(FieldReader::isTrue(reply[4]) ? FieldReader::toText(reply[5])
                                                                 : Language::getLanguage(RAISED));
         return;
@@ -293,7 +290,7 @@ void EnhanceView::onReply(platform::Event& event) {
     const Value& fields = ModelLocator::Instance().collectionProxy().*row->stored;
     const bool ok = FieldReader::succeeded(fields);
     if (!ok) SimpleAlertTip::showMsg(FieldReader::toText(fields[1]));
-    if (ok || row->listAfterRefusal) send(Store::FAMILY, Store::ENHANCE_LIST);
+    if (ok || row->listAfterRefusal) request(Store::FAMILY, Store::ENHANCE_LIST);
 }
 
 void EnhanceView::onClick(platform::MouseEvent& event) {
@@ -317,24 +314,24 @@ bool EnhanceView::rubyTicked() const { return _ruby && _ruby->skin()->visible() 
 void EnhanceView::enhance() {
     if (!_current) return;
     _buttons[ENHANCE]->setEnabled(false);
-    send(Store::FAMILY, Store::ENHANCE, Value::array({_current->equipID, rubyTicked()}));
+    request(Store::FAMILY, Store::ENHANCE, Value::array({_current->equipID, rubyTicked()}));
 }
 
 void EnhanceView::degrade() {
     if (!_current) return;
     _buttons[DEGRADE]->setEnabled(false);
     _degradePending = true;
-    send(Store::FAMILY, Store::DEGRADE, Value::array({_current->equipID}));
+    request(Store::FAMILY, Store::DEGRADE, Value::array({_current->equipID}));
 }
 
 void EnhanceView::bind() {
     if (!_current) return;
     _buttons[BIND]->setEnabled(false);
-    send(Store::FAMILY, _current->isBind ? Store::UNBIND : Store::BIND, Value::array({_current->equipID}));
+    request(Store::FAMILY, _current->isBind ? Store::UNBIND : Store::BIND, Value::array({_current->equipID}));
 }
 
 void EnhanceView::write(std::string_view name, std::string_view markup) const {
-    setText(dis<platform::TextField>(name).get(), markup);
+    setChildText(name, markup);
 }
 
 void EnhanceView::destroy() {

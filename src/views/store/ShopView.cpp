@@ -99,11 +99,8 @@ ShopView::ShopView(const Market& market) : _market(market) {
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &ShopView::onPick, false, 0, true);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(_market.listEvent, this, &ShopView::onListBack);
-        app->addEventListener(_market.buyEvent, this, &ShopView::onBuyBack);
-        _listening = true;
-    }
+    listen(_market.listEvent, &ShopView::onListBack);
+    listen(_market.buyEvent, &ShopView::onBuyBack);
 }
 
 ShopView::~ShopView() = default;
@@ -170,17 +167,10 @@ void ShopView::onBuyBack() {
 }
 
 void ShopView::write(std::string_view name, std::string_view markup) const {
-    setText(dis<platform::TextField>(name).get(), markup);
+    setChildText(name, markup);
 }
 
 void ShopView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(_market.listEvent, this, &ShopView::onListBack);
-            app->removeEventListener(_market.buyEvent, this, &ShopView::onBuyBack);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &ShopView::onPick);
         _list->destroy();

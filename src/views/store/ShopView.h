@@ -89,7 +89,6 @@ private:
     std::unique_ptr<IconSeat> _icon;
     std::optional<Offer> _current;
     int SELECTEDINDEX = 0;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

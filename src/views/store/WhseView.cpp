@@ -72,9 +72,6 @@ constexpr std::array<std::string_view, 12> CARD_TEXTS{
     "SrequireLvTxt", "ScommandLvTxt", "shardTxt",     "buyPriceTxt", "desTxt",   "nameTxt",
     "requireLvTxt",  "commandLvTxt",  "mainAtrriTxt", "subAtrriTxt", "timerTxt", "enchantValue"};
 
-void send(std::uint32_t operation, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(Store::FAMILY, operation, fields);
-}
 
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
     if (seat) seat->addDis(art);
@@ -153,7 +150,7 @@ WhseView::WhseView() {
 
 WhseView::~WhseView() = default;
 
-void WhseView::callData() { send(Store::WAREHOUSE_LIST); }
+void WhseView::callData() { request(Store::FAMILY, Store::WAREHOUSE_LIST); }
 
 void WhseView::onListBack() {
     const Value& reply = ModelLocator::Instance().collectionProxy().storageupdatelist;
@@ -193,7 +190,7 @@ void WhseView::replied(const Reply& reply) {
     }
     if (!reply.successBox.empty()) SimpleAlertTip::showMsg(Language::getLanguage(reply.successBox));
     _goToHead = reply.toHead;
-    send(Store::WAREHOUSE_LIST);
+    request(Store::FAMILY, Store::WAREHOUSE_LIST);
 }
 
 void WhseView::onPick(ItemClickEvent& event) {
@@ -322,7 +319,7 @@ void WhseView::sell() {
                               const auto self = weak.lock();
                               if (!self) return;
                               if (self->_buttons[SELL]) self->_buttons[SELL]->setEnabled(false);
-                              send(Store::SELL, Value::array({id}));
+                              request(Store::FAMILY, Store::SELL, Value::array({id}));
                           });
 }
 
@@ -336,8 +333,8 @@ void WhseView::degrade() {
 void WhseView::bind() {
     const auto item = currentItem();
     if (!item) return;
-    if (item->bindState == 0) send(Store::BIND, Value::array({item->equipID}));
-    if (item->bindState == 1) send(Store::UNBIND, Value::array({item->equipID}));
+    if (item->bindState == 0) request(Store::FAMILY, Store::BIND, Value::array({item->equipID}));
+    if (item->bindState == 1) request(Store::FAMILY, Store::UNBIND, Value::array({item->equipID}));
     if (_buttons[BIND]) _buttons[BIND]->setEnabled(false);
 }
 
@@ -345,14 +342,14 @@ void WhseView::claim() {
     const auto item = currentItem();
     if (!item) return;
     if (_buttons[CLAIM]) _buttons[CLAIM]->setEnabled(false);
-    send(Store::CLAIM, Value::array({item->equipID}));
+    request(Store::FAMILY, Store::CLAIM, Value::array({item->equipID}));
 }
 
 void WhseView::askToBuySlot() {
     const std::weak_ptr<WhseView> weak = platform::holdOf(this);
     AlertController::show(
         Language::getLanguage(SLOT_QUESTION, {_placePrice}), "", AlertController::YES | AlertController::NO,
-        [] { send(Store::BUY_SLOT); }, "",
+        [] { request(Store::FAMILY, Store::BUY_SLOT); }, "",
         [weak] {
             if (const auto self = weak.lock()) self->clearCard();
         });

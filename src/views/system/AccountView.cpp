@@ -15,7 +15,6 @@
 #include "utils/Cookie.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
-#include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "utils/TicketController.h"
 #include "views/component/TextButton.h"
@@ -77,16 +76,16 @@ AccountView::~AccountView() = default;
 void AccountView::callData() {
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
     // The account, character and guild names are the player's: shown as typed.
-    setText(dis<platform::TextField>("accountTxt").get(), MarkupText::escape(player.Passport));
-    setText(dis<platform::TextField>("nameTxt").get(), MarkupText::escape(player.Nickname));
-    setText(dis<platform::TextField>("levelTxt").get(), "Lv." + std::to_string(player.Level));
+    setChildPlainText("accountTxt", player.Passport);
+    setChildPlainText("nameTxt", player.Nickname);
+    setChildText("levelTxt", "Lv." + std::to_string(player.Level));
     const auto stored = Cookie::getInstance().serverCode();
-    setText(dis<platform::TextField>("currentServerTxt").get(), stored ? stored->name : std::string());
+    setChildText("currentServerTxt", stored ? stored->name : std::string());
     const auto& nations = SystermProxy::nations;
     const bool known = player.Country >= 0 && static_cast<std::size_t>(player.Country) < nations.size();
     setText(dis<platform::TextField>("functionTxt").get(),
             known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
-    setText(dis<platform::TextField>("guildTxt").get(), MarkupText::escape(player.guildName));
+    setChildPlainText("guildTxt", player.guildName);
 }
 
 void AccountView::onBindInfo() {
@@ -97,7 +96,7 @@ void AccountView::onBindInfo() {
 }
 
 void AccountView::onRefreshAccount() {
-    setText(dis<platform::TextField>("accountTxt").get(), MarkupText::escape(Cookie::getInstance().userName()));
+    setChildPlainText("accountTxt", Cookie::getInstance().userName());
     onBindInfo();
 }
 

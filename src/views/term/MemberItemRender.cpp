@@ -29,10 +29,6 @@ std::unique_ptr<IconButton> iconButton(std::shared_ptr<platform::Sprite> skin) {
     return skin ? std::make_unique<IconButton>(std::move(skin)) : nullptr;
 }
 
-void send(std::uint32_t operation, Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(World::FAMILY, operation, std::move(fields));
-}
 
 template <class Button>
 bool hit(const std::unique_ptr<Button>& button, const platform::EventDispatcher* target) {
@@ -110,13 +106,13 @@ void MemberItemRender::onTap(platform::MouseEvent& event) {
     const int at = position();
     if (hit(upBtn_, target) && upBtn_->enabled()) {
         if (at == 0) ViewController::showAlert2(CANNOT_UP);
-        else send(World::MOVE_MEMBER, Value::array({termId, member->id(), true}));
+        else request(World::FAMILY, World::MOVE_MEMBER, Value::array({termId, member->id(), true}));
     } else if (hit(downBtn_, target) && downBtn_->enabled()) {
         const int last = static_cast<int>(ModelLocator::Instance().termProxy().termMembers().size()) - 1;
         if (at == last) ViewController::showAlert2(CANNOT_DOWN);
-        else send(World::MOVE_MEMBER, Value::array({termId, member->id(), false}));
+        else request(World::FAMILY, World::MOVE_MEMBER, Value::array({termId, member->id(), false}));
     } else if (hit(kickBtn_, target)) {
-        send(World::KICK_MEMBER, Value::array({termId, member->id()}));
+        request(World::FAMILY, World::KICK_MEMBER, Value::array({termId, member->id()}));
     }
 }
 

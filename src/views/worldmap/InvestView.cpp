@@ -53,7 +53,7 @@ void InvestView::updata(const platform::Value& row) {
     row_ = row;
     if (!listening_) {
         listening_ = true;
-        app->addEventListener(GameDefine::EVENT_GET_INVEST_DATA, this, &InvestView::onInvestData);
+        listen(GameDefine::EVENT_GET_INVEST_DATA, &InvestView::onInvestData);
     }
     app->commandController().SendCommand(Military::FAMILY, Military::INVEST_DATA, platform::Value::array({row_[0]}));
     if (list_) list_->setCurrSelectedItem(nullptr);
@@ -91,12 +91,6 @@ void InvestView::onClick(platform::MouseEvent& event) {
 }
 
 void InvestView::destroy() {
-    if (listening_) {
-        listening_ = false;
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_GET_INVEST_DATA, this, &InvestView::onInvestData);
-        }
-    }
     if (list_) {
         list_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &InvestView::onOfferPressed);
         list_->destroy();

@@ -53,7 +53,7 @@ WorldMapFoodItemView::WorldMapFoodItemView() : ItemSceen(SKIN) {
 WorldMapFoodItemView::~WorldMapFoodItemView() = default;
 
 void WorldMapFoodItemView::showData(const platform::Value& row) {
-    for (const std::string_view name : EMPTIED) setText(dis<platform::TextField>(name).get(), "");
+    for (const std::string_view name : EMPTIED) setChildText(name, "");
     for (const auto& button : buttons_) {
         if (button) button->setEnabled(false);
     }
@@ -88,10 +88,10 @@ void WorldMapFoodItemView::onCard() {
     listenForCard(false);
     const platform::Value card = ModelLocator::Instance().systerProxy().worldMapFoodItem;
     if (auto name = dis<platform::TextField>("s_name")) name->setText(FieldReader::toText(card[NAME]));
-    setText(dis<platform::TextField>("s_production").get(), Language::getLanguage(PRODUCTION_TEXT, {card[PRODUCTION]}));
+    setChildText("s_production", Language::getLanguage(PRODUCTION_TEXT, {card[PRODUCTION]}));
     setText(dis<platform::TextField>("s_occupier").get(),
             Language::getLanguage(OCCUPIER_TEXT, {platform::HtmlEntities::escape(FieldReader::toText(card[OCCUPIER]))}));
-    setText(dis<platform::TextField>("s_time").get(), Language::getLanguage(TIME_TEXT, {FieldReader::toText(card[TIME])}));
+    setChildText("s_time", Language::getLanguage(TIME_TEXT, {FieldReader::toText(card[TIME])}));
     for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
         if (buttons_[i]) buttons_[i]->setEnabled(FieldReader::isTruthy(card[ACTIONS[i].position]));
     }

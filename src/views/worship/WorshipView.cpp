@@ -40,9 +40,6 @@ constexpr double TIP_Y = 300;
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CAPTIONS{
     {{"worshipTxt", "2012,18016"}, {"chooseTxt", "2012,18017"}, {"pointTxt", "2012,18018"}}};
 
-void send(std::uint32_t family, std::uint32_t op, Value fields = Value::array()) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(family, op, std::move(fields));
-}
 
 }  // namespace
 
@@ -79,8 +76,8 @@ void WorshipView::listen(bool on) {
 }
 
 void WorshipView::callData() {
-    send(Collection::FAMILY, Collection::WORSHIP_DATA);
-    send(Player::FAMILY, Player::PLAYER_STATUS);
+    request(Collection::FAMILY, Collection::WORSHIP_DATA);
+    request(Player::FAMILY, Player::PLAYER_STATUS);
 }
 
 GodItemRender* WorshipView::god(int k) const {
@@ -98,13 +95,13 @@ void WorshipView::onWorshipData() {
     if (auto* app = GameApp::Instance()) app->dispatchEvent(platform::Event(D::EVENT_REFRESH_WORSHIP_DATA));
     if (!list_) return;
     list_->setData(R::table(data_[2]));
-    setText(dis<platform::TextField>("costTxt").get(), R::toText(data_[3]) + Language::getLanguage("2012,23021"));
+    setChildText("costTxt", R::toText(data_[3]) + Language::getLanguage("2012,23021"));
 }
 
 void WorshipView::onWorshipped() {
     const Value result = ModelLocator::Instance().systerProxy().worshipSuccessData;
     SimpleTxtTip::getInstance().showMSG(R::toText(result[2]), TIP_X, TIP_Y);
-    send(Collection::FAMILY, Collection::WORSHIP_DATA);
+    request(Collection::FAMILY, Collection::WORSHIP_DATA);
 }
 
 void WorshipView::onSeatSelected() {
@@ -134,7 +131,7 @@ void WorshipView::askAll() {
                           });
 }
 
-void WorshipView::worship(std::int32_t id) { send(Collection::FAMILY, Collection::WORSHIP, Value::array({Value(id)})); }
+void WorshipView::worship(std::int32_t id) { request(Collection::FAMILY, Collection::WORSHIP, Value::array({Value(id)})); }
 
 void WorshipView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();

@@ -462,3 +462,37 @@ TEST_F(TextFieldKeyboard, APressPutsTheCaretAtTheCharacterPressed) {
     ui.tapAt(name->localToGlobal({190, c->centre().y}));  // past the text
     EXPECT_EQ(name->caretIndex(), 6);
 }
+
+namespace {
+
+// Where the caret stands in the field's box: after the character before it.
+double caretX(const TextField& field) {
+    const auto before = field.getCharBoundaries(field.caretIndex() - 1);
+    return before ? before->right() : platform::TextLayout::GUTTER;
+}
+
+}  // namespace
+
+// A one-line input longer than its box keeps the caret in view: typing scrolls the text left,
+// Home brings its start back, End its end, and a press still finds the character under it.
+TEST_F(TextFieldKeyboard, ALongLineFollowsItsCaret) {
+    using Key = testsupport::UiDriver::Key;
+    ui.tap(*name);
+    ui.typeKeys("The quick brown fox jumps over the lazy dog twice");
+    ASSERT_GT(name->textWidth(), name->width());
+    EXPECT_GT(name->scrollH(), 0);
+    EXPECT_LE(caretX(*name), name->width());
+    EXPECT_GE(caretX(*name), 0);
+    ui.pressKey(Key::Home);
+    EXPECT_EQ(name->scrollH(), 0);
+    ui.pressKey(Key::End);
+    EXPECT_LE(caretX(*name), name->width());
+    const auto last = name->getCharBoundaries(name->length() - 1);
+    ASSERT_TRUE(last);
+    ui.tapAt(name->localToGlobal({last->x + 1, last->centre().y}));
+    EXPECT_EQ(name->caretIndex(), name->length() - 1);
+    // A field that is not an input never scrolls sideways.
+    other->setType(platform::TextFieldType::Dynamic);
+    other->setText("The quick brown fox jumps over the lazy dog twice");
+    EXPECT_EQ(other->scrollH(), 0);
+}

@@ -8,6 +8,7 @@
 #include "utils/ObjectUtils.h"
 #include "views/hero/HeroInfoView.h"
 #include "views/hero/HeroTest.h"
+#include "support/PeakMemory.h"
 
 namespace herotest {
 namespace {
@@ -70,11 +71,16 @@ TEST_F(HeroWindowTest, NamesShowAsTypedInTheNamesRowAndOnTheCard) {
                                                heroRow("4001,3", typed[2])}));
     enter(std::move(s));
     open(0);
-    ui.swipe(*carousel()->list(), -1);
-    advance(600);
-    pump();
-    EXPECT_EQ(names(), typed[0] + "|" + typed[1] + "|" + typed[2]);
+    // Only the card on show has a skin: each is read as the swipes bring it on.
     for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            ui.swipe(*carousel()->list(), -1);
+            advance(600);
+            pump();
+        }
+        if (i == 1) {
+            EXPECT_EQ(names(), typed[0] + "|" + typed[1] + "|" + typed[2]);
+        }
         const auto shown = card(i);
         ASSERT_NE(shown, nullptr) << i;
         EXPECT_EQ(ui.textOf(*ui.get(*shown->skin(), "nameTxt")), typed[static_cast<std::size_t>(i)]) << i;
@@ -180,6 +186,31 @@ TEST_F(HeroWindowTest, SeatCountAndBuyingASeat) {
     EXPECT_EQ(sent(204, 25).size(), 1u);
     EXPECT_EQ(ui.textOf(*part(tab, "heroNumTxt")), "Heroes: 4/7");
     EXPECT_FALSE(buy->visible());
+}
+
+// What the carousel holds grows with the cards on show, not with the list: a long hero list
+// makes no card for each hero (each card is a whole skin), and swiping still shows the next.
+TEST_F(HeroWindowTest, ALongListMakesCardsOnlyForWhatIsShown) {
+    constexpr int HEROES = 400;
+    std::vector<Value> heroes;
+    for (int i = 0; i < HEROES; ++i) heroes.push_back(heroRow("4001," + std::to_string(i + 1), "H" + std::to_string(i)));
+    Scenario s = scenario();
+    s.game.on(204, 24).send(204, 24, heroList(heroes));
+    enter(std::move(s));
+    const testsupport::PeakMemory peak;
+    open(0);
+    const auto list = carousel()->list();
+    EXPECT_EQ(list->length(), HEROES);
+    ui.swipe(*list, -1);
+    advance(600);
+    pump();
+    EXPECT_EQ(names(), "H0|H1|H2");
+    const auto shown = card(1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(ui.textOf(*ui.get(*shown->skin(), "nameTxt")), "H1");
+    if (peak.measurable()) {
+        EXPECT_LT(*peak.growth(), 24u << 20);
+    }
 }
 
 }  // namespace

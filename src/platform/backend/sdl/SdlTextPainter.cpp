@@ -74,12 +74,13 @@ void SdlTextPainter::eachGlyph(const TextField& field, const Matrix& toPixels, d
                                const std::function<void(const TextLayout::Glyph&, int, const Point&, const Point&)>& paint) {
     const auto& layout = field.layout();
     const double scrolled = field.scrollOffset();
+    const double sideways = field.scrollH();
     for (const auto& g : layout.glyphs()) {
         if (g.c == '\r' || !g.format) continue;
         const auto& line = layout.lines()[g.line];
         const double baseline = line.y + line.ascent - scrolled;
-        const Point at = toPixels.transformPoint({line.x + g.x, baseline});
-        const Point end = toPixels.transformPoint({line.x + g.x + g.advance, baseline});
+        const Point at = toPixels.transformPoint({line.x + g.x - sideways, baseline});
+        const Point end = toPixels.transformPoint({line.x + g.x + g.advance - sideways, baseline});
         paint(g, FontFiles::pixelsOf(g.format->size.value_or(12) * scale), at, end);
     }
 }

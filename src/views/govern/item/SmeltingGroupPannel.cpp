@@ -35,11 +35,8 @@ SmeltingGroupPannel::SmeltingGroupPannel(std::shared_ptr<platform::Sprite> clip)
     _list->setY(LIST_Y);
     skin()->addChildAt(_list, 0);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_WEAVE_TEAM_CHANGE, this, &SmeltingGroupPannel::onTeams);
-        app->addEventListener(GameDefine::EVENT_CREATE_TEAM_SUCCESS, this, &SmeltingGroupPannel::onCreated);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_WEAVE_TEAM_CHANGE, &SmeltingGroupPannel::onTeams);
+    listen(GameDefine::EVENT_CREATE_TEAM_SUCCESS, &SmeltingGroupPannel::onCreated);
 }
 
 SmeltingGroupPannel::~SmeltingGroupPannel() = default;
@@ -76,13 +73,6 @@ void SmeltingGroupPannel::onTeams() {
 void SmeltingGroupPannel::onCreated() { showView(false, true); }
 
 void SmeltingGroupPannel::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_WEAVE_TEAM_CHANGE, this, &SmeltingGroupPannel::onTeams);
-            app->removeEventListener(GameDefine::EVENT_CREATE_TEAM_SUCCESS, this, &SmeltingGroupPannel::onCreated);
-        }
-        _listening = false;
-    }
     if (_list) {
         ObjectUtils::removeSelf(_list.get());
         _list->setDataProvider(nullptr);

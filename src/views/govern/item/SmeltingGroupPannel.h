@@ -50,7 +50,6 @@ private:
     std::unique_ptr<SmeltingGroupCreatePannel> _create;
     std::unique_ptr<SmeltingTermInfoPannel> _member;
     std::shared_ptr<ExpansionList> _list;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -45,11 +45,8 @@ SmeltingTermInfoPannel::SmeltingTermInfoPannel(std::shared_ptr<platform::Sprite>
     _createBtn = TextButton::labelled(childOf<platform::Sprite>("createBtnBtn"), "2012,09064");
     _dismissBtn = TextButton::labelled(childOf<platform::Sprite>("dismissBtn"), "2012,08007");
     addEventListener(platform::MouseEvent::CLICK, this, &SmeltingTermInfoPannel::onTap);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_MEMBER_INFO, this, &SmeltingTermInfoPannel::onMembers);
-        app->addEventListener(GameDefine::EVENT_WEAVE_MAKE_SUCCESS, this, &SmeltingTermInfoPannel::onResult);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_MEMBER_INFO, &SmeltingTermInfoPannel::onMembers);
+    listen(GameDefine::EVENT_WEAVE_MAKE_SUCCESS, &SmeltingTermInfoPannel::onResult);
 }
 
 SmeltingTermInfoPannel::~SmeltingTermInfoPannel() = default;
@@ -100,13 +97,6 @@ void SmeltingTermInfoPannel::onResult() {
 }
 
 void SmeltingTermInfoPannel::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MEMBER_INFO, this, &SmeltingTermInfoPannel::onMembers);
-            app->removeEventListener(GameDefine::EVENT_WEAVE_MAKE_SUCCESS, this, &SmeltingTermInfoPannel::onResult);
-        }
-        _listening = false;
-    }
     removeEventListener(platform::MouseEvent::CLICK, this, &SmeltingTermInfoPannel::onTap);
     if (_list) {
         ObjectUtils::removeSelf(_list.get());

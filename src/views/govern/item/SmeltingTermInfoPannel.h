@@ -45,7 +45,6 @@ private:
     std::unique_ptr<TextButton> _backBtn;
     std::unique_ptr<TextButton> _createBtn;
     std::unique_ptr<TextButton> _dismissBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

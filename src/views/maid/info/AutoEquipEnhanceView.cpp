@@ -58,7 +58,7 @@ void AutoEquipEnhanceView::sendCMD() {
     auto* app = GameApp::Instance();
     if (!app) return;
     if (!_listening) {
-        app->addEventListener(GameDefine::EVENT_MAID_EQUIP_ENHANCE, this, &AutoEquipEnhanceView::onEquipment);
+        listen(GameDefine::EVENT_MAID_EQUIP_ENHANCE, &AutoEquipEnhanceView::onEquipment);
         _listening = true;
     }
     app->commandController().SendCommand(Maid::FAMILY, Maid::ENHANCE_EQUIPMENT, platform::Value::array());
@@ -84,12 +84,6 @@ void AutoEquipEnhanceView::confirm() {
 }
 
 void AutoEquipEnhanceView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MAID_EQUIP_ENHANCE, this, &AutoEquipEnhanceView::onEquipment);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &AutoEquipEnhanceView::onSelect);
         _list->destroy();

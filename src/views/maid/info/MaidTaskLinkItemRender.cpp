@@ -10,6 +10,7 @@
 #include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
+#include "views/base/ScreenKit.h"
 #include "views/component/TextButton.h"
 
 #include <array>
@@ -27,9 +28,6 @@ constexpr std::size_t LINK_TABLE = 10;
 constexpr std::size_t HARVEST_ROW = 1;
 constexpr std::size_t PLACE_ID = 2;
 
-void send(std::uint32_t c1, std::uint32_t c2, Value fields) {
-    if (auto* app = GameApp::Instance()) app->commandController().SendCommand(c1, c2, std::move(fields));
-}
 
 // The chore of each link, by its key.
 struct Chore {
@@ -37,11 +35,11 @@ struct Chore {
     void (*act)();
 };
 constexpr std::array<Chore, 5> CHORES{{
-    {"Claim", [] { send(Military::FAMILY, Military::DRAW_SALARY, Value::array()); }},
+    {"Claim", [] { ScreenKit::request(Military::FAMILY, Military::DRAW_SALARY); }},
     {"Harvest",
      [] {
          const Value& state = ModelLocator::Instance().maidDataProxy().miadData();
-         send(World::FAMILY, World::RUSH_FARM_SITE, Value::array({state[LINK_TABLE][HARVEST_ROW][PLACE_ID]}));
+         ScreenKit::request(World::FAMILY, World::RUSH_FARM_SITE, Value::array({state[LINK_TABLE][HARVEST_ROW][PLACE_ID]}));
      }},
     {"Trade", [] { ViewController::Instance().showGovernView(1); }},
     {"Dispatch", [] { ViewController::Instance().showStoreHoseView(3); }},

@@ -56,10 +56,7 @@ MaidTaskSelectedView::MaidTaskSelectedView() {
         _list->getItems(1, ACROSS * DOWN, "btn_", *skin);
         _list->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MaidTaskSelectedView::onPick);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_MAID_GET_TASK_DATA_SUCESSES, this, &MaidTaskSelectedView::onTypes);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_MAID_GET_TASK_DATA_SUCESSES, &MaidTaskSelectedView::onTypes);
 }
 
 MaidTaskSelectedView::~MaidTaskSelectedView() = default;
@@ -134,12 +131,6 @@ void MaidTaskSelectedView::openPowerUp(std::string_view /*type*/) {
 }
 
 void MaidTaskSelectedView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MAID_GET_TASK_DATA_SUCESSES, this, &MaidTaskSelectedView::onTypes);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &MaidTaskSelectedView::onPick);
         _list->destroy();

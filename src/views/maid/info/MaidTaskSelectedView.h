@@ -62,7 +62,6 @@ private:
     std::shared_ptr<AutoEquipEnhanceView> _enhance;
     std::shared_ptr<AutoDispatchView> _dispatch;
     std::shared_ptr<AutoPoerUpView> _powerUp;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

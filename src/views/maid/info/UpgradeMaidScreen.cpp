@@ -75,8 +75,8 @@ void UpgradeMaidScreen::callData() {
     }
     // The building and technology replies are heard from the first use of their type on.
     if (!_listening) {
-        app->addEventListener(GameDefine::EVENT_MAID_GET_BUILD_DATA_SUCESSES, this, &UpgradeMaidScreen::onBuildings);
-        app->addEventListener(GameDefine::EVENT_MAID_GET_TECH_DATA_SUCESSES, this, &UpgradeMaidScreen::onTechs);
+        listen(GameDefine::EVENT_MAID_GET_BUILD_DATA_SUCESSES, &UpgradeMaidScreen::onBuildings);
+        listen(GameDefine::EVENT_MAID_GET_TECH_DATA_SUCESSES, &UpgradeMaidScreen::onTechs);
         _listening = true;
     }
     if (_taskType == BUILDING_TASK) {
@@ -164,13 +164,6 @@ void UpgradeMaidScreen::confirm() {
 }
 
 void UpgradeMaidScreen::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_MAID_GET_BUILD_DATA_SUCESSES, this, &UpgradeMaidScreen::onBuildings);
-            app->removeEventListener(GameDefine::EVENT_MAID_GET_TECH_DATA_SUCESSES, this, &UpgradeMaidScreen::onTechs);
-        }
-        _listening = false;
-    }
     dropList();
     _amount.reset();
     MaidSetUpDialog::destroy();
