@@ -28,6 +28,8 @@ using platform::TextField;
 
 // Less than this much past an edge is the rounding of a layout, not a fault.
 constexpr double SLACK = 1;
+// A scale this close to 1 draws the letters at their size.
+constexpr double SCALE_SLACK = 0.01;
 // The size a button label goes down to before it may overhang its button.
 constexpr double SMALL_LABEL_SIZE = 14;
 // The name of a labelled button's label.
@@ -125,13 +127,25 @@ bool sameFace(const std::string& a, const std::string& b) {
     return faces.face(a).regular == faces.face(b).regular && faces.face(a).bold == faces.face(b).bold;
 }
 
+// The holders that scale the object, innermost first ("name 1.5 x 1").
+std::string scaledHolder(const DisplayObject& object) {
+    std::ostringstream out;
+    out.precision(3);
+    for (const DisplayObject* p = &object; p; p = p->parent()) {
+        if (std::abs(p->scaleX() - 1) <= SCALE_SLACK && std::abs(p->scaleY() - 1) <= SCALE_SLACK) continue;
+        if (out.tellp() > 0) out << ", ";
+        out << p->name() << " " << p->scaleX() << " x " << p->scaleY();
+    }
+    return out.str();
+}
+
 bool breakable(char32_t c) { return c == ' ' || c == '-' || c == '\r' || c == '\n' || c == '\t' || c == 0x3000; }
 
 }  // namespace
 
 LayoutChecks::LayoutChecks(const platform::Stage& stage, std::vector<OverlapException> overlaps,
-                           std::vector<CutException> cuts)
-    : stage_(stage), overlaps_(std::move(overlaps)), cuts_(std::move(cuts)) {}
+                           std::vector<CutException> cuts, std::vector<ScaleException> scales)
+    : stage_(stage), overlaps_(std::move(overlaps)), cuts_(std::move(cuts)), scales_(std::move(scales)) {}
 
 std::string LayoutChecks::nameOf(const DisplayObject& object) {
     return (object.parent() ? object.parent()->name() : std::string()) + "/" + object.name();
@@ -173,6 +187,11 @@ bool LayoutChecks::allowedOverlap(const TextField& a, const TextField& b) const 
 bool LayoutChecks::allowedCut(const TextField& field) const {
     const std::string name = nameOf(field);
     return std::any_of(cuts_.begin(), cuts_.end(), [&](const CutException& e) { return e.text == name; });
+}
+
+bool LayoutChecks::allowedScale(const TextField& field) const {
+    const std::string name = nameOf(field);
+    return std::any_of(scales_.begin(), scales_.end(), [&](const ScaleException& e) { return e.text == name; });
 }
 
 bool LayoutChecks::allowedOverhang(const TextField& field, const Rectangle& line, const Rectangle& button) {
@@ -242,6 +261,17 @@ void LayoutChecks::checkTexts(const DisplayObject& window, bool framed, const st
             out.push_back(where + name + " has a field of " + box(field->getBounds(stage_)) +
                           ", too small for one glyph of " + std::to_string(std::lround(widest)) + " x " +
                           std::to_string(std::lround(first.ascent + first.descent)));
+        }
+        // Letters drawn stretched or squashed: a box scaled to another size instead of drawn at it.
+        const platform::Matrix toStage = field->concatenatedMatrix();
+        const double scaleX = std::hypot(toStage.a, toStage.b);
+        const double scaleY = std::hypot(toStage.c, toStage.d);
+        if ((std::abs(scaleX - 1) > SCALE_SLACK || std::abs(scaleY - 1) > SCALE_SLACK) && !allowedScale(*field)) {
+            std::ostringstream scale;
+            scale.precision(3);
+            scale << scaleX << " x " << scaleY;
+            out.push_back(where + name + " is drawn at a scale of " + scale.str() + " in " +
+                          scaledHolder(*field) + ", field " + box(field->getBounds(stage_)));
         }
         const Rectangle own = field->getBounds(stage_);
         // A button's label (a skin's or one the button made) stays on its button.

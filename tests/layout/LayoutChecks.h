@@ -32,15 +32,22 @@ struct CutException {
     std::string reason;
 };
 
+// A text drawn scaled on purpose, by its name and its parent's name ("parent/name"), and why.
+struct ScaleException {
+    std::string text;
+    std::string reason;
+};
+
 // What the player would see wrong on one screen, once laid out: texts broken inside a word, cut
 // by their box, out of their window or of the 960 x 640 stage, fields too small for a glyph,
+// texts drawn stretched or squashed,
 // texts over each other, texts whose typeface changes with their next text, tap targets lying under another, and a window's close control missing,
 // off the stage or covered. Each report names the screen, the tab, the objects and their boxes
 // in stage pixels.
 class LayoutChecks {
 public:
     LayoutChecks(const platform::Stage& stage, std::vector<OverlapException> overlaps,
-                 std::vector<CutException> cuts);
+                 std::vector<CutException> cuts, std::vector<ScaleException> scales = {});
 
     [[nodiscard]] std::vector<std::string> check(const testsupport::SweptScreen& screen) const;
 
@@ -59,12 +66,14 @@ public:
 private:
     [[nodiscard]] bool allowedOverlap(const platform::TextField& a, const platform::TextField& b) const;
     [[nodiscard]] bool allowedCut(const platform::TextField& field) const;
+    [[nodiscard]] bool allowedScale(const platform::TextField& field) const;
     [[nodiscard]] static bool allowedOverhang(const platform::TextField& field, const platform::Rectangle& line,
                                               const platform::Rectangle& button);
 
     const platform::Stage& stage_;
     std::vector<OverlapException> overlaps_;
     std::vector<CutException> cuts_;
+    std::vector<ScaleException> scales_;
 };
 
 }  // namespace layouttest

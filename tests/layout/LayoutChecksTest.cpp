@@ -125,6 +125,13 @@ TEST_F(LayoutChecksTest, EachFaultGivesItsReportAndASoundWindowNone) {
              text("second", "Requires:", 12, 12, 100, 20);
          },
          "lies over"},
+        {"a label on a button scaled to a bigger box",
+         [this] {
+             auto stretched = button("okBtn", 10, 10, 140, 48);
+             text("labelTxt", "OK", 40, 10, 60, 30, stretched.get());
+             stretched->setScaleX(1.5);
+         },
+         "is drawn at a scale of 1.5 x 1"},
         {"a tap target under another",
          [this] {
              button("castle", 10, 10, 100, 100);

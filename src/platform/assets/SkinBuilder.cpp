@@ -47,6 +47,37 @@ std::shared_ptr<TextField> makeText(const SkinNode& node) {
     return field;
 }
 
+// The scale from the object's own space to the instance's parent, across the holders in between.
+std::pair<double, double> scaleUpTo(const DisplayObject& object, const DisplayObject& instance) {
+    double x = 1;
+    double y = 1;
+    for (const DisplayObject* p = &object; p; p = p->parent()) {
+        x *= p->scaleX();
+        y *= p->scaleY();
+        if (p == &instance) break;
+    }
+    return {x, y};
+}
+
+// An instance scaled to its box keeps its texts' letters at their size: each field takes the box
+// it would have scaled to and draws its letters unscaled in it.
+void keepLettersAtSize(DisplayObject& object, const DisplayObject& instance) {
+    if (auto* field = dynamic_cast<TextField*>(&object)) {
+        const auto [x, y] = scaleUpTo(*field->parent(), instance);
+        if (x == 0 || y == 0) return;
+        const double width = field->width();
+        const double height = field->height();
+        field->setScaleX(1 / x);
+        field->setScaleY(1 / y);
+        field->setWidth(width);
+        field->setHeight(height);
+        return;
+    }
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(&object)) {
+        for (int i = 0; i < container->numChildren(); ++i) keepLettersAtSize(*container->getChildAt(i), instance);
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<DisplayObject> SkinBuilder::build(const SkinNode& node) const {
@@ -92,6 +123,7 @@ std::shared_ptr<DisplayObject> SkinBuilder::make(const SkinNode& node) const {
             auto instance = instanceOf_(node.className);
             if (instance && node.width) instance->setWidth(*node.width);
             if (instance && node.height) instance->setHeight(*node.height);
+            if (instance && (node.width || node.height)) keepLettersAtSize(*instance, *instance);
             return instance;
         }
         case SkinKind::Pool: break;  // fillContainer takes one of its children instead

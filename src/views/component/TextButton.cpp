@@ -71,8 +71,12 @@ void TextButton::seting() {
 }
 
 void TextButton::centreLabel() {
-    label_->setX(std::floor((width_ - label_->textWidth()) / 2));
-    label_->setY(std::floor((height_ - label_->textHeight()) / 2));
+    // Placed in the button's pixels as drawn; a skin scaled to its box holds the label in its
+    // own, scaled space.
+    const double scaleX = skin()->scaleX() == 0 ? 1 : std::abs(skin()->scaleX());
+    const double scaleY = skin()->scaleY() == 0 ? 1 : std::abs(skin()->scaleY());
+    label_->setX(std::floor((width_ - label_->textWidth()) / 2) / scaleX);
+    label_->setY(std::floor((height_ - label_->textHeight()) / 2) / scaleY);
 }
 
 void TextButton::setCurrStatus(int status) {

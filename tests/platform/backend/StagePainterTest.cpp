@@ -205,3 +205,25 @@ TEST(StagePainterTest, AKeystrokeRepaintsOnlyTheFieldItWentTo) {
     layer.focus(nullptr);
     native.detach();
 }
+
+// A glow on a container goes around each of its parts, not around the box they span: between two
+// parts far apart the ground stays as it was, right beside each part it glows.
+TEST(StagePainterTest, AContainersGlowFollowsItsPartsNotTheBoxTheySpan) {
+    const auto stage = std::make_shared<Stage>();
+    auto holder = std::make_shared<Sprite>();
+    holder->addChild(box(20, 20, 30, 30, 0x3060A0));
+    holder->addChild(box(200, 120, 30, 30, 0x3060A0));
+    holder->setFilters({std::make_shared<platform::GlowFilter>(0xFFFF00, 1, 12, 12)});
+    stage->addChild(holder);
+    Canvas canvas;
+    StagePainter painter;
+    painter.paint(canvas.canvas, *stage, platform::Matrix{}, AREA);
+    const auto at = [&](int x, int y) {
+        return static_cast<const Uint32*>(canvas.surface->pixels)[y * canvas.surface->pitch / 4 + x] & 0xFFFFFF;
+    };
+    const Uint32 ground = at(310, 190);
+    EXPECT_EQ(at(120, 85), ground);  // between the parts, inside the box they span
+    EXPECT_EQ(at(40, 140), ground);  // a corner of that box, far from both
+    EXPECT_NE(at(54, 35), ground);   // just right of the first part
+    EXPECT_NE(at(196, 135), ground); // just left of the second
+}

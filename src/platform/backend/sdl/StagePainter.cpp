@@ -400,34 +400,46 @@ void StagePainter::paintBitmap(const Bitmap& bitmap, const Context& ctx) {
 }
 
 void StagePainter::paintGlows(const DisplayObject& object, const Context& ctx, bool inner) {
-    const auto box = object.boundsThrough(ctx.matrix, true);
-    if (!box) return;
     const double scale = pixelsPerUnit(ctx.matrix);
     for (const auto& f : object.filters()) {
         const auto* g = dynamic_cast<const GlowFilter*>(f.get());
         if (!g || g->inner != inner) continue;
         const double reach = std::max(g->blurX, g->blurY) / 2 * scale;
         if (reach <= 0) continue;
-        // A text's glow follows its letters, as the filter draws it; an inner glow stays inside them.
-        if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-            if (!inner) {
-                text_.paintHalo(*canvas_, *field, ctx.matrix, scale,
-                                colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 1.0), ctx), reach, ctx.blend);
-            }
-            continue;
+        const Glow glow{colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 1.0), ctx),
+                        // Bands nearer the edge overlap more, so the glow fades outwards (or inwards).
+                        colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 2.0) * 0.25, ctx), reach, scale,
+                        inner};
+        glowAround(object, ctx.matrix, glow, ctx);
+    }
+}
+
+void StagePainter::glowAround(const DisplayObject& part, const Matrix& matrix, const Glow& glow, const Context& ctx) {
+    if (!part.visible() || part.isMask()) return;
+    // A text's glow follows its letters, as the filter draws it; an inner glow stays inside them.
+    if (const auto* field = dynamic_cast<const TextField*>(&part)) {
+        if (!glow.inner) text_.paintHalo(*canvas_, *field, matrix, glow.scale, glow.letters, glow.reach, ctx.blend);
+        return;
+    }
+    // A container's glow goes around what it holds, each part by its own outline.
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&part); container && container->numChildren() > 0) {
+        for (int i = 0; i < container->numChildren(); ++i) {
+            const DisplayObject& child = *container->getChildAt(i);
+            glowAround(child, child.transformMatrix().concat(matrix), glow, ctx);
         }
-        // Bands nearer the edge overlap more, so the glow fades outwards (or inwards).
-        const Rgba color = colorOf(g->color, g->alpha * std::clamp(g->strength, 0.0, 2.0) * 0.25, ctx);
-        for (int i = GLOW_BANDS; i >= 1; --i) {
-            const double d = reach * i / GLOW_BANDS;
-            std::vector<Ring> band;
-            if (inner) {
-                band = {GraphicsTracer::roundBox(*box, 0, 0, 1), GraphicsTracer::roundBox(box->inflated(-d, -d), d, d, 1)};
-            } else {
-                band = {GraphicsTracer::roundBox(box->inflated(d, d), d, d, 1), GraphicsTracer::roundBox(*box, 0, 0, 1)};
-            }
-            fillRings(band, FillRule::EvenOdd, color, ctx, true);
+        return;
+    }
+    const auto box = part.boundsThrough(matrix, true);
+    if (!box) return;
+    for (int i = GLOW_BANDS; i >= 1; --i) {
+        const double d = glow.reach * i / GLOW_BANDS;
+        std::vector<Ring> band;
+        if (glow.inner) {
+            band = {GraphicsTracer::roundBox(*box, 0, 0, 1), GraphicsTracer::roundBox(box->inflated(-d, -d), d, d, 1)};
+        } else {
+            band = {GraphicsTracer::roundBox(box->inflated(d, d), d, d, 1), GraphicsTracer::roundBox(*box, 0, 0, 1)};
         }
+        fillRings(band, FillRule::EvenOdd, glow.bands, ctx, true);
     }
 }
 

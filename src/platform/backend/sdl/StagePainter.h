@@ -97,7 +97,16 @@ private:
     void paintClassName(const DisplayObject& object, const Context& ctx);
     // The caret of the input field that has the keyboard.
     void paintCaret(const TextField& field, const Context& ctx);
+    // A glow filter's colours (a text's halo, a part's bands) and reach in pixels.
+    struct Glow {
+        Rgba letters;
+        Rgba bands;
+        double reach = 0;
+        double scale = 1;
+        bool inner = false;
+    };
     void paintGlows(const DisplayObject& object, const Context& ctx, bool inner);
+    void glowAround(const DisplayObject& part, const Matrix& matrix, const Glow& glow, const Context& ctx);
     void fillRings(const std::vector<Ring>& rings, FillRule rule, const Rgba& color, const Context& ctx,
                    bool pixelRings = false);
     [[nodiscard]] Rgba colorOf(std::uint32_t rgb, double alpha, const Context& ctx) const;
