@@ -5,6 +5,7 @@
 #include "models/protocol/UIShowProtocol.h"
 #include "platform/assets/AssetLibrary.h"
 #include "platform/filters/GlowFilter.h"
+#include "platform/text/TextLayout.h"
 #include "utils/Language.h"
 #include "views/component/IconButton.h"
 
@@ -103,6 +104,25 @@ TEST_F(TextButtonTest, ASkinWithoutLabelGetsAnOutlinedFieldAndOneWithLabelKeepsI
     EXPECT_EQ(withOwn.textField(), own);
     EXPECT_EQ(skinned->numChildren(), children);
     EXPECT_TRUE(own->filters().empty());
+}
+
+TEST_F(TextButtonTest, ASkinsCentredLabelAsWideAsTheButtonStillSitsInTheMiddle) {
+    // The cooldown row's button: its own label field is as wide as the button and centred.
+    const auto row = std::dynamic_pointer_cast<platform::Sprite>(
+        platform::AssetLibrary::instance().create("cd.cditemskin"));
+    ASSERT_TRUE(row);
+    const auto skin = std::dynamic_pointer_cast<platform::Sprite>(row->getChildByName("processBtn"));
+    ASSERT_TRUE(skin);
+    stage->addChild(row);
+    TextButton button(skin);
+    button.setLabel("Speed Up");
+    const auto& label = button.textField();
+    const double width = skin->width();
+    const double left = label->x() + label->layout().lines().front().x - platform::TextLayout::GUTTER;
+    const double right = width - left - label->textWidth();
+    EXPECT_GE(left, 0);
+    EXPECT_GE(right, 0);
+    EXPECT_LE(std::abs(left - right), 1.0) << "left " << left << ", right " << right;
 }
 
 TEST_F(TextButtonTest, StatesAreFramesOnManyFramesAndFiltersOnOne) {
