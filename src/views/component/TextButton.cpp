@@ -24,12 +24,10 @@ TextButton::TextButton(std::shared_ptr<platform::Sprite> skin) : BaseButton(std:
         label_->setName("labelTxt");  // named as a skin's own label is
         label_->setDefaultTextFormat(Global::DefaultTextButtonFormat());
         label_->setSelectable(false);
+        label_->setAutoSize(platform::TextFieldAutoSize::Left);
         this->skin()->addChild(label_);
         Stroker::defaultStroke(label_.get());
     }
-    // The label is placed by its text's width, so its field is as wide as its text: a skin's
-    // centred field as wide as the button would centre the text a second time.
-    label_->setAutoSize(platform::TextFieldAutoSize::Left);
     width_ = static_cast<int>(this->skin()->width());
     height_ = static_cast<int>(this->skin()->height());
 }
@@ -58,6 +56,10 @@ void TextButton::setLabel(std::string_view text) {
 }
 
 void TextButton::seting() {
+    // A label given here is placed by its text's width, so its field is as wide as its text: a
+    // skin's centred field as wide as the button would centre the text a second time. A skin's
+    // label that is never set keeps the place and alignment the skin gives it.
+    label_->setAutoSize(platform::TextFieldAutoSize::Left);
     label_->setDefaultTextFormat(Global::DefaultTextButtonFormat());
     label_->setText(label_->text());
     if (width_ <= label_->textWidth()) {

@@ -100,10 +100,15 @@ TEST_F(TextButtonTest, ASkinWithoutLabelGetsAnOutlinedFieldAndOneWithLabelKeepsI
     ASSERT_TRUE(skinned);
     const auto own = std::dynamic_pointer_cast<TextField>(skinned->getChildByName("labelTxt"));
     const int children = skinned->numChildren();
+    const double ownX = own->x();
+    const double ownWidth = own->width();
     TextButton withOwn(skinned);
     EXPECT_EQ(withOwn.textField(), own);
     EXPECT_EQ(skinned->numChildren(), children);
     EXPECT_TRUE(own->filters().empty());
+    // Never given a label, the skin's own keeps its place and box (an icon may stand beside it).
+    EXPECT_EQ(own->x(), ownX);
+    EXPECT_EQ(own->width(), ownWidth);
 }
 
 TEST_F(TextButtonTest, ASkinsCentredLabelAsWideAsTheButtonStillSitsInTheMiddle) {
