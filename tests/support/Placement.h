@@ -4,6 +4,9 @@
 #include "platform/text/TextField.h"
 #include "platform/text/TextLayout.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace testsupport {
 
 // Whether two boxes share any area (touching edges do not).
@@ -16,11 +19,19 @@ inline bool within(const platform::Rectangle& inner, const platform::Rectangle& 
     return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y && inner.bottom() <= outer.bottom();
 }
 
-// What a field draws, in stage coordinates: the extent of its laid-out text inside its box.
+// What a field draws, in stage coordinates: the extent of its laid-out lines inside its box, each
+// line where its alignment puts it.
 inline platform::Rectangle drawnText(const platform::TextField& field) {
-    constexpr double gutter = platform::TextLayout::GUTTER;
-    const auto at = field.localToGlobal({gutter, gutter});
-    const auto end = field.localToGlobal({gutter + field.textWidth(), gutter + field.textHeight()});
+    const auto& lines = field.layout().lines();
+    double left = platform::TextLayout::GUTTER;
+    double right = left;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        left = i == 0 ? lines[i].x : std::min(left, lines[i].x);
+        right = i == 0 ? lines[i].x + lines[i].width : std::max(right, lines[i].x + lines[i].width);
+    }
+    const double top = lines.empty() ? platform::TextLayout::GUTTER : lines.front().y;
+    const auto at = field.localToGlobal({left, top});
+    const auto end = field.localToGlobal({right, top + field.textHeight()});
     return {at.x, at.y, end.x - at.x, end.y - at.y};
 }
 
