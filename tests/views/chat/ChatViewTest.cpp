@@ -249,7 +249,7 @@ TEST_F(ChatViewTest, SendsOnTheSendingChannelAndRefusesWhatItMust) {
     status("");
     clear();
     say("lost");
-    EXPECT_EQ(alert(), "You have not joined a guild yet.");
+    EXPECT_EQ(alert(), "Join a guild to talk in the guild channel.");
     EXPECT_EQ(field("messageTxt")->text(), "");
     EXPECT_EQ(requests(), Lines{});
 }
