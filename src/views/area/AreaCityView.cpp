@@ -44,10 +44,7 @@ std::int32_t AreaCityView::count() const {
 
 void AreaCityView::changePage(std::int32_t page) {
     blockId_ = PageControls::clamp(page, count());
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, World::REGION_PAGE,
-                                             platform::Value::array({areaId_, blockId_}));
-    }
+    request(World::FAMILY, World::REGION_PAGE, platform::Value::array({areaId_, blockId_}));
     ModelLocator::Instance().systerProxy().areaCurrBlockId = blockId_;
     PageControls::showPage(*this, preBtn_.get(), nextBtn_.get(), blockId_, count());
 }

@@ -55,8 +55,7 @@ void AreaFoodView::showScreen(std::int32_t mode) {
 void AreaFoodView::changePage(std::int32_t page) {
     SystermProxy& proxy = ModelLocator::Instance().systerProxy();
     page_ = PageControls::clamp(page, proxy.areaMineNum);
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(World::FAMILY, World::MINES, platform::Value::array({page_}));
+    request(World::FAMILY, World::MINES, platform::Value::array({page_}));
     proxy.areaCurrBlockId = page_;
     PageControls::showPage(*this, preBtn_.get(), nextBtn_.get(), page_, proxy.areaMineNum);
 }

@@ -46,13 +46,8 @@ HPXItem* FoodsView::field(int n) const {
 }
 
 void FoodsView::show() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    if (!listening_) {
-        listening_ = true;
-        listen(GameDefine::EVENT_FOOD_UPDATA, &FoodsView::update_foods);
-    }
-    app->commandController().SendCommand(World::FAMILY, World::FARMS, platform::Value::array());
+    listen(GameDefine::EVENT_FOOD_UPDATA, &FoodsView::update_foods);
+    request(World::FAMILY, World::FARMS, platform::Value::array());
 }
 
 void FoodsView::update_foods() {

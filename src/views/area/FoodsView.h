@@ -35,7 +35,6 @@ private:
 
     std::array<std::unique_ptr<HPXItem>, totalNum> fields_;
     std::shared_ptr<ItemFoodScreen> card_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

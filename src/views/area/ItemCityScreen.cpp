@@ -47,10 +47,6 @@ constexpr std::string_view LORD_CAPTION = "2012,15022";
 constexpr std::string_view VASSAL_CAPTION = "2012,15023";
 constexpr std::string_view NO_WAR = "2012,23005";
 
-platform::TextField* field(const ItemCityScreen& card, std::string_view name) {
-    return card.dis<platform::TextField>(name).get();
-}
-
 }  // namespace
 
 ItemCityScreen::ItemCityScreen() : ItemSceen(SKIN) {}
@@ -65,35 +61,30 @@ bool ItemCityScreen::ownCity() const { return owner() == ModelLocator::Instance(
 
 void ItemCityScreen::show(const platform::Value& row) {
     row_ = row;
-    listenForInfo(false);
+    unlisten(GameDefine::EVENT_CITY_PALYER_INFO_UPDATA, &ItemCityScreen::onPlayerCityInfoUpdata);
     stopProtection();
     // The last card's buttons go now: a Message left from another city would write over the
     // player's own message with that city's.
     if (iconGroup_) iconGroup_->removeAllItem();
     const std::string message = FieldReader::toText(row_[MESSAGE]);
-    setText(field(*this, "name_txt"), ColorProtocol::getColorHtml(platform::HtmlEntities::escape(owner()), NAME_COLOR));
-    setText(field(*this, "level_txt"),
-            ColorProtocol::getColorHtml("Lv." + FieldReader::toText(row_[LEVEL]), LEVEL_COLOR));
-    setText(field(*this, "msg_txt"), platform::HtmlEntities::escape(message));
-    setText(field(*this, "zhugong_txt"), "");
-    setText(field(*this, "chenshu_txt"), "");
-    setText(field(*this, "leaveTime_txt"), "");
+    setChildText("name_txt", ColorProtocol::getColorHtml(platform::HtmlEntities::escape(owner()), NAME_COLOR));
+    setChildText("level_txt", ColorProtocol::getColorHtml("Lv." + FieldReader::toText(row_[LEVEL]), LEVEL_COLOR));
+    setChildText("msg_txt", platform::HtmlEntities::escape(message));
+    setChildText("zhugong_txt", "");
+    setChildText("chenshu_txt", "");
+    setChildText("leaveTime_txt", "");
     if (FieldReader::toWhole(row_[FACTION]) != ModelLocator::Instance().playerProxy().Country) {
-        setText(field(*this, "zhugong_txt"),
-                Language::getLanguage(ENEMY_CAPTION, {ColorProtocol::getEnemyLevel(row_[ENEMY])}));
+        setChildText("zhugong_txt", Language::getLanguage(ENEMY_CAPTION, {ColorProtocol::getEnemyLevel(row_[ENEMY])}));
         startProtection();
     }
-    listenForInfo(true);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, World::CITY_CARD, platform::Value::array({ownerId()}));
-    }
+    listen(GameDefine::EVENT_CITY_PALYER_INFO_UPDATA, &ItemCityScreen::onPlayerCityInfoUpdata);
+    request(World::FAMILY, World::CITY_CARD, platform::Value::array({ownerId()}));
 }
 
 void ItemCityScreen::startProtection() {
     protection_ = (FieldReader::number(row_[PROTECTED]) - GameApp::ServerTime()) / 1000;
     // The line shows the city's message until the first tick gives the time left.
-    setText(field(*this, "chenshu_txt"),
-            Language::getLanguage(PROTECTION, {platform::HtmlEntities::escape(FieldReader::toText(row_[MESSAGE]))}));
+    setChildText("chenshu_txt", Language::getLanguage(PROTECTION, {platform::HtmlEntities::escape(FieldReader::toText(row_[MESSAGE]))}));
     if (protection_ <= 1) return;
     ticking_ = true;
     TimerController::getInstance().addTimerHandler(this, &ItemCityScreen::onProtectionTick);
@@ -108,41 +99,27 @@ void ItemCityScreen::stopProtection() {
 void ItemCityScreen::onProtectionTick() {
     protection_ -= 1;
     if (protection_ > 0) {
-        setText(field(*this, "chenshu_txt"),
-                Language::getLanguage(PROTECTION_LEFT,
+        setChildText("chenshu_txt", Language::getLanguage(PROTECTION_LEFT,
                                       {TimeChange::instance().changTimerToShowHour(static_cast<double>(
                                           static_cast<long long>(protection_)))}));
         return;
     }
     stopProtection();
-    setText(field(*this, "chenshu_txt"), Language::getLanguage(ENEMY_CAPTION, {""}));
-}
-
-void ItemCityScreen::listenForInfo(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    listening_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_CITY_PALYER_INFO_UPDATA, this, &ItemCityScreen::onPlayerCityInfoUpdata);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_CITY_PALYER_INFO_UPDATA, this,
-                                 &ItemCityScreen::onPlayerCityInfoUpdata);
-    }
+    setChildText("chenshu_txt", Language::getLanguage(ENEMY_CAPTION, {""}));
 }
 
 void ItemCityScreen::onPlayerCityInfoUpdata() {
-    listenForInfo(false);
+    unlisten(GameDefine::EVENT_CITY_PALYER_INFO_UPDATA, &ItemCityScreen::onPlayerCityInfoUpdata);
     const ModelLocator& models = ModelLocator::Instance();
     const platform::Value info = models.systerProxy().palyerCithInfo;
     const bool own = ownCity();
     if (FieldReader::toWhole(row_[FACTION]) == models.playerProxy().Country) {
-        setText(field(*this, "zhugong_txt"),
-                Language::getLanguage(LORD_CAPTION, {platform::HtmlEntities::escape(FieldReader::toText(info[LORD]))}));
-        setText(field(*this, "chenshu_txt"), Language::getLanguage(VASSAL_CAPTION, {platform::HtmlEntities::escape(
+        setChildText("zhugong_txt", Language::getLanguage(LORD_CAPTION, {platform::HtmlEntities::escape(FieldReader::toText(info[LORD]))}));
+        setChildText("chenshu_txt", Language::getLanguage(VASSAL_CAPTION, {platform::HtmlEntities::escape(
                                                                                    FieldReader::toText(info[VASSAL]))}));
-        setText(field(*this, "leaveTime_txt"), own ? std::string() : FieldReader::toText(info[LEAVE]));
+        setChildText("leaveTime_txt", own ? std::string() : FieldReader::toText(info[LEAVE]));
     } else {
-        setText(field(*this, "leaveTime_txt"), "");
+        setChildText("leaveTime_txt", "");
     }
     if (!iconGroup_) return;
     iconGroup_->removeAllItem();
@@ -201,12 +178,8 @@ void ItemCityScreen::act(const std::string& name) {
     } else if (name == UIShowProtocol::BTN_Promotion.iconName()) {
         views.showArmyView(4);
     } else if (name == "Zeppline") {
-        if (!caravan_) {
-            caravan_ = true;
-            app->addEventListener(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, this, &ItemCityScreen::onCaravan);
-        }
-        app->commandController().SendCommand(Collection::FAMILY, Collection::SEND_CARAVAN,
-                                             platform::Value::array({ownerId()}));
+        listen(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, &ItemCityScreen::onCaravan);
+        request(Collection::FAMILY, Collection::SEND_CARAVAN, platform::Value::array({ownerId()}));
     } else if (name == "mianZhanBtn") {
         hide();
         AlertController::show(Language::getLanguage(NO_WAR), "", AlertController::OK | AlertController::CANCEL);
@@ -237,22 +210,12 @@ void ItemCityScreen::takeBy(std::uint32_t command1, std::uint32_t command2) {
 }
 
 void ItemCityScreen::onCaravan() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    caravan_ = false;
-    app->removeEventListener(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, this, &ItemCityScreen::onCaravan);
+    unlisten(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, &ItemCityScreen::onCaravan);
     SimpleAlertTip::showMsg(FieldReader::toText(ModelLocator::Instance().collectionProxy().carvanBack[1]));
 }
 
 void ItemCityScreen::destroy() {
     stopProtection();
-    listenForInfo(false);
-    if (caravan_) {
-        caravan_ = false;
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_COLLECTION_CARAVAN_CARAVAN, this, &ItemCityScreen::onCaravan);
-        }
-    }
     if (msgPanel_) msgPanel_->destroy();
     msgPanel_.reset();
     ItemSceen::destroy();

@@ -36,7 +36,6 @@ private:
     [[nodiscard]] std::string ownerId() const;
     [[nodiscard]] std::string owner() const;
     [[nodiscard]] bool ownCity() const;
-    void listenForInfo(bool on);
     void onPlayerCityInfoUpdata();
     void startProtection();
     void stopProtection();
@@ -49,8 +48,6 @@ private:
     platform::Value row_;
     double protection_ = 0;
     bool ticking_ = false;
-    bool listening_ = false;
-    bool caravan_ = false;
     std::shared_ptr<LeaveMessageView> msgPanel_;
 };
 

@@ -48,10 +48,7 @@ void ItemFoodScreen::onClick(platform::MouseEvent& event) {
         const std::weak_ptr<void> alive = lifeToken();
         AlertController::show(Language::getLanguage(ABANDON_QUESTION), "", AlertController::YES | AlertController::NO,
                               [this, farm, alive] {
-                                  if (auto* app = GameApp::Instance()) {
-                                      app->commandController().SendCommand(World::FAMILY, World::DROP_FOOD,
-                                                                           platform::Value::array({farm}));
-                                  }
+                                  request(World::FAMILY, World::DROP_FOOD, platform::Value::array({farm}));
                                   if (!alive.expired()) hide();
                               });
     }

@@ -52,37 +52,15 @@ void ItemMineScreen::onClick(platform::MouseEvent& event) {
                                           ViewController::Instance().showAreaFoodView(1);
                                       });
     } else if (name == UIShowProtocol::BTN_Abandon.iconName()) {
-        listenForDrop(true);
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(World::FAMILY, World::DROP_MINE, platform::Value::array({id()}));
-        }
+        listen(GameDefine::EVENT_DROP_MINE_SUCESSES, &ItemMineScreen::onDropped);
+        request(World::FAMILY, World::DROP_MINE, platform::Value::array({id()}));
         hide();
     }
 }
 
-void ItemMineScreen::listenForDrop(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    listening_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_DROP_MINE_SUCESSES, this, &ItemMineScreen::onDropped);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_DROP_MINE_SUCESSES, this, &ItemMineScreen::onDropped);
-    }
-}
-
 void ItemMineScreen::onDropped() {
-    listenForDrop(false);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(
-            World::FAMILY, World::MINES,
-            platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
-    }
-}
-
-void ItemMineScreen::destroy() {
-    listenForDrop(false);
-    OccupiedCard::destroy();
+    unlisten(GameDefine::EVENT_DROP_MINE_SUCESSES, &ItemMineScreen::onDropped);
+    request(World::FAMILY, World::MINES, platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
 }
 
 }  // namespace kestoria

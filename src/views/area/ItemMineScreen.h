@@ -17,16 +17,12 @@ public:
     ItemMineScreen();
 
     void show(const platform::Value& row) override;
-    void destroy() override;
 
 protected:
     void onClick(platform::MouseEvent& event) override;
 
 private:
-    void listenForDrop(bool on);
     void onDropped();
-
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

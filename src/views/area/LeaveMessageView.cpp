@@ -49,11 +49,7 @@ void LeaveMessageView::onClick(platform::MouseEvent& event) {
         const std::string text = input();
         if (text.empty()) return;
         // Cut in whole characters: a pair of surrogates is never split.
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(
-                Player::FAMILY, Player::CITY_MESSAGE,
-                platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
-        }
+        request(Player::FAMILY, Player::CITY_MESSAGE, platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
         hide();
         return;
     }

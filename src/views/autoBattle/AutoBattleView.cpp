@@ -117,24 +117,10 @@ void AutoBattleView::enter(State state) {
     }
     if (startEnd_ && look.startEnd) startEnd_->setLabel(state == OFF ? startLabel_ : stopLabel_);
     if (state == OFF || state == RUNNING) {
-        listen(true);
-        if (auto* app = GameApp::Instance())
-            app->commandController().SendCommand(World::FAMILY, World::AUTO_BATTLE_STATE, platform::Value::array());
-    }
-}
-
-void AutoBattleView::listen(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    listening_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_GET_AUTOBATTLE_INFO_SUCCESS, this, &AutoBattleView::onStatus);
-        app->addEventListener(GameDefine::EVENT_AUTOBATTLE_START_SUCCESS, this, &AutoBattleView::onStarted);
-        app->addEventListener(GameDefine::EVENT_AUTOBATTLE_END_SUCCESS, this, &AutoBattleView::onEnded);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_GET_AUTOBATTLE_INFO_SUCCESS, this, &AutoBattleView::onStatus);
-        app->removeEventListener(GameDefine::EVENT_AUTOBATTLE_START_SUCCESS, this, &AutoBattleView::onStarted);
-        app->removeEventListener(GameDefine::EVENT_AUTOBATTLE_END_SUCCESS, this, &AutoBattleView::onEnded);
+        listen(GameDefine::EVENT_GET_AUTOBATTLE_INFO_SUCCESS, &AutoBattleView::onStatus);
+        listen(GameDefine::EVENT_AUTOBATTLE_START_SUCCESS, &AutoBattleView::onStarted);
+        listen(GameDefine::EVENT_AUTOBATTLE_END_SUCCESS, &AutoBattleView::onEnded);
+        request(World::FAMILY, World::AUTO_BATTLE_STATE, platform::Value::array());
     }
 }
 
@@ -178,19 +164,12 @@ void AutoBattleView::onClick(platform::MouseEvent& event) {
         if (state_ == CONFIRM_START) enter(OFF);
         else if (state_ == CONFIRM_STOP) enter(RUNNING);
     } else if (is(confirm_)) {
-        auto* app = GameApp::Instance();
-        if (!app) return;
-        if (state_ == CONFIRM_START)
-            app->commandController().SendCommand(World::FAMILY, World::START_AUTO_BATTLE,
-                                                 platform::Value::array({npcId_}));
-        else if (state_ == CONFIRM_STOP)
-            app->commandController().SendCommand(World::FAMILY, World::STOP_AUTO_BATTLE,
-                                                 platform::Value::array({npcId_}));
+        if (state_ == CONFIRM_START) request(World::FAMILY, World::START_AUTO_BATTLE, platform::Value::array({npcId_}));
+        else if (state_ == CONFIRM_STOP) request(World::FAMILY, World::STOP_AUTO_BATTLE, platform::Value::array({npcId_}));
     }
 }
 
 void AutoBattleView::destroy() {
-    listen(false);
     for (auto* b : {confirm_.get(), cancel_.get(), startEnd_.get()}) {
         if (b) b->destroy();
     }

@@ -37,7 +37,6 @@ protected:
 
 private:
     void enter(State state);
-    void listen(bool on);
     void onStatus();
     void onStarted();
     void onEnded();
@@ -53,7 +52,6 @@ private:
     std::unique_ptr<TextButton> startEnd_;
     std::unique_ptr<SmallIconSeat> rubyIcon_;
     std::unique_ptr<IconButton> closeBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -86,16 +86,16 @@ ConquestItemScreen::ConquestItemScreen() {
     if (auto take = dis<platform::Sprite>("takeBtn")) {
         takeBtn_ = std::make_unique<TextButton>(std::move(take));
         takeBtn_->setLabel(Language::getLanguage(ATTACK));
+        takeBtn_->onTap([this] { attack(); });
     }
     if (auto second = dis<platform::Sprite>("gongLueBtn")) {
         gongLueBtn_ = std::make_unique<TextButton>(std::move(second));
         gongLueBtn_->setLabel(Language::getLanguage(RECORDS));
+        gongLueBtn_->onTap([this] { this->second(); });
     }
     Language::setTxtByLanID(dis<platform::TextField>("s_attackQuota").get(), QUOTA);
     Language::setTxtByLanID(dis<platform::TextField>("s_winToGain").get(), WIN_TO_GAIN);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_AUTOBATTLE_CLOSE, this, &ConquestItemScreen::onAutoBattleClose);
-    }
+    listen(GameDefine::EVENT_AUTOBATTLE_CLOSE, &ConquestItemScreen::onAutoBattleClose);
 }
 
 ConquestItemScreen::~ConquestItemScreen() = default;
@@ -165,6 +165,7 @@ void ConquestItemScreen::drawButtons(const platform::Value& npc) {
     gongLueBtn_->skin()->setVisible(true);
     if (kind() != TEAM_KIND) {
         gongLueBtn_->setLabel(Language::getLanguage(RECORDS));
+        gongLueBtn_->onTap([this] { this->second(); });
         return;
     }
     // Any other state counts as neither auto-battle nor attack offered.
@@ -184,13 +185,7 @@ void ConquestItemScreen::drawButtons(const platform::Value& npc) {
 void ConquestItemScreen::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (closeBtn_ && target == closeBtn_->skin().get()) {
-        hide();
-    } else if (takeBtn_ && target == takeBtn_->skin().get()) {
-        if (takeBtn_->enabled()) attack();
-    } else if (gongLueBtn_ && target == gongLueBtn_->skin().get()) {
-        if (gongLueBtn_->enabled()) second();
-    }
+    if (closeBtn_ && target == closeBtn_->skin().get()) hide();
 }
 
 void ConquestItemScreen::attack() {
@@ -228,9 +223,6 @@ void ConquestItemScreen::second() {
 
 void ConquestItemScreen::destroy() {
     hide();
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_AUTOBATTLE_CLOSE, this, &ConquestItemScreen::onAutoBattleClose);
-    }
     for (auto* seat : {icon_.get(), dropIcon_.get()}) {
         if (seat) seat->destroy();
     }

@@ -59,11 +59,13 @@ ConquestView::ConquestView(std::string mapId) : id_(std::move(mapId)) {
     if (auto pre = dis<platform::Sprite>("preBtn")) {
         preBtn_ = std::make_unique<ArrowButton>(std::move(pre));
         preBtn_->skin()->setVisible(false);
+        preBtn_->onTap([this] { sendMap(previousId_); });
     }
     for (std::size_t i = 0; i < NEXT_ARROWS.size(); ++i) {
         if (auto next = dis<platform::Sprite>(NEXT_ARROWS[i])) {
             nextBtns_[i] = std::make_unique<ArrowButton>(std::move(next));
             nextBtns_[i]->skin()->setVisible(false);
+            nextBtns_[i]->onTap([this, i] { sendMap(FieldReader::toText(nextMaps_[i][0])); });
         }
     }
     if (auto schedule = dis<platform::Sprite>("scheduleMc")) schedule->setMouseChildren(false);
@@ -74,9 +76,7 @@ ConquestView::ConquestView(std::string mapId) : id_(std::move(mapId)) {
         giftBtn_->addEventListener(platform::MouseEvent::MOUSE_OVER, this, &ConquestView::onGiftOver);
         giftBtn_->addEventListener(platform::MouseEvent::MOUSE_OUT, this, &ConquestView::onGiftOut);
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_GET_PASS_MAP_REWARD, this, &ConquestView::onReward);
-    }
+    listen(GameDefine::EVENT_GET_PASS_MAP_REWARD, &ConquestView::onReward);
 }
 
 ConquestView::~ConquestView() = default;
@@ -196,20 +196,9 @@ void ConquestView::onClick(platform::MouseEvent& event) {
         tapNpc(target->name());
         return;
     }
-    if (preBtn_ && target == preBtn_->skin().get()) {
-        if (preBtn_->enabled()) sendMap(previousId_);
-        return;
-    }
-    for (std::size_t i = 0; i < nextBtns_.size(); ++i) {
-        if (nextBtns_[i] && target == nextBtns_[i]->skin().get()) {
-            if (nextBtns_[i]->enabled()) sendMap(FieldReader::toText(nextMaps_[i][0]));
-            return;
-        }
-    }
     if (giftBtn_ && target == giftBtn_->skin().get()) {
         if (auto* clip = asClip(giftBtn_->skin())) clip->gotoAndPlay(2);
-        if (auto* app = GameApp::Instance())
-            app->commandController().SendCommand(World::FAMILY, World::MAP_GIFT, platform::Value::array({id_}));
+        request(World::FAMILY, World::MAP_GIFT, platform::Value::array({id_}));
     }
 }
 
@@ -217,47 +206,30 @@ void ConquestView::tapNpc(const std::string& clipName) {
     const std::string npcId = npcIdOf(clipName);
     for (std::size_t i = 0; i < enemies_.size(); ++i) {
         if (FieldReader::toText(enemies_[i][0]) != npcId) continue;
-        auto* app = GameApp::Instance();
-        if (!app) return;
+        if (!GameApp::Instance()) return;
         currentRow_ = enemies_[i];
-        listenForCard(true);
+        listen(GameDefine::EVENT_NPC_UPDATA, &ConquestView::onCard);
+        listen(GameDefine::EVENT_NPC_UPDATA_ERROR, &ConquestView::onCardRefused);
         ++cardsAsked_;
-        app->commandController().SendCommand(World::FAMILY, World::NPC_CARD, platform::Value::array({npcId}));
+        request(World::FAMILY, World::NPC_CARD, platform::Value::array({npcId}));
         return;
     }
 }
 
 void ConquestView::backFromFight() {
     ViewController::Instance().showMain();
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(
-            World::FAMILY, World::CONQUEST_MAP,
-            platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
-    }
+    request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void ConquestView::sendMap(const std::string& mapId) const {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({mapId}));
-}
-
-void ConquestView::listenForCard(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listeningForCard_) return;
-    listeningForCard_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_NPC_UPDATA, this, &ConquestView::onCard);
-        app->addEventListener(GameDefine::EVENT_NPC_UPDATA_ERROR, this, &ConquestView::onCardRefused);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_NPC_UPDATA, this, &ConquestView::onCard);
-        app->removeEventListener(GameDefine::EVENT_NPC_UPDATA_ERROR, this, &ConquestView::onCardRefused);
-    }
+    request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({mapId}));
 }
 
 bool ConquestView::answersLastTap() {
     ++cardsAnswered_;
     if (cardsAnswered_ < cardsAsked_) return false;
-    listenForCard(false);
+    unlisten(GameDefine::EVENT_NPC_UPDATA, &ConquestView::onCard);
+    unlisten(GameDefine::EVENT_NPC_UPDATA_ERROR, &ConquestView::onCardRefused);
     return true;
 }
 
@@ -289,10 +261,6 @@ void ConquestView::onGiftOut() {
 }
 
 void ConquestView::destroy() {
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_GET_PASS_MAP_REWARD, this, &ConquestView::onReward);
-    }
-    listenForCard(false);
     ToolTipRegister::RemoveToolTip();
     if (heroMc_) heroMc_->destroy();
     heroMc_.reset();

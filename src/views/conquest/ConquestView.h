@@ -80,7 +80,6 @@ protected:
 private:
     void tapNpc(const std::string& clipName);
     void sendMap(const std::string& mapId) const;
-    void listenForCard(bool on);
     void onCard();
     void onCardRefused();
     // Counts one answer; true when it answers the last tap.
@@ -109,7 +108,6 @@ private:
     std::vector<std::unique_ptr<IconButton>> npcs_;
     std::shared_ptr<ConquestItemScreen> pannel_;
     std::optional<platform::Rectangle> bounds_;
-    bool listeningForCard_ = false;
     std::uint64_t cardsAsked_ = 0;
     std::uint64_t cardsAnswered_ = 0;
 };

@@ -35,11 +35,8 @@ NPCFightInfo::NPCFightInfo() {
 NPCFightInfo::~NPCFightInfo() = default;
 
 void NPCFightInfo::showData(const platform::Value& row) {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    listenForRecords(true);
-    app->commandController().SendCommand(World::FAMILY, World::NPC_FIGHTS,
-                                         platform::Value::array({FieldReader::toText(row[0])}));
+    listen(GameDefine::EVENT_NPC_FIGHT_INFO_UPDATA, &NPCFightInfo::onRecords);
+    request(World::FAMILY, World::NPC_FIGHTS, platform::Value::array({FieldReader::toText(row[0])}));
 }
 
 void NPCFightInfo::updata(const platform::Value& records) {
@@ -47,19 +44,8 @@ void NPCFightInfo::updata(const platform::Value& records) {
     list_->setData(records);
 }
 
-void NPCFightInfo::listenForRecords(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    listening_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_NPC_FIGHT_INFO_UPDATA, this, &NPCFightInfo::onRecords);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_NPC_FIGHT_INFO_UPDATA, this, &NPCFightInfo::onRecords);
-    }
-}
-
 void NPCFightInfo::onRecords() {
-    listenForRecords(false);
+    unlisten(GameDefine::EVENT_NPC_FIGHT_INFO_UPDATA, &NPCFightInfo::onRecords);
     updata(ModelLocator::Instance().systerProxy().npc_fight_info);
 }
 
@@ -77,7 +63,6 @@ void NPCFightInfo::onClick(platform::MouseEvent& event) {
 }
 
 void NPCFightInfo::destroy() {
-    listenForRecords(false);
     if (list_) {
         list_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &NPCFightInfo::onSelect);
         list_->destroy();

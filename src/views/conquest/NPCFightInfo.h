@@ -33,13 +33,11 @@ protected:
     void onClick(platform::MouseEvent& event) override;
 
 private:
-    void listenForRecords(bool on);
     void onRecords();
     void onSelect();
 
     std::unique_ptr<ListComponet> list_;
     std::unique_ptr<IconButton> closeBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

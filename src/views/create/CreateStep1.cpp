@@ -248,27 +248,21 @@ void CreateStep1::connect() {
 }
 
 void CreateStep1::armWait() {
-    auto* bus = GameApp::Instance();
-    if (!bus) return;
-    bus->addEventListener(D::EVENT_CONNECT_SERVER, this, &CreateStep1::onConnectServer);
-    bus->addEventListener(D::EVENT_LOGIN_FAILED, this, &CreateStep1::disarmWait);
-    bus->addEventListener(GameApp::EVENT_LOGIN_START, this, &CreateStep1::disarmWait);
+    listen(D::EVENT_CONNECT_SERVER, &CreateStep1::onConnectServer);
+    listen(D::EVENT_LOGIN_FAILED, &CreateStep1::disarmWait);
+    listen(GameApp::EVENT_LOGIN_START, &CreateStep1::disarmWait);
 }
 
 void CreateStep1::disarmWait() {
-    auto* bus = GameApp::Instance();
-    if (!bus) return;
-    bus->removeEventListener(D::EVENT_CONNECT_SERVER, this, &CreateStep1::onConnectServer);
-    bus->removeEventListener(D::EVENT_LOGIN_FAILED, this, &CreateStep1::disarmWait);
-    bus->removeEventListener(GameApp::EVENT_LOGIN_START, this, &CreateStep1::disarmWait);
+    unlisten(D::EVENT_CONNECT_SERVER, &CreateStep1::onConnectServer);
+    unlisten(D::EVENT_LOGIN_FAILED, &CreateStep1::disarmWait);
+    unlisten(GameApp::EVENT_LOGIN_START, &CreateStep1::disarmWait);
 }
 
 void CreateStep1::onConnectServer() {
     disarmWait();
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->addEventListener(D::EVENT_CHECK_PLAYER_NAME_SCUCESS, this, &CreateStep1::onCheckName);
-    app->commandController().SendCommand(Player::FAMILY, Player::CHECK_NAME, Value::array({_heroName}));
+    listen(D::EVENT_CHECK_PLAYER_NAME_SCUCESS, &CreateStep1::onCheckName);
+    request(Player::FAMILY, Player::CHECK_NAME, Value::array({_heroName}));
 }
 
 void CreateStep1::onCheckName() {
@@ -277,18 +271,15 @@ void CreateStep1::onCheckName() {
         SimpleAlertTip::showMsg(FieldReader::text(reply[1]));
         return;
     }
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->addEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
-    app->commandController().SendCommand(
-        Player::FAMILY, Player::CREATE_PLAYER,
-        Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
+    listen(D::EVENT_CREATE_PLAYER, &CreateStep1::onCreatePlayer);
+    request(Player::FAMILY, Player::CREATE_PLAYER,
+            Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
 }
 
 void CreateStep1::onCreatePlayer() {
     auto* app = GameApp::Instance();
     if (!app) return;
-    app->removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
+    unlisten(D::EVENT_CREATE_PLAYER, &CreateStep1::onCreatePlayer);
     Cookie::getInstance().rememberLogin();
     app->enterGame();
 }
@@ -301,11 +292,6 @@ void CreateStep1::showLogin() {
 
 void CreateStep1::destroy() {
     dropAccountRequest();
-    disarmWait();
-    if (auto* bus = GameApp::Instance()) {
-        bus->removeEventListener(D::EVENT_CHECK_PLAYER_NAME_SCUCESS, this, &CreateStep1::onCheckName);
-        bus->removeEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
-    }
     if (_heroList) {
         _heroList->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &CreateStep1::onHeroChange);
         _heroList->destroy();

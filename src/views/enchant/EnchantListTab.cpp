@@ -72,7 +72,10 @@ EnchantListTab::EnchantListTab(std::string_view skin, std::int32_t kind,
                                const std::array<std::string_view, SHARED_COUNT>& names)
     : _kind(kind) {
     setView(skin);
-    for (std::size_t b = 0; b < SHARED_COUNT; ++b) make(*this, _shared[b], names[b], LABELS[b]);
+    for (std::size_t b = 0; b < SHARED_COUNT; ++b) {
+        make(*this, _shared[b], names[b], LABELS[b]);
+        if (_shared[b]) _shared[b]->onTap([this, b] { act(static_cast<Shared>(b)); });
+    }
     if (auto seat = dis<platform::Sprite>("goodIcon")) _goodIcon = std::make_unique<IconSeat>(std::move(seat));
 
     _list = std::make_shared<StoreListView>();
@@ -84,11 +87,8 @@ EnchantListTab::EnchantListTab(std::string_view skin, std::int32_t kind,
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &EnchantListTab::onPick, false, 0, true);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_ENCHANT_ITEM_GET, this, &EnchantListTab::onListBack);
-        for (const SharedReply& r : REPLIES) app->addEventListener(r.event, this, &EnchantListTab::onReply);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_ENCHANT_ITEM_GET, &EnchantListTab::onListBack);
+    for (const SharedReply& r : REPLIES) listen(r.event, &EnchantListTab::onReply);
 }
 
 EnchantListTab::~EnchantListTab() = default;
@@ -128,15 +128,15 @@ void EnchantListTab::onPick(ItemClickEvent& event) {
 
 void EnchantListTab::drawCard(const EnchantItemInfo& item) {
     if (_goodIcon) _goodIcon->addDis(BitmapUtils::getEquipmentBySprite(item.equipNumber));
-    write("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
-    write("mainAttrTxt", CodeMatchIconUtils::getIconNameByPorpAttribute(item.equipMajorAttribute));
-    write("mainAttr", "+" + std::to_string(item.equipMajorAttributeValue));
-    write("subAttrTxt", CodeMatchIconUtils::getIconNameByPorpAttribute(item.equipSubAttribute));
-    write("subAttr", item.equipSubAttributeValue == 0 ? std::string() : "+" + std::to_string(item.equipSubAttributeValue));
+    setChildText("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
+    setChildText("mainAttrTxt", CodeMatchIconUtils::getIconNameByPorpAttribute(item.equipMajorAttribute));
+    setChildText("mainAttr", "+" + std::to_string(item.equipMajorAttributeValue));
+    setChildText("subAttrTxt", CodeMatchIconUtils::getIconNameByPorpAttribute(item.equipSubAttribute));
+    setChildText("subAttr", item.equipSubAttributeValue == 0 ? std::string() : "+" + std::to_string(item.equipSubAttributeValue));
     const bool enchanted = item.enchantValue != 0;
-    write("SenchantValue", enchanted ? Language::getLanguage(ENCHANT_CAPTION) : std::string());
-    write("enchantValue", enchanted ? enchantLine(item) : std::string());
-    write("currentHaveTxt", Language::getLanguage(BERYLS_HELD, {FieldReader::toText(listField(2))}));
+    setChildText("SenchantValue", enchanted ? Language::getLanguage(ENCHANT_CAPTION) : std::string());
+    setChildText("enchantValue", enchanted ? enchantLine(item) : std::string());
+    setChildText("currentHaveTxt", Language::getLanguage(BERYLS_HELD, {FieldReader::toText(listField(2))}));
 }
 
 void EnchantListTab::showSharedButtons(const EnchantItemInfo& item) {
@@ -168,10 +168,8 @@ void EnchantListTab::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     for (std::size_t b = 0; b < SHARED_COUNT; ++b) {
-        if (_shared[b] && target == _shared[b]->skin().get()) {
-            if (_shared[b]->enabled()) act(static_cast<Shared>(b));
-            return;
-        }
+        // A shared button's tap goes to its own handler.
+        if (_shared[b] && target == _shared[b]->skin().get()) return;
     }
     clicked(*target);
 }
@@ -185,18 +183,7 @@ void EnchantListTab::act(Shared b) {
     if (b == DEGRADE) DegradeRequest::send(id);
 }
 
-void EnchantListTab::write(std::string_view name, std::string_view markup) const {
-    setChildText(name, markup);
-}
-
 void EnchantListTab::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_ENCHANT_ITEM_GET, this, &EnchantListTab::onListBack);
-            for (const SharedReply& r : REPLIES) app->removeEventListener(r.event, this, &EnchantListTab::onReply);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &EnchantListTab::onPick);
         _list->destroy();

@@ -51,7 +51,7 @@ protected:
     // The tab's own part of a pick, after the shared card lines are drawn.
     virtual void picked(const EnchantItemInfo& item) = 0;
     // The tab's own click, when it was none of the shared buttons.
-    virtual void clicked(const platform::DisplayObject& target) = 0;
+    virtual void clicked(const platform::DisplayObject& /*target*/) {}
 
     // Shows the shared buttons by the record: Disenchant for an enchant value, Unbind for a
     // bound piece, Degrade above enhance level 1.
@@ -61,7 +61,6 @@ protected:
                                           std::string_view labelId);
     // The list reply's field (the last list reply).
     [[nodiscard]] static platform::Value listField(std::size_t n);
-    void write(std::string_view name, std::string_view markup) const;
     [[nodiscard]] bool shown() const { return parent() != nullptr; }
 
     int SELECTEDINDEX = 0;
@@ -79,7 +78,6 @@ private:
     std::array<std::unique_ptr<TextButton>, SHARED_COUNT> _shared;
     std::unique_ptr<IconSeat> _goodIcon;
     std::shared_ptr<EnchantItemInfo> _current;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

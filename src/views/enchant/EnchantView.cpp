@@ -72,6 +72,7 @@ EnchantView::Costs EnchantView::costsOf(int v, std::int32_t enchantValue, std::s
 
 EnchantView::EnchantView() : EnchantListTab(SKIN, KIND, {"reverseBtn", "unbindBtn", "degradeBtn"}) {
     make(*this, _enchant, "enchantBtn", ENCHANT_LABEL);
+    if (_enchant) _enchant->onTap([this] { enchant(); });
     for (Shared b : {UNBIND, DEGRADE}) {
         if (auto* button = sharedButton(b)) button->skin()->setVisible(false);
     }
@@ -93,8 +94,8 @@ EnchantView::~EnchantView() = default;
 // The costs follow the controls: a VIP option that this list hides does not halve them.
 void EnchantView::picked(const EnchantItemInfo& item) {
     _pickedValue = item.enchantValue;
-    write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
-    write("requireLvTxt", item.equipLevelDemand);
+    setChildText("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    setChildText("requireLvTxt", item.equipLevelDemand);
     if (_enchant) {
         _enchant->skin()->setVisible(true);
         _enchant->setEnabled(!item.isFull);
@@ -108,10 +109,6 @@ void EnchantView::picked(const EnchantItemInfo& item) {
 void EnchantView::onSlide(SliderEvent&) { computeCosts(); }
 
 void EnchantView::clicked(const platform::DisplayObject& target) {
-    if (_enchant && &target == _enchant->skin().get()) {
-        if (_enchant->enabled()) enchant();
-        return;
-    }
     // The option has flipped itself by now.
     if (_vip && (&target == _vip->skin().get() || _vip->skin()->contains(&target))) computeCosts();
 }
@@ -122,11 +119,11 @@ void EnchantView::computeCosts() {
     if (!item || !_slider) return;
     const Costs c = costsOf(_slider->value(), item->enchantValue, item->equipRate);
     if (item->enchantValue == 0) {
-        write("SenchantValue", "");
-        write("enchantValue", "");
+        setChildText("SenchantValue", "");
+        setChildText("enchantValue", "");
     }
     _slider->setValue(c.stop);
-    write("costTxt", Language::getLanguage(bandOf(c.stop).costId, {vipTicked() ? c.half : c.beryls}));
+    setChildText("costTxt", Language::getLanguage(bandOf(c.stop).costId, {vipTicked() ? c.half : c.beryls}));
     if (_vip) _vip->setLabel(Language::getLanguage(VIP_LABEL, {c.rubies}));
 }
 
@@ -139,10 +136,7 @@ void EnchantView::enchant() {
     const int v = _slider->value();
     const int strength = v < 25 ? 0 : (v > 75 ? 2 : 1);
     _enchant->setEnabled(false);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Store::FAMILY, Store::ENCHANT,
-                                             Value::array({item->equipID, strength, vipTicked() ? 1 : 0}));
-    }
+    request(Store::FAMILY, Store::ENCHANT, Value::array({item->equipID, strength, vipTicked() ? 1 : 0}));
 }
 
 void EnchantView::onResult() {

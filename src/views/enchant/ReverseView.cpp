@@ -63,6 +63,7 @@ std::optional<ReverseView::Offer> ReverseView::offerOf(std::string_view rarity, 
 
 ReverseView::ReverseView() : EnchantListTab(SKIN, KIND, {"disenchantBtn", "unbindBtn", "degradeBtn"}) {
     make(*this, _reverse, "reserveBtn", REVERSE_LABEL);
+    if (_reverse) _reverse->onTap([this] { ask(); });
     if (auto skin = dis<platform::Sprite>("radioBtn")) {
         _ruby = std::make_unique<RadioButton>(std::move(skin));
         _ruby->setWrappedLabel(RUBY_LABEL_WIDTH);
@@ -77,13 +78,13 @@ void ReverseView::picked(const EnchantItemInfo& item) {
         _reverse->setEnabled(true);
         _reverse->skin()->setVisible(true);
     }
-    write("shardTxt", item.isShard ? ColorProtocol::getColorHtml(
+    setChildText("shardTxt", item.isShard ? ColorProtocol::getColorHtml(
                                          Language::getLanguage(SHARDS, {std::to_string(item.currShard) + "/" +
                                                                         std::to_string(item.maxShard)}),
                                          ColorProtocol::getEquipRate(item.equipRate))
                                    : std::string());
-    write("SenhanceLvTxt", Language::getLanguage(ENHANCE_CAPTION));
-    write("enhanceLvTxt", std::to_string(item.currentStrengthLevel));
+    setChildText("SenhanceLvTxt", Language::getLanguage(ENHANCE_CAPTION));
+    setChildText("enhanceLvTxt", std::to_string(item.currentStrengthLevel));
     showSharedButtons(item);
     const auto offer = offerOf(item.equipRate, item.isShard, item.currShard);
     const bool plain = !sharedShown(UNBIND) && !sharedShown(DEGRADE) && !sharedShown(DISENCHANT);
@@ -92,10 +93,6 @@ void ReverseView::picked(const EnchantItemInfo& item) {
     if (!_ruby) return;
     _ruby->skin()->setVisible(offered);
     _ruby->setLabel(offer ? Language::getLanguage(RUBY_LABEL, {offer->rubies, offer->beryls}) : std::string());
-}
-
-void ReverseView::clicked(const platform::DisplayObject& target) {
-    if (_reverse && &target == _reverse->skin().get() && _reverse->enabled()) ask();
 }
 
 bool ReverseView::rubyTicked() const { return _ruby && _ruby->skin()->visible() && _ruby->select(); }
@@ -110,10 +107,7 @@ void ReverseView::ask() {
                               const auto self = weak.lock();
                               if (!self) return;
                               if (self->_reverse) self->_reverse->setEnabled(false);
-                              if (auto* app = GameApp::Instance()) {
-                                  app->commandController().SendCommand(
-                                      Store::FAMILY, Store::REVERSE, Value::array({id, self->rubyTicked() ? 1 : 0}));
-                              }
+                              request(Store::FAMILY, Store::REVERSE, Value::array({id, self->rubyTicked() ? 1 : 0}));
                           });
 }
 

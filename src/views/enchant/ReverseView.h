@@ -38,7 +38,6 @@ public:
 
 protected:
     void picked(const EnchantItemInfo& item) override;
-    void clicked(const platform::DisplayObject& target) override;
 
 private:
     void onResult();
