@@ -5,7 +5,6 @@
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/train/Formation.h"
-#include "models/train/HeroIdEcho.h"
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
 #include "net/CommandCodes.h"
@@ -24,6 +23,7 @@
 #include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
+#include "views/hero/HeroCarouselTab.h"
 #include "views/leader/LeaderControl.h"
 #include "views/tip/SimpleAlertTip.h"
 
@@ -247,10 +247,7 @@ void FormationView::onHeroItemChange() {
     _hero = recordOf<HeroInfo>(heroList_ ? heroList_->currSelectedItem() : nullptr);
     if (!_hero) return;
     if (heroSeats_) heroSeats_->setCurrSelectedItem(seatOf(*heroSeats_, _hero));
-    const auto echo = HeroIdEcho::commandIdOf(_hero->Id);
-    auto* app = GameApp::Instance();
-    if (echo && app)
-        app->commandController().sendSameCommand(Hero::FAMILY, Hero::DETAILS, *echo, Value::array({_hero->Id}));
+    HeroCarouselTab::sendForHero(Hero::FAMILY, Hero::DETAILS, *_hero);
 }
 
 void FormationView::onFormHeroItemChange() {

@@ -26,8 +26,9 @@ constexpr std::array<std::string_view, CommandView::COMMANDS> LABELS{"2012,17013
 CommandView::CommandView(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         buttons_[i] = TextButton::labelled(childOf<platform::Sprite>("eventBtn" + std::to_string(i + 1)), LABELS[i]);
+        const int type = static_cast<int>(i) + 1;
+        if (buttons_[i]) buttons_[i]->onTap([this, type] { choose(type); });
     }
-    addEventListener(platform::MouseEvent::CLICK, this, &CommandView::onClick);
 }
 
 CommandView::~CommandView() = default;
@@ -49,27 +50,18 @@ void CommandView::showData(const Value& rows) {
     }
 }
 
-void CommandView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    for (int type = 1; type <= COMMANDS; ++type) {
-        const TextButton* b = button(type);
-        if (!b || !b->enabled() || target != b->skin().get()) continue;
-        eventType = type;
-        isEvent = true;
-        dispatchEvent(SliverEvent(SliverWarView::SLIVEREVENT, type));
-        return;
-    }
+void CommandView::choose(int type) {
+    eventType = type;
+    isEvent = true;
+    dispatchEvent(SliverEvent(SliverWarView::SLIVEREVENT, type));
 }
 
 void CommandView::sendEvent(int mine) {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(War::FAMILY, War::GOLD_USE_COMMAND, Value::array({eventType, mine}));
-    }
+    request(War::FAMILY, War::GOLD_USE_COMMAND, Value::array({eventType, mine}));
     isEvent = false;
 }
 
 void CommandView::destroy() {
-    removeEventListener(platform::MouseEvent::CLICK, this, &CommandView::onClick);
     for (auto& b : buttons_) {
         if (b) b->destroy();
         b.reset();

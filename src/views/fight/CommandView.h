@@ -41,7 +41,8 @@ public:
     void destroy() override;
 
 private:
-    void onClick(platform::MouseEvent& event);
+    // Takes command type 1 to 4 as the one waiting for its mine and tells the map.
+    void choose(int type);
 
     std::array<std::unique_ptr<TextButton>, COMMANDS> buttons_;
 };

@@ -26,11 +26,10 @@ FightChain& FightChain::instance() {
 void FightChain::attack(std::uint32_t command1, std::uint32_t command2, const platform::Value& fields,
                         std::string_view takeEvent, WayBack wayBack) {
     disarm();
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     wayBack_ = std::move(wayBack);
     await(State::Taking, takeEvent, command1, command2);
-    app->commandController().SendCommand(command1, command2, fields);
+    request(command1, command2, fields);
 }
 
 void FightChain::watch(const std::string& fightId, WayBack wayBack) {
@@ -57,7 +56,7 @@ void FightChain::await(State state, std::string_view event, std::uint32_t comman
     const auto handler = state == State::Taking     ? &FightChain::onTaken
                          : state == State::Fetching ? &FightChain::onRecord
                                                     : &FightChain::onExit;
-    app->addEventListener(event_, this, handler);
+    listen(event_, handler);
     // Registered after the command controller, so this hears a reply once its handler has run.
     if (state != State::Playing) {
         app->commandController().socket().addEventListener(SocketEngine::RECEIVEPACKAGE, this, &FightChain::onPackage);
@@ -68,7 +67,7 @@ void FightChain::stopListening() {
     auto* app = GameApp::Instance();
     if (!app || event_.empty()) return;
     for (const auto handler : {&FightChain::onTaken, &FightChain::onRecord, &FightChain::onExit}) {
-        app->removeEventListener(event_, this, handler);
+        unlisten(event_, handler);
     }
     app->commandController().socket().removeEventListener(SocketEngine::RECEIVEPACKAGE, this, &FightChain::onPackage);
     event_.clear();
@@ -76,11 +75,8 @@ void FightChain::stopListening() {
 
 void FightChain::fetch() {
     await(State::Fetching, GameDefine::EVENT_GET_FIGHT_DATA_SUCESSES, World::FAMILY, World::BATTLE_RECORD);
-    auto* app = GameApp::Instance();
-    if (!app) return;
     const auto& fightId = ModelLocator::Instance().systerProxy().fightId;
-    app->commandController().SendCommand(World::FAMILY, World::BATTLE_RECORD,
-                                         platform::Value::array({fightId.value_or("")}));
+    request(World::FAMILY, World::BATTLE_RECORD, platform::Value::array({fightId.value_or("")}));
 }
 
 void FightChain::onTaken() { fetch(); }

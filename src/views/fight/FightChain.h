@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Value.h"
+#include "views/base/ScreenKit.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +25,7 @@ class SocketEnginePackageEvent;
 // A new arming replaces the chain there is; the replaced one's way back never runs. The chain
 // outlives the screen that armed it and listens only for the step it stands on, so a failed or
 // replaced chain has no listener left to play a battle or run a way back.
-class FightChain final : public platform::Lifetime {
+class FightChain final : public platform::Lifetime, public ScreenKit {
 public:
     enum class State { Idle, Taking, Fetching, Playing };
     using WayBack = std::function<void()>;

@@ -169,7 +169,7 @@ void FightTerm::onLeave() {
 
 void FightTerm::onFightData() {
     if (destroyed_ || battleBegun_) return;
-    if (auto* app = GameApp::Instance()) app->removeEventListener(GameDefine::EVENT_TERM_FIGHT_DATA, this, &FightTerm::onFightData);
+    unlisten(GameDefine::EVENT_TERM_FIGHT_DATA, &FightTerm::onFightData);
     if (waitingRoom_) ObjectUtils::removeSelf(waitingRoom_.get());
     bind({}, {});
     makeLists(WAR_SEATS);
@@ -359,10 +359,7 @@ void FightTerm::back() {
         return;
     }
     ViewController::Instance().showMain();
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP,
-                                             platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
-    }
+    request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void FightTerm::destroy() {

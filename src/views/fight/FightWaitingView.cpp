@@ -76,9 +76,7 @@ FightWaitingView::FightWaitingView() {
     }
     recruiting_ = TextButton::labelled(dis<platform::Sprite>("recruiting_mc"), ENLIST_LABEL);
     leave_ = TextButton::labelled(dis<platform::Sprite>("button_close"), LEAVE_LABEL);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_PLAYER_UPDATE, this, &FightWaitingView::onPlayerUpdate);
-    }
+    listen(GameDefine::EVENT_PLAYER_UPDATE, &FightWaitingView::onPlayerUpdate);
 }
 
 FightWaitingView::~FightWaitingView() = default;
@@ -162,11 +160,8 @@ void FightWaitingView::onPlayerUpdate() {
     text("soldiersTxt", std::to_string(player.Army) + "/" + std::to_string(player.Army_Max));
 }
 
-void FightWaitingView::send(std::uint32_t areaOperation, std::uint32_t foodOperation, Value fields) const {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(War::FAMILY, kind_ == AREA ? areaOperation : foodOperation,
-                                             std::move(fields));
-    }
+std::uint32_t FightWaitingView::byKind(std::uint32_t areaOperation, std::uint32_t foodOperation) const {
+    return kind_ == AREA ? areaOperation : foodOperation;
 }
 
 void FightWaitingView::onClick(platform::MouseEvent& event) {
@@ -175,13 +170,13 @@ void FightWaitingView::onClick(platform::MouseEvent& event) {
         return button && target == button->skin().get();
     };
     if (hit(rankInspire_)) {
-        send(War::AREA_INSPIRE, War::FOOD_INSPIRE, Value::array({BY_MERIT}));
+        request(War::FAMILY, byKind(War::AREA_INSPIRE, War::FOOD_INSPIRE), Value::array({BY_MERIT}));
     } else if (hit(rubyInspire_)) {
-        send(War::AREA_INSPIRE, War::FOOD_INSPIRE, Value::array({BY_RUBIES}));
+        request(War::FAMILY, byKind(War::AREA_INSPIRE, War::FOOD_INSPIRE), Value::array({BY_RUBIES}));
     } else if (hit(recruiting_)) {
         showSolderScreen();
     } else if (hit(leave_)) {
-        send(War::AREA_LEAVE_ROOM, War::FOOD_LEAVE_ROOM, Value::array({}));
+        request(War::FAMILY, byKind(War::AREA_LEAVE_ROOM, War::FOOD_LEAVE_ROOM), Value::array({}));
     }
 }
 
@@ -189,9 +184,6 @@ void FightWaitingView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     TimerController::getInstance().removeTimerHander(this, &FightWaitingView::onTick);
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_PLAYER_UPDATE, this, &FightWaitingView::onPlayerUpdate);
-    }
     for (auto* button : {rankInspire_.get(), rubyInspire_.get(), recruiting_.get(), leave_.get()}) {
         if (button) button->destroy();
     }

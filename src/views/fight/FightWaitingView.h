@@ -58,8 +58,8 @@ private:
     void showCount();
     void onTick();
     void onPlayerUpdate();
-    // The region war's message, or the farm war's.
-    void send(std::uint32_t areaOperation, std::uint32_t foodOperation, platform::Value fields) const;
+    // The region war's operation, or the farm war's.
+    [[nodiscard]] std::uint32_t byKind(std::uint32_t areaOperation, std::uint32_t foodOperation) const;
 
     std::unique_ptr<TextButton> rankInspire_;
     std::unique_ptr<TextButton> rubyInspire_;

@@ -48,7 +48,8 @@ InspriationView::InspriationView(std::shared_ptr<platform::Sprite> skin)
     Language::setTxtByLanID(childOf<platform::TextField>("SinspirationTxt").get(), "2012,17004");
     Language::setTxtByLanID(childOf<platform::TextField>("SmeritTxt").get(), "2012,17005", {meritPrice()});
     Language::setTxtByLanID(childOf<platform::TextField>("SrubyTxt").get(), "2012,17006", {Value(RUBY_PRICE)});
-    addEventListener(platform::MouseEvent::CLICK, this, &InspriationView::onClick);
+    if (meritBtn_) meritBtn_->onTap([this] { inspire(0); });
+    if (rubyBtn_) rubyBtn_->onTap([this] { inspire(1); });
     listen(GameDefine::EVENT_GOLD_WAR_INSPIRE, &InspriationView::onInspired);
 }
 
@@ -65,18 +66,9 @@ void InspriationView::showData(const Value& data) {
     }
 }
 
-void InspriationView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    const auto pressed = [target](const std::unique_ptr<TextButton>& b) {
-        return b && b->enabled() && target == b->skin().get();
-    };
-    int kind = -1;
-    if (pressed(meritBtn_)) kind = 0;
-    else if (pressed(rubyBtn_)) kind = 1;
-    if (kind < 0) return;
+void InspriationView::inspire(int kind) {
     meritLast_ = kind == 0;
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(War::FAMILY, War::GOLD_INSPIRE, Value::array({kind}));
+    request(War::FAMILY, War::GOLD_INSPIRE, Value::array({kind}));
 }
 
 // The price as it stands now, whatever the reply says.
@@ -87,7 +79,6 @@ void InspriationView::onInspired() {
 }
 
 void InspriationView::destroy() {
-    removeEventListener(platform::MouseEvent::CLICK, this, &InspriationView::onClick);
     for (auto* b : {&meritBtn_, &rubyBtn_}) {
         if (*b) (*b)->destroy();
         b->reset();

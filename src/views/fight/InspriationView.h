@@ -33,7 +33,8 @@ public:
     void destroy() override;
 
 private:
-    void onClick(platform::MouseEvent& event);
+    // Asks for inspiration 0 (merit) or 1 (rubies).
+    void inspire(int kind);
     void onInspired();
 
     std::unique_ptr<TextButton> meritBtn_;

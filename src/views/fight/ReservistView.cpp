@@ -50,7 +50,7 @@ ReservistView::ReservistView(std::shared_ptr<platform::Sprite> skin)
     for (const auto& caption : CAPTIONS) {
         Language::setTxtByLanID(childOf<platform::TextField>(caption.child).get(), caption.languageId);
     }
-    addEventListener(platform::MouseEvent::CLICK, this, &ReservistView::onClick);
+    if (soldierBtn_) soldierBtn_->onTap([] { ViewController::Instance().showArmyView(ENLIST_TAB); });
 }
 
 ReservistView::~ReservistView() = default;
@@ -77,15 +77,8 @@ void ReservistView::onTick() {
     moveSeconds_ -= 1;
 }
 
-void ReservistView::onClick(platform::MouseEvent& event) {
-    if (soldierBtn_ && soldierBtn_->enabled() && event.targetAs<platform::DisplayObject>() == soldierBtn_->skin().get()) {
-        ViewController::Instance().showArmyView(ENLIST_TAB);
-    }
-}
-
 void ReservistView::destroy() {
     TimerController::getInstance().removeTimerHander(this, &ReservistView::onTick);
-    removeEventListener(platform::MouseEvent::CLICK, this, &ReservistView::onClick);
     if (soldierBtn_) soldierBtn_->destroy();
     soldierBtn_.reset();
     BaseComponet::destroy();

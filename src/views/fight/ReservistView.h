@@ -37,7 +37,6 @@ public:
     void destroy() override;
 
 private:
-    void onClick(platform::MouseEvent& event);
     void onTick();
 
     std::unique_ptr<TextButton> soldierBtn_;

@@ -34,20 +34,22 @@ constexpr std::array<Tab, SliverView::TABS> TAB_ROWS{{
 
 constexpr std::string_view ENTER_LABEL = "2012,01018";
 
-bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
-    return button && button->enabled() && target == button->skin().get();
-}
-
 }  // namespace
 
 SliverView::SliverView() {
     setView(SKIN_CLASS);
     enterBtn_ = TextButton::labelled(dis<platform::Sprite>("enterBtn"), ENTER_LABEL);
-    if (enterBtn_) enterBtn_->skin()->setVisible(false);
+    if (enterBtn_) {
+        enterBtn_->skin()->setVisible(false);
+        enterBtn_->onTap([] { request(War::FAMILY, War::GOLD_ENTER, platform::Value::array()); });
+    }
     for (std::size_t i = 0; i < TAB_ROWS.size(); ++i) {
         tabBtns_[i] = TextButton::labelled(dis<platform::Sprite>(TAB_ROWS[i].button), TAB_ROWS[i].label);
+        const int tab = static_cast<int>(i) + 1;
+        if (tabBtns_[i]) tabBtns_[i]->onTap([this, tab] { showTab(tab); });
     }
     closeBtn_ = TextButton::labelled(dis<platform::Sprite>("closeBtn"));
+    if (closeBtn_) closeBtn_->onTap([this] { hide(); });
     showTab(1);
     TimerController::getInstance().addTimerHandler(this, &SliverView::onTick);
     listen(GameDefine::EVENT_GOLD_WAR_ENTERWAR, &SliverView::onEntered);
@@ -69,22 +71,6 @@ void SliverView::showTab(int tab) {
 
 void SliverView::onTick() {
     if (enterBtn_ && enterBtn_->skin()) enterBtn_->skin()->setVisible(true);
-}
-
-void SliverView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    for (int k = 1; k <= TABS; ++k) {
-        if (isTapOn(tabButton(k), target)) {
-            showTab(k);
-            return;
-        }
-    }
-    if (isTapOn(enterBtn_.get(), target)) {
-        if (auto* app = GameApp::Instance())
-            app->commandController().SendCommand(War::FAMILY, War::GOLD_ENTER, platform::Value::array());
-    } else if (isTapOn(closeBtn_.get(), target)) {
-        hide();
-    }
 }
 
 // Entering replaces the level-one view, which destroys this panel as well.

@@ -36,9 +36,6 @@ public:
     [[nodiscard]] TextButton* tabButton(int tab) const;
     [[nodiscard]] TextButton* closeButton() const { return closeBtn_.get(); }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void showTab(int tab);
     void onTick();

@@ -78,11 +78,6 @@ bool holds(const std::vector<std::int32_t>& mines, int number) {
     return std::find(mines.begin(), mines.end(), number) != mines.end();
 }
 
-bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
-    return button && button->enabled() && target == button->skin().get();
-}
-
-
 void backToTheWorld() {
     ViewController::Instance().showMain();
     ViewController::Instance().showWorldMap();
@@ -101,6 +96,11 @@ SliverWarView::SliverWarView() {
     }
     miningBtn_ = TextButton::labelled(dis<platform::Sprite>("wakuangBtn"));
     exitBtn_ = TextButton::labelled(dis<platform::Sprite>("exitBtn"));
+    if (miningBtn_) miningBtn_->onTap([this] { startMining(); });
+    if (exitBtn_) exitBtn_->onTap([] {
+        backToTheWorld();
+        request(War::FAMILY, War::GOLD_LEAVE);
+    });
     zhengCaBtn_ = TextButton::labelled(dis<platform::Sprite>("zhengCaBtn"));
     huangyingBtn_ = TextButton::labelled(dis<platform::Sprite>("huangyingBtn"));
     for (auto* hidden : {zhengCaBtn_.get(), huangyingBtn_.get()}) {
@@ -113,14 +113,14 @@ SliverWarView::SliverWarView() {
         }
     }
     person_ = ObjectUtils::GetInstanceByClassName(PERSON);
-    listen(true);
+    listenToTheWar();
     Language::setTxtByLanID(dis<platform::TextField>("SplayerNumTxt").get(), "2012,17011");
     Language::setTxtByLanID(dis<platform::TextField>("SestimatedTxt").get(), "2012,17012");
 }
 
 SliverWarView::~SliverWarView() = default;
 
-void SliverWarView::listen(bool on) {
+void SliverWarView::listenToTheWar() {
     static constexpr std::array<Listener, 8> LISTENERS{{
         {D::EVENT_GOLD_WAR_EVENT_DATA, &SliverWarView::onEventTargets},
         {D::EVENT_GOLD_WAR_GOLDWARDATA, &SliverWarView::onWarMap},
@@ -131,13 +131,7 @@ void SliverWarView::listen(bool on) {
         {D::EVENT_GOLD_WAR_OUTWAR, &SliverWarView::onLeft},
         {D::EVENT_GOLD_WAR_WAROVER, &SliverWarView::onLeft},
     }};
-    auto* app = GameApp::Instance();
-    if (!app || listening_ == on) return;
-    for (const auto& l : LISTENERS) {
-        if (on) app->addEventListener(l.event, this, l.handler);
-        else app->removeEventListener(l.event, this, l.handler);
-    }
-    listening_ = on;
+    for (const auto& l : LISTENERS) listen(l.event, l.handler);
 }
 
 GoldInfo* SliverWarView::mine(int number) const {
@@ -239,19 +233,17 @@ void SliverWarView::onElsewhere(const platform::DisplayObject* target) {
         command_->isEvent = false;
         redraw();
     }
-    if (isTapOn(miningBtn_.get(), target)) {
-        const bool miningCooling = reservist_ && reservist_->_isGoldCD;
-        const auto standing = Gold::mineOf(own_[STANDING]);
-        const bool noMining = standing && std::find(NO_MINING.begin(), NO_MINING.end(), *standing) != NO_MINING.end();
-        if (!miningCooling && !noMining) {
-            miningBtn_->setEnabled(false);
-            request(War::FAMILY, War::GOLD_MINE);
-        } else if (miningCooling) {
-            SimpleAlertTip::showMsg(Language::getLanguage(MINING_COOLING));
-        }
-    } else if (isTapOn(exitBtn_.get(), target)) {
-        backToTheWorld();
-        request(War::FAMILY, War::GOLD_LEAVE);
+}
+
+void SliverWarView::startMining() {
+    const bool miningCooling = reservist_ && reservist_->_isGoldCD;
+    const auto standing = Gold::mineOf(own_[STANDING]);
+    const bool noMining = standing && std::find(NO_MINING.begin(), NO_MINING.end(), *standing) != NO_MINING.end();
+    if (!miningCooling && !noMining) {
+        miningBtn_->setEnabled(false);
+        request(War::FAMILY, War::GOLD_MINE);
+    } else if (miningCooling) {
+        SimpleAlertTip::showMsg(Language::getLanguage(MINING_COOLING));
     }
 }
 
@@ -300,7 +292,6 @@ void SliverWarView::onEventTargets() {
 }
 
 void SliverWarView::destroy() {
-    listen(false);
     if (command_) command_->removeEventListener(SLIVEREVENT, this, &SliverWarView::onCommand);
     for (auto* panel : {static_cast<BaseComponet*>(inspiration_.get()), static_cast<BaseComponet*>(reservist_.get()),
                         static_cast<BaseComponet*>(command_.get())}) {

@@ -80,7 +80,10 @@ private:
     // The mine whose skin holds the object, 0 for none.
     [[nodiscard]] int mineHolding(const platform::DisplayObject* object) const;
     [[nodiscard]] bool onCommandButton(const platform::DisplayObject* object) const;
-    void listen(bool on);
+    // The war's replies on the bus, one handler each.
+    void listenToTheWar();
+    // Mines where the player stands, unless mining cools down or the mine allows none.
+    void startMining();
 
     std::array<std::unique_ptr<GoldInfo>, GOLDNUM> mines_;
     std::unique_ptr<InspriationView> inspiration_;
@@ -95,7 +98,6 @@ private:
     std::vector<std::int32_t> targets_;
     std::shared_ptr<platform::DisplayObject> person_;
     std::shared_ptr<SliverFightView> fight_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -19,6 +19,7 @@ using platform::Value;
 BuyTrainPlaceView::BuyTrainPlaceView() {
     setView(SKIN);
     buyBtn_ = TextButton::labelled(dis<platform::Sprite>("buyBtn"), "2012,07028");
+    if (buyBtn_) buyBtn_->onTap([] { request(Hero::FAMILY, Hero::BUY_TRAIN_PLACE, Value::array()); });
     listen(GameDefine::EVENT_BUY_TRAIN_QUEUE, &BuyTrainPlaceView::onBought);
     listen(GameDefine::IOS_EVENT_GET_HERO_LIST, &BuyTrainPlaceView::drawTitle);
     drawTitle();
@@ -33,15 +34,8 @@ void BuyTrainPlaceView::drawTitle() {
                             {Value(ModelLocator::Instance().trainProxy().BuyTrainSpace)});
 }
 
-void BuyTrainPlaceView::onClick(platform::MouseEvent& event) {
-    if (!buyBtn_ || event.targetAs<platform::DisplayObject>() != buyBtn_->skin().get() || !buyBtn_->enabled()) return;
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Hero::FAMILY, Hero::BUY_TRAIN_PLACE, Value::array());
-}
-
 void BuyTrainPlaceView::onBought() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
 }
 
 void BuyTrainPlaceView::destroy() {

@@ -21,9 +21,6 @@ public:
     void showData();
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void drawTitle();
     void onBought();

@@ -1,7 +1,5 @@
 #include "views/hero/EquipDetailsQueue.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
@@ -19,12 +17,10 @@ EquipDetailsQueue& EquipDetailsQueue::instance() {
 }
 
 EquipDetailsQueue::EquipDetailsQueue() {
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_EQUIPMENT_INFO, this, &EquipDetailsQueue::onDetails);
-        app->addEventListener(GameDefine::EVENT_EQUIPMENT_INFO_FAILED, this, &EquipDetailsQueue::onDetailsFailed);
-        app->addEventListener(GameDefine::EVENT_USE_EQUIP, this, &EquipDetailsQueue::onEquipChanged);
-        app->addEventListener(GameDefine::EVENT_UNUSE_EQUIP, this, &EquipDetailsQueue::onEquipChanged);
-    }
+    listen(GameDefine::EVENT_EQUIPMENT_INFO, &EquipDetailsQueue::onDetails);
+    listen(GameDefine::EVENT_EQUIPMENT_INFO_FAILED, &EquipDetailsQueue::onDetailsFailed);
+    listen(GameDefine::EVENT_USE_EQUIP, &EquipDetailsQueue::onEquipChanged);
+    listen(GameDefine::EVENT_UNUSE_EQUIP, &EquipDetailsQueue::onEquipChanged);
 }
 
 void EquipDetailsQueue::asked(const std::shared_ptr<EquipInfoPanle>& panel) {
@@ -66,8 +62,7 @@ void EquipDetailsQueue::onEquipChanged() {
     const auto alive = panels();
     if (alive.empty()) return;
     for (const auto& panel : alive) panel->hide();
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
 }
 
 }  // namespace kestoria

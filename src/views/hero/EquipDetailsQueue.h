@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Lifetime.h"
+#include "views/base/ScreenKit.h"
 
 #include <deque>
 #include <memory>
@@ -15,7 +16,7 @@ class EquipInfoPanle;
 // reply goes to the panel that asked first among those still waiting, and a failed one only
 // takes that asker off the queue. An equip or unequip success takes every panel off the screen
 // and asks for the hero list once.
-class EquipDetailsQueue : public platform::Lifetime {
+class EquipDetailsQueue : public platform::Lifetime, public ScreenKit {
 public:
     [[nodiscard]] static EquipDetailsQueue& instance();
 

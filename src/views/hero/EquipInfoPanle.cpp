@@ -48,6 +48,7 @@ EquipInfoPanle::EquipInfoPanle(Kind kind) : kind_(kind) {
     if (auto skin = dis<platform::Sprite>("equipBtn")) {
         equipBtn_ = std::make_unique<TextButton>(std::move(skin));
         equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
+        equipBtn_->onTap([this] { wearOrTakeOff(); });
     }
     Language::setTxtByLanID(dis<platform::TextField>("SrequireLvTxt").get(), "2012,07007");
     Language::setTxtByLanID(dis<platform::TextField>("ScommandLvTxt").get(), "2012,07008");
@@ -61,9 +62,7 @@ void EquipInfoPanle::showData(std::string_view itemId, std::shared_ptr<HeroInfo>
     itemId_ = itemId;
     waiting_ = true;
     EquipDetailsQueue::instance().asked(std::dynamic_pointer_cast<EquipInfoPanle>(shared_from_this()));
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Store::FAMILY, Store::DETAILS, platform::Value::array({itemId_}));
-    }
+    request(Store::FAMILY, Store::DETAILS, platform::Value::array({itemId_}));
 }
 
 void EquipInfoPanle::detailsArrived(bool mine) {
@@ -91,13 +90,9 @@ void EquipInfoPanle::draw() {
     if (equipBtn_) equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
 }
 
-void EquipInfoPanle::onClick(platform::MouseEvent& event) {
-    if (destroyed_ || !equipBtn_ || event.targetAs<platform::DisplayObject>() != equipBtn_->skin().get()) return;
-    if (!equipBtn_->enabled() || !hero_) return;
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Store::FAMILY, kind_ == Kind::Equip ? Store::EQUIP : Store::UNEQUIP,
-                                             platform::Value::array({hero_->Id, itemId_}));
-    }
+void EquipInfoPanle::wearOrTakeOff() {
+    if (destroyed_ || !hero_) return;
+    request(Store::FAMILY, kind_ == Kind::Equip ? Store::EQUIP : Store::UNEQUIP, platform::Value::array({hero_->Id, itemId_}));
 }
 
 void EquipInfoPanle::destroy() {

@@ -34,11 +34,10 @@ public:
 
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void draw();
+    // Sends the equip (or unequip) of the shown item for the hero.
+    void wearOrTakeOff();
 
     Kind kind_;
     std::shared_ptr<HeroInfo> hero_;

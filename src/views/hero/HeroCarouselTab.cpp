@@ -32,10 +32,8 @@ bool HeroCarouselTab::isShownTab() const {
 void HeroCarouselTab::sendForHero(std::uint32_t command1, std::uint32_t command2, const HeroInfo& hero,
                                   const platform::Value& fields) {
     const auto echo = HeroIdEcho::commandIdOf(hero.Id);
-    auto* app = GameApp::Instance();
-    if (!echo || !app) return;
-    app->commandController().sendSameCommand(command1, command2, *echo,
-                                              fields.isNull() ? platform::Value::array({hero.Id}) : fields);
+    if (!echo) return;
+    requestEchoed(command1, command2, *echo, fields.isNull() ? platform::Value::array({hero.Id}) : fields);
 }
 
 void HeroCarouselTab::onHeroSelected() {

@@ -47,8 +47,7 @@ void HeroEquipmentView::callData() {
         takeCarousel();
         if (panelShown()) addChild(panel_);
     }
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Store::FAMILY, Store::WEARABLE, platform::Value::array());
+    request(Store::FAMILY, Store::WEARABLE, platform::Value::array());
 }
 
 void HeroEquipmentView::onItems() {

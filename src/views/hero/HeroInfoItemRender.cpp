@@ -47,11 +47,6 @@ std::string attributeAt(const HeroInfo& hero, std::size_t i) {
     return i < hero.EquipAttri.size() ? hero.EquipAttri[i] : std::string();
 }
 
-void askAbout(std::uint32_t operation, const std::shared_ptr<HeroInfo>& hero) {
-    auto* app = GameApp::Instance();
-    if (app && hero) app->commandController().SendCommand(Hero::FAMILY, operation, platform::Value::array({hero->Id}));
-}
-
 }  // namespace
 
 HeroInfoItemRender::HeroInfoItemRender()
@@ -197,14 +192,16 @@ void HeroInfoItemRender::takePanelOff() {
 
 void HeroInfoItemRender::dismiss() {
     const auto hero = hero_;
-    AlertController::show(Language::getLanguage("2012,08015"), "", AlertController::OK | AlertController::CANCEL,
-                          [hero] { askAbout(Hero::DISMISS, hero); });
+    AlertController::show(Language::getLanguage("2012,08015"), "", AlertController::OK | AlertController::CANCEL, [hero] {
+        if (hero) ScreenKit::request(Hero::FAMILY, Hero::DISMISS, platform::Value::array({hero->Id}));
+    });
 }
 
 void HeroInfoItemRender::retrain() {
     const auto hero = hero_;
-    AlertController::show(Language::getLanguage("2012,08017"), "", AlertController::YES | AlertController::NO,
-                          [hero] { askAbout(Hero::RETRAIN, hero); });
+    AlertController::show(Language::getLanguage("2012,08017"), "", AlertController::YES | AlertController::NO, [hero] {
+        if (hero) ScreenKit::request(Hero::FAMILY, Hero::RETRAIN, platform::Value::array({hero->Id}));
+    });
 }
 
 }  // namespace kestoria

@@ -30,6 +30,7 @@ HeroInfoView::HeroInfoView() {
     if (auto skin = dis<platform::Sprite>("getMoreBtn")) {
         getMoreBtn_ = std::make_unique<TextButton>(std::move(skin));
         getMoreBtn_->setLabel(Language::getLanguage("2012,07006"));
+        getMoreBtn_->onTap([this] { askBuySeat(); });
     }
     drawSeats();
     Language::setTxtByLanID(dis<platform::TextField>("SunitsTxt").get(), "2012,08018");
@@ -75,20 +76,11 @@ void HeroInfoView::drawSeats() {
     if (getMoreBtn_) getMoreBtn_->skin()->setVisible(train.buyEable);
 }
 
-void HeroInfoView::onClick(platform::MouseEvent& event) {
-    if (!getMoreBtn_ || event.targetAs<platform::DisplayObject>() != getMoreBtn_->skin().get()) return;
-    if (getMoreBtn_->enabled()) askBuySeat();
-}
-
 void HeroInfoView::askBuySeat() {
     const std::int32_t price = ModelLocator::Instance().trainProxy().buyDeployNumSpace;
     AlertController::show(Language::getLanguage("2012,08042", {platform::Value(price)}), "",
-                          AlertController::YES | AlertController::NO, [] {
-                              if (auto* game = GameApp::Instance()) {
-                                  game->commandController().SendCommand(Hero::FAMILY, Hero::BUY_SEAT,
-                                                                        platform::Value::array());
-                              }
-                          });
+                          AlertController::YES | AlertController::NO,
+                          [] { request(Hero::FAMILY, Hero::BUY_SEAT, platform::Value::array()); });
 }
 
 void HeroInfoView::destroy() {

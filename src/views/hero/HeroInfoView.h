@@ -27,9 +27,6 @@ public:
     [[nodiscard]] DeployTacticIntro* preview() const { return preview_.get(); }
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void onHeroInfo();
     void drawSeats();

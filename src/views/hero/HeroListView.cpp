@@ -35,11 +35,6 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr double CARD_GAP = 10;
 constexpr int SLIDE_MS = 500;
 
-void askHeroList() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
-}
-
 }  // namespace
 
 int HeroListView::selectedIndex = 0;
@@ -57,7 +52,7 @@ const std::shared_ptr<HeroListView>& HeroListView::instance() {
             selectedIndex = 0;
             oldSelectedIndex = 0;
         });
-    askHeroList();
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
     return s;
 }
 
@@ -97,16 +92,14 @@ HeroListView::HeroListView() : list_(std::make_shared<platform::Carousel>()) {
 
     // The carousel is this view's own child: a strong listener would keep the view alive.
     list_->addEventListener(platform::Event::CHANGE, this, &HeroListView::onSelect, false, 0, true);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::IOS_EVENT_GET_HERO_LIST, this, &HeroListView::onHeroList);
-        app->addEventListener(GameDefine::EVENT_UNDEPLOY_HERO, this, &HeroListView::onUndeployHero);
-        app->addEventListener(GameDefine::EVENT_RETRAIN_HERO, this, &HeroListView::onRetrainHero);
-    }
+    listen(GameDefine::IOS_EVENT_GET_HERO_LIST, &HeroListView::onHeroList);
+    listen(GameDefine::EVENT_UNDEPLOY_HERO, &HeroListView::onUndeployHero);
+    listen(GameDefine::EVENT_RETRAIN_HERO, &HeroListView::onRetrainHero);
 }
 
 HeroListView::~HeroListView() = default;
 
-void HeroListView::callData() { askHeroList(); }
+void HeroListView::callData() { request(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array()); }
 
 void HeroListView::onHeroList() {
     heroData_ = ModelLocator::Instance().trainProxy().heros;
@@ -142,9 +135,9 @@ void HeroListView::drawNames() {
 
 void HeroListView::onUndeployHero() {
     SimpleAlertTip::showMsg(Language::getLanguage("2012,08016"));
-    askHeroList();
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array());
 }
 
-void HeroListView::onRetrainHero() { askHeroList(); }
+void HeroListView::onRetrainHero() { request(Hero::FAMILY, Hero::FULL_HERO_LIST, platform::Value::array()); }
 
 }  // namespace kestoria

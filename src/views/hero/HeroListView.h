@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Sprite.h"
+#include "views/base/ScreenKit.h"
 
 #include <array>
 #include <memory>
@@ -22,7 +23,7 @@ class HeroInfo;
 // last outlives the window: a new list selects the same position again, or the last card when
 // the list became shorter. It also asks for the hero list again after a dismissal or a
 // retraining, once, whatever the number of cards.
-class HeroListView : public platform::Sprite {
+class HeroListView : public platform::Sprite, public ScreenKit {
 public:
     static constexpr double LIST_X = 10;
     static constexpr double LIST_Y = 60;

@@ -57,6 +57,7 @@ HeroRecruitView::HeroRecruitView() : grid_(std::make_shared<StoreListView>()) {
     setView(SKIN);
     if (auto seat = dis<platform::Sprite>("heroFaceIcon")) face_ = std::make_unique<IconSeat>(std::move(seat));
     recruitBtn_ = TextButton::labelled(dis<platform::Sprite>("recuritBtn"), "2012,04004");
+    if (recruitBtn_) recruitBtn_->onTap([this] { recruit(); });
     grid_->setName("recruitList");
     grid_->setReportsCodeSelection(true);
     addChild(grid_);
@@ -109,9 +110,8 @@ void HeroRecruitView::blank() {
     if (face_) face_->addDis(nullptr);
 }
 
-void HeroRecruitView::onClick(platform::MouseEvent& event) {
-    if (!recruitBtn_ || event.targetAs<platform::DisplayObject>() != recruitBtn_->skin().get()) return;
-    if (!recruitBtn_->enabled() || !hero_) return;
+void HeroRecruitView::recruit() {
+    if (!hero_) return;
     request(Hero::FAMILY, Hero::HIRE, Value::array({hero_->Id}));
     recruitBtn_->setEnabled(false);
 }

@@ -29,10 +29,9 @@ public:
     [[nodiscard]] TextButton* recruitButton() const { return recruitBtn_.get(); }
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
+    // Hires the hero on the card and waits for the answer with the button off.
+    void recruit();
     void onList();
     void onChoose(ItemClickEvent& event);
     void onRecruited();

@@ -65,6 +65,11 @@ HeroTraingView::HeroTraingView() {
     modeBtn_ = TextButton::labelled(dis<platform::Sprite>("modeBtn"), "2012,08028");
     stopBtn_ = TextButton::labelled(dis<platform::Sprite>("stopBtn"), "2012,08029");
     inspireBtn_ = TextButton::labelled(dis<platform::Sprite>("inspireBtn"), "2012,08030");
+    if (stopBtn_) stopBtn_->onTap([this] { askToStop(); });
+    if (inspireBtn_) inspireBtn_->onTap([this] { inspire(); });
+    if (modeBtn_) modeBtn_->onTap([this] {
+        if (hero_) openModes();
+    });
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
     bar_ = std::make_unique<CDBar>();
     bar_->skin()->setX(BAR_X);
@@ -132,22 +137,17 @@ void HeroTraingView::setupInspireBar() {
     bar_->updata(record);
 }
 
-void HeroTraingView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    const auto hit = [target](const std::unique_ptr<TextButton>& button) {
-        return button && button->enabled() && target == button->skin().get();
-    };
+void HeroTraingView::askToStop() {
     if (!hero_) return;
-    if (hit(stopBtn_)) {
-        const std::string id = hero_->Id;
-        AlertController::show(Language::getLanguage("2012,08033"), "", AlertController::YES | AlertController::NO,
-                              [id] { request(Hero::FAMILY, Hero::STOP_TRAIN, Value::array({id})); });
-    } else if (hit(inspireBtn_)) {
-        inspireBtn_->setEnabled(false);
-        request(Hero::FAMILY, Hero::INSPIRE, Value::array({hero_->Id}));
-    } else if (hit(modeBtn_)) {
-        openModes();
-    }
+    const std::string id = hero_->Id;
+    AlertController::show(Language::getLanguage("2012,08033"), "", AlertController::YES | AlertController::NO,
+                          [id] { request(Hero::FAMILY, Hero::STOP_TRAIN, Value::array({id})); });
+}
+
+void HeroTraingView::inspire() {
+    if (!hero_) return;
+    inspireBtn_->setEnabled(false);
+    request(Hero::FAMILY, Hero::INSPIRE, Value::array({hero_->Id}));
 }
 
 void HeroTraingView::openModes() {

@@ -30,15 +30,16 @@ public:
     [[nodiscard]] const std::shared_ptr<TrainModeView>& modeView() const { return modeView_; }
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void onTick();
     void setupInspireBar();
     void onStopTrain();
     void onInspire();
     void openModes();
+    // Asks whether to stop the training; YES sends the stop.
+    void askToStop();
+    // Inspires the hero, the button off until the answer.
+    void inspire();
 
     std::shared_ptr<HeroInfo> hero_;
     std::unique_ptr<TextButton> modeBtn_;

@@ -78,9 +78,9 @@ void PowerUpView::onClick(platform::MouseEvent& event) {
     auto* app = GameApp::Instance();
     if (!app) return;
     if (remainBtn_ && target == remainBtn_->skin().get()) {
-        app->commandController().SendCommand(Hero::FAMILY, Hero::KEEP_POWER_UP, platform::Value::array({hero_->Id}));
+        request(Hero::FAMILY, Hero::KEEP_POWER_UP, platform::Value::array({hero_->Id}));
     } else if (replaceBtn_ && target == replaceBtn_->skin().get()) {
-        app->commandController().SendCommand(Hero::FAMILY, Hero::TAKE_POWER_UP, platform::Value::array({hero_->Id}));
+        request(Hero::FAMILY, Hero::TAKE_POWER_UP, platform::Value::array({hero_->Id}));
     }
 }
 

@@ -65,14 +65,11 @@ void TrainModeView::onSeatPress() {
     const auto* pressed = dynamic_cast<const TrainModeItemRender*>(seats_ ? seats_->currSelectedItem() : nullptr);
     const auto mode = pressed ? pressed->mode() : nullptr;
     if (!mode || !hero_) return;
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Hero::FAMILY, Hero::CHANGE_TRAIN_MODE, Value::array({hero_->Id, mode->Id}));
-    }
+    request(Hero::FAMILY, Hero::CHANGE_TRAIN_MODE, Value::array({hero_->Id, mode->Id}));
 }
 
 void TrainModeView::onModeChanged() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
+    request(Hero::FAMILY, Hero::FULL_HERO_LIST, Value::array());
     hide();
 }
 

@@ -31,6 +31,9 @@ std::string buttonName(std::size_t i) { return "timeBtn" + std::to_string(i); }
 TrainTimeView::TrainTimeView() {
     setView(SKIN);
     changeBtn_ = TextButton::labelled(dis<platform::Sprite>("changeBtn"), "2012,08027");
+    if (changeBtn_) changeBtn_->onTap([this] {
+        if (chosen_ && hero_) request(Hero::FAMILY, Hero::START_TRAIN, platform::Value::array({hero_->Id, chosen_->Id}));
+    });
     for (std::size_t i = 0; i < BUTTONS; ++i) {
         auto button = dis<platform::Sprite>(buttonName(i));
         if (!button) continue;
@@ -83,14 +86,6 @@ void TrainTimeView::choose(std::size_t index) {
 
 void TrainTimeView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
-    if (changeBtn_ && target == changeBtn_->skin().get()) {
-        if (!changeBtn_->enabled() || !chosen_ || !hero_) return;
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Hero::FAMILY, Hero::START_TRAIN,
-                                                 platform::Value::array({hero_->Id, chosen_->Id}));
-        }
-        return;
-    }
     for (std::size_t i = 0; i < BUTTONS; ++i) {
         auto button = dis<platform::Sprite>(buttonName(i));
         if (button && shown_[i] && (button.get() == target || button->contains(target))) {
