@@ -68,6 +68,15 @@ EnlistView::EnlistView() {
     maxBtn_ = button("maxBtn", "2012,10030");
     okBtn_ = button("okBtn", "2012,03006");
     getBtn_ = button("getBtn", "2012,10032");
+    if (maxBtn_) maxBtn_->onTap([this] {
+        _currNum = _maxNum;
+        if (slider_) slider_->setValue(SLIDER_TOP);
+        refreshText();
+    });
+    if (okBtn_) okBtn_->onTap([this] {
+        if (_currNum > 0) request(Collection::FAMILY, Collection::ENLIST, Value::array({_currNum}));
+    });
+    if (getBtn_) getBtn_->onTap([] { request(Collection::FAMILY, Collection::COLLECT); });
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
     if (maxBtn_) maxBtn_->setEnabled(false);
     if (getBtn_) getBtn_->setEnabled(false);
@@ -76,7 +85,6 @@ EnlistView::EnlistView() {
         listen(GameDefine::EVENT_GET_SOLDEER_DATA, &EnlistView::onGetSoldierData);
         listen(GameDefine::EVENT_COLLECTION_SOLIDERS, &EnlistView::onCollectionSoldiers);
         listen(GameDefine::EVENT_GET_SOLDIER_CHANGE, &EnlistView::onGetSoldierChange);
-        listening_ = true;
     }
     refreshText();
 }
@@ -150,21 +158,6 @@ void EnlistView::onCollectionSoldiers() {
 }
 
 void EnlistView::onGetSoldierChange() { request(Collection::FAMILY, Collection::SOLDIER_DATA); }
-
-void EnlistView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target) return;
-    if (maxBtn_ && target == maxBtn_->skin().get()) {
-        if (!maxBtn_->enabled()) return;
-        _currNum = _maxNum;
-        if (slider_) slider_->setValue(SLIDER_TOP);
-        refreshText();
-    } else if (okBtn_ && target == okBtn_->skin().get()) {
-        if (_currNum > 0) request(Collection::FAMILY, Collection::ENLIST, Value::array({_currNum}));
-    } else if (getBtn_ && target == getBtn_->skin().get()) {
-        if (getBtn_->enabled()) request(Collection::FAMILY, Collection::COLLECT);
-    }
-}
 
 void EnlistView::destroy() {
     TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);

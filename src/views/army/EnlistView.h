@@ -34,9 +34,6 @@ public:
     [[nodiscard]] static std::int64_t grainFor(std::int32_t level, std::int32_t count);
     [[nodiscard]] std::int32_t currNum() const { return _currNum; }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void onGetSoldierData();
     void onCollectionSoldiers();
@@ -56,7 +53,6 @@ private:
     std::int32_t _playerLvl = 0;
     std::int32_t _currTimes = 0;
     double _cdTime = 0;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -98,6 +98,12 @@ RankUpView::RankUpView() {
     setView(SKIN);
     getMoneyBtn_ = TextButton::labelled(dis<platform::Sprite>("getMoneyBtn"), "2012,10014");
     contributeBtn_ = TextButton::labelled(dis<platform::Sprite>("contributeBtn"), "2012,10015");
+    if (getMoneyBtn_) getMoneyBtn_->onTap([this] {
+        if (isGet_) return;
+        getMoneyBtn_->setEnabled(false);
+        request(Military::FAMILY, Military::DRAW_SALARY);
+    });
+    if (contributeBtn_) contributeBtn_->onTap([] { request(Military::FAMILY, Military::DONATE); });
     heroSeat_ = IconSeat::on(dis<platform::Sprite>("heroSeat"));
     meritIcon_ = iconSeat(dis<platform::Sprite>("meritIcon"), IconProtocol::ICON_S021);
     prestigeIcon_ = iconSeat(dis<platform::Sprite>("prestigeIcon"), IconProtocol::ICON_S022);
@@ -156,20 +162,6 @@ void RankUpView::refreshPanel() {
     // Strictly more merits than the cost: the same amount is not enough.
     const double credit = ModelLocator::Instance().playerProxy().Credit;
     if (contributeBtn_) contributeBtn_->setEnabled(credit > FieldReader::number(cost));
-}
-
-void RankUpView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    const auto hit = [target](const std::unique_ptr<TextButton>& button) {
-        return button && button->enabled() && target == button->skin().get();
-    };
-    if (hit(getMoneyBtn_)) {
-        if (isGet_) return;
-        getMoneyBtn_->setEnabled(false);
-        request(Military::FAMILY, Military::DRAW_SALARY);
-    } else if (hit(contributeBtn_)) {
-        request(Military::FAMILY, Military::DONATE);
-    }
 }
 
 // Also heard after a world farm's harvest: the button comes back, and a drawn salary asks for

@@ -36,9 +36,6 @@ public:
     [[nodiscard]] TextButton* donateButton() const { return contributeBtn_.get(); }
     [[nodiscard]] IconSeat* heroSeat() const { return heroSeat_.get(); }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void update();
     void refreshPanel();

@@ -62,6 +62,10 @@ SlaveView::SlaveView() {
         dropBtn_ = std::make_unique<TextButton>(std::move(button));
         dropBtn_->setLabel(Language::getLanguage("2012,10006"));
         dropBtn_->setEnabled(false);
+        dropBtn_->onTap([this] {
+            dropBtn_->setEnabled(false);
+            if (currInfo_) request(Military::FAMILY, Military::RELEASE, Value::array({currInfo_->heroNumber}));
+        });
     }
     Language::setTxtByLanID(dis<platform::TextField>("SlevelTxt").get(), "2012,10007", {Value("")});
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
@@ -116,12 +120,6 @@ void SlaveView::refreshPanelInfo() {
     show("timeTxt", s.upGoldTime < 0 ? std::string(NEVER_PAID) : TimeChange::instance().timerChangeToString(s.upGoldTime));
     if (head_) head_->addDis(BelongToListRender::cityPicture(s.city));
     if (dropBtn_) dropBtn_->setEnabled(true);
-}
-
-void SlaveView::onClick(platform::MouseEvent& event) {
-    if (!dropBtn_ || event.targetAs<platform::DisplayObject>() != dropBtn_->skin().get() || !dropBtn_->enabled()) return;
-    dropBtn_->setEnabled(false);
-    if (currInfo_) request(Military::FAMILY, Military::RELEASE, Value::array({currInfo_->heroNumber}));
 }
 
 void SlaveView::parseDropBack() {

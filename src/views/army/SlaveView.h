@@ -34,9 +34,6 @@ public:
     [[nodiscard]] const std::shared_ptr<BelongInfo>& currInfo() const { return currInfo_; }
     [[nodiscard]] ListComponet* list() const { return list_.get(); }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void parseCMD();
     void parseDropBack();

@@ -66,6 +66,7 @@ TechView::TechView() {
         _upgradeBtn = std::make_unique<TextButton>(std::move(button));
         _upgradeBtn->setLabel(Language::getLanguage("2012,07017"));
         _upgradeBtn->setEnabled(false);
+        _upgradeBtn->onTap([this] { research(); });
     }
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
 
@@ -92,10 +93,8 @@ TechView::TechView() {
 TechView::~TechView() = default;
 
 void TechView::callData() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, Value::array());
-    app->commandController().SendCommand(Army::FAMILY, Army::TECH_LIST, Value::array());
+    request(Player::FAMILY, Player::COOLDOWNS, Value::array());
+    request(Army::FAMILY, Army::TECH_LIST, Value::array());
 }
 
 bool TechView::researchAllowed() const {
@@ -144,12 +143,10 @@ void TechView::refreshInfo() {
     if (_upgradeBtn) _upgradeBtn->setEnabled(true);
 }
 
-void TechView::onClick(platform::MouseEvent& event) {
-    if (!_upgradeBtn || event.targetAs<platform::DisplayObject>() != _upgradeBtn->skin().get()) return;
-    if (!_upgradeBtn->enabled() || !_currentInfo) return;
+void TechView::research() {
+    if (!_currentInfo) return;
     _upgradeBtn->setEnabled(false);
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Army::FAMILY, Army::RESEARCH, Value::array({_currentInfo->Id}));
+    request(Army::FAMILY, Army::RESEARCH, Value::array({_currentInfo->Id}));
 }
 
 void TechView::onUpgradeTechnology(TechnologyEvent& event) {

@@ -44,10 +44,9 @@ public:
     // The remembered grid index, across pages.
     [[nodiscard]] int selectedIndex() const { return SELECTEDINDEX; }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
+    // Researches the tech on the card, the button off until the answer.
+    void research();
     void onGetTechList();
     void itemChange(ItemClickEvent& event);
     void refreshInfo();

@@ -46,11 +46,6 @@ constexpr std::pair<std::string_view, std::string_view> CAPTIONS[] = {
     {"s_merchant", HIRED},
 };
 
-
-bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
-    return button && button->enabled() && target == button->skin().get();
-}
-
 std::unique_ptr<SmallIconSeat> rubySeat(std::shared_ptr<platform::Sprite> skin) {
     if (!skin) return nullptr;
     auto seat = std::make_unique<SmallIconSeat>(std::move(skin));
@@ -67,6 +62,8 @@ ConsortiumView::ConsortiumView() {
     for (auto* b : {_hireBtn.get(), _hireAllBtn.get()}) {
         if (b) b->setEnabled(false);
     }
+    if (_hireBtn) _hireBtn->onTap([this] { hire(); });
+    if (_hireAllBtn) _hireAllBtn->onTap([this] { hireAll(); });
     _rubyIcon = rubySeat(dis<platform::Sprite>("rubyIconSeat"));
     _rubyIconAll = rubySeat(dis<platform::Sprite>("rubyIconSeat1"));
     if (auto seat = dis<platform::Sprite>("iconSeat")) _iconSeat = std::make_unique<IconSeat>(std::move(seat));
@@ -136,25 +133,28 @@ void ConsortiumView::onClick(platform::MouseEvent& event) {
             return;
         }
     }
-    if (isTapOn(_hireBtn.get(), target)) {
-        const auto* render = seat(_picked);
-        const auto man = render ? render->info() : nullptr;
-        if (!man) return;
-        _hireBtn->setEnabled(false);
-        request(Govern::FAMILY, Govern::HIRE, Value::array({man->id}));
-    } else if (isTapOn(_hireAllBtn.get(), target)) {
-        _hireAllBtn->setEnabled(false);
-        const auto alive = lifeToken();
-        AlertController::show(
-            Language::getLanguage(HIRE_ALL_ASK), {}, AlertController::YES | AlertController::NO,
-            [alive] {
-                if (!alive.expired()) request(Govern::FAMILY, Govern::HIRE_ALL);
-            },
-            {},
-            [this, alive] {
-                if (!alive.expired() && _hireAllBtn) _hireAllBtn->setEnabled(true);
-            });
-    }
+}
+
+void ConsortiumView::hire() {
+    const auto* render = seat(_picked);
+    const auto man = render ? render->info() : nullptr;
+    if (!man) return;
+    _hireBtn->setEnabled(false);
+    request(Govern::FAMILY, Govern::HIRE, Value::array({man->id}));
+}
+
+void ConsortiumView::hireAll() {
+    _hireAllBtn->setEnabled(false);
+    const auto alive = lifeToken();
+    AlertController::show(
+        Language::getLanguage(HIRE_ALL_ASK), {}, AlertController::YES | AlertController::NO,
+        [alive] {
+            if (!alive.expired()) request(Govern::FAMILY, Govern::HIRE_ALL);
+        },
+        {},
+        [this, alive] {
+            if (!alive.expired() && _hireAllBtn) _hireAllBtn->setEnabled(true);
+        });
 }
 
 void ConsortiumView::destroy() {

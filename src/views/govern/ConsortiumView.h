@@ -46,6 +46,10 @@ private:
     void onRecord();
     void onHired();
     void pick(int seat);
+    // Hires the merchant picked; the button stays off until the answer.
+    void hire();
+    // Asks before hiring every merchant; NO turns the button back on.
+    void hireAll();
 
     std::unique_ptr<TextButton> _hireBtn;
     std::unique_ptr<TextButton> _hireAllBtn;

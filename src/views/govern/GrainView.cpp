@@ -64,7 +64,12 @@ GrainView::GrainView() {
         Row& row = _trades[i];
         row.button = TextButton::labelled(dis<platform::Sprite>(ROWS[i].button), ROWS[i].labelId);
         // Nothing is priced before the first record.
-        if (row.button) row.button->setEnabled(false);
+        if (row.button) {
+            row.button->setEnabled(false);
+            row.button->onTap([this, i] {
+                request(Collection::FAMILY, Collection::TRADE, Value::array({ROWS[i].code, _trades[i].amount}));
+            });
+        }
         if (auto skin = dis<platform::Sprite>(ROWS[i].slider)) {
             row.slider = std::make_unique<SliderButton>(std::move(skin));
             row.slider->addEventListener(SliderEvent::SLIDER_CHANGE, this, &GrainView::onSlide);
@@ -77,8 +82,7 @@ GrainView::GrainView() {
 GrainView::~GrainView() = default;
 
 void GrainView::callData() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Collection::FAMILY, Collection::MARKET_DATA, Value::array());
+    request(Collection::FAMILY, Collection::MARKET_DATA, Value::array());
 }
 
 void GrainView::update() {
@@ -120,19 +124,6 @@ void GrainView::recompute(Trade trade) {
 void GrainView::onSlide(SliderEvent& event) {
     for (Trade t : {BUY, SELL, BLACK}) {
         if (_trades[t].slider && event.currentTarget() == _trades[t].slider->skin().get()) recompute(t);
-    }
-}
-
-void GrainView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    for (Trade t : {BUY, SELL, BLACK}) {
-        const Row& row = _trades[t];
-        if (!row.button || target != row.button->skin().get() || !row.button->enabled()) continue;
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Collection::FAMILY, Collection::TRADE,
-                                                 Value::array({ROWS[t].code, row.amount}));
-        }
-        return;
     }
 }
 

@@ -40,9 +40,6 @@ public:
     [[nodiscard]] SliderButton* slider(Trade trade) const { return _trades[trade].slider.get(); }
     [[nodiscard]] std::int32_t amount(Trade trade) const { return _trades[trade].amount; }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     struct Row {
         std::unique_ptr<TextButton> button;

@@ -80,10 +80,6 @@ std::unique_ptr<SmallIconSeat> iconSeat(std::shared_ptr<platform::Sprite> skin, 
     return seat;
 }
 
-bool isTapOn(const TextButton* button, const platform::MouseEvent& event) {
-    return button && event.targetAs<platform::DisplayObject>() == button->skin().get();
-}
-
 }  // namespace
 
 LevyView::LevyView() {
@@ -101,6 +97,7 @@ LevyView::LevyView() {
     Language::setTxtByLanID(fieldOf(info.get(), "s_goldLevyAmount").get(), GOLD_CAPTION);
     Language::setTxtByLanID(fieldOf(info.get(), "s_youHaveChance").get(), CHANCE_TEXT, {EVENT_CHANCE});
     if (events) events->setVisible(false);
+    takeTaps();
 
     _cdBar = std::make_unique<CDBar>();
     _cdBar->skin()->setX(BAR_X);
@@ -121,12 +118,7 @@ std::shared_ptr<platform::DisplayObjectContainer> LevyView::eventPanel() const {
     return dis<platform::DisplayObjectContainer>("levyEventMc");
 }
 
-void LevyView::callData() { send(Collection::LEVY_DATA, Value::array()); }
-
-void LevyView::send(std::uint32_t operation, Value fields) const {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Collection::FAMILY, operation, std::move(fields));
-}
+void LevyView::callData() { request(Collection::FAMILY, Collection::LEVY_DATA, Value::array()); }
 
 void LevyView::onRecord() {
     if (!_levyBtn) return;
@@ -159,9 +151,7 @@ void LevyView::onRecord() {
     if (events) events->setVisible(waiting);
     if (info) info->setVisible(!waiting);
 
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, Value::array());
-    }
+    request(Player::FAMILY, Player::COOLDOWNS, Value::array());
 }
 
 void LevyView::onCooldown() {
@@ -185,13 +175,11 @@ void LevyView::onCooldown() {
 // Priced for the time left at the tap; OK asks for the levy record after the speed-up.
 void LevyView::speedUp() {
     if (!_cdBar) return;
-    CDSpeedUp::ask(CDSpeedUp::LEVY, _cdBar->secondsLeft(), [] {
-        if (auto* app = GameApp::Instance())
-            app->commandController().SendCommand(Collection::FAMILY, Collection::LEVY_DATA, Value::array());
-    });
+    CDSpeedUp::ask(CDSpeedUp::LEVY, _cdBar->secondsLeft(),
+                   [] { request(Collection::FAMILY, Collection::LEVY_DATA, Value::array()); });
 }
 
-void LevyView::onClick(platform::MouseEvent& event) {
+void LevyView::takeTaps() {
     struct Action {
         TextButton* button;
         std::uint32_t operation;
@@ -206,13 +194,11 @@ void LevyView::onClick(platform::MouseEvent& event) {
         {_eventBtn2.get(), Collection::ANSWER, false, Value::array({2})},
     };
     for (const Action& a : actions) {
-        if (!isTapOn(a.button, event)) continue;
-        if (a.once) {
-            if (!a.button->enabled()) return;
-            a.button->setEnabled(false);
-        }
-        send(a.operation, a.fields);
-        return;
+        if (!a.button) continue;
+        a.button->onTap([a] {
+            if (a.once) a.button->setEnabled(false);
+            request(Collection::FAMILY, a.operation, a.fields);
+        });
     }
 }
 

@@ -44,14 +44,12 @@ public:
     [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> infoPanel() const;
     [[nodiscard]] std::shared_ptr<platform::DisplayObjectContainer> eventPanel() const;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
+    // Each button's request; levy, extra tax and boost turn themselves off until the next record.
+    void takeTaps();
     void onRecord();
     void onCooldown();
     void speedUp();
-    void send(std::uint32_t operation, platform::Value fields) const;
 
     std::unique_ptr<TextButton> _levyBtn;
     std::unique_ptr<TextButton> _extraTaxBtn;

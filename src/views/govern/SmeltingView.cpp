@@ -106,11 +106,6 @@ constexpr ResultLine SALE_LINES[] = {
 
 const Value& record() { return ModelLocator::Instance().weaveDataProxy().skillData; }
 
-
-bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
-    return button && target == button->skin().get();
-}
-
 // The set lines, joined in order; the third cooldown line's text takes an empty value.
 template <std::size_t N>
 std::string linesOf(const Value& result, const ResultLine (&lines)[N]) {
@@ -143,8 +138,11 @@ SmeltingView::SmeltingView() {
     for (auto* b : {_buyBtn.get(), _createBtn.get()}) {
         if (b) b->setEnabled(false);
     }
+    if (_buyBtn) _buyBtn->onTap([this] { buyChance(); });
+    if (_createBtn) _createBtn->onTap([this] { smelt(); });
     for (std::size_t i = 0; i < _eventBtns.size(); ++i) {
         _eventBtns[i] = TextButton::labelled(dis<platform::Sprite>("eventBtn" + std::to_string(i + 1)), CHOOSE_PARTNER);
+        if (_eventBtns[i]) _eventBtns[i]->onTap([this, i] { openPartners(static_cast<int>(i)); });
     }
     if (auto seat = dis<platform::Sprite>("worker1")) {
         _worker = std::make_unique<SmeltingWorkerRender>(std::move(seat));
@@ -212,9 +210,7 @@ void SmeltingView::onRecord() {
         _faces[i]->showData();
     }
     _listInfo->showData(oresUpTo(FieldReader::toWhole(r[SMELTING_LEVEL])), Value(), r);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, Value::array());
-    }
+    request(Player::FAMILY, Player::COOLDOWNS, Value::array());
     if (_createBtn) _createBtn->setEnabled(false);
 }
 
@@ -258,21 +254,11 @@ void SmeltingView::onClearChoice() { clearChoice(); }
 
 void SmeltingView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
-    if (isTapOn(_createBtn.get(), target)) {
-        smelt();
-    } else if (isTapOn(_buyBtn.get(), target)) {
-        buyChance();
-    } else if (_worker && target == _worker->skin().get()) {
-        openSkills();
-    } else {
-        for (std::size_t i = 0; i < _eventBtns.size(); ++i) {
-            if (isTapOn(_eventBtns[i].get(), target)) openPartners(static_cast<int>(i));
-        }
-    }
+    if (_worker && target == _worker->skin().get()) openSkills();
 }
 
 void SmeltingView::smelt() {
-    if (!_createBtn->enabled() || !_listInfo || !_listInfo->data().isArray()) return;
+    if (!_listInfo || !_listInfo->data().isArray()) return;
     _createBtn->setEnabled(false);
     const Value ore = _listInfo->data();
     Value fields = Value::array({ore[ORE_CODE], _listInfo->mode()});
@@ -298,7 +284,6 @@ void SmeltingView::resetPartnerLabels() {
 }
 
 void SmeltingView::buyChance() {
-    if (!_buyBtn->enabled()) return;
     AlertController::show(Language::getLanguage(BUY_ASK, {FieldReader::toText(record()[CHANCE_PRICE])}), {},
                           AlertController::YES | AlertController::NO, [alive = lifeToken()] {
                               if (!alive.expired()) request(Govern::FAMILY, Govern::BUY_CHANCE);

@@ -51,11 +51,8 @@ TeamListScreenView::TeamListScreenView() {
     _list->setY(LIST_Y);
     addChild(_list);
 
-    if (auto* app = GameApp::Instance()) {
-        listen(GameDefine::EVENT_SMELTING_MEMBER_DATA, &TeamListScreenView::onMembers);
-        _listening = true;
-        app->commandController().SendCommand(Govern::FAMILY, Govern::MEMBERS, Value::array());
-    }
+    listen(GameDefine::EVENT_SMELTING_MEMBER_DATA, &TeamListScreenView::onMembers);
+    request(Govern::FAMILY, Govern::MEMBERS, Value::array());
 }
 
 TeamListScreenView::~TeamListScreenView() = default;

@@ -56,7 +56,6 @@ private:
     std::shared_ptr<ExpansionList> _list;
     std::unique_ptr<TextButton> _okBtn;
     std::unique_ptr<TextButton> _closeBtn;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

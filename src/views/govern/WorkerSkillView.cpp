@@ -97,8 +97,7 @@ void WorkerSkillView::onSkill() {
                               if (alive.expired()) return;
                               auto* app = GameApp::Instance();
                               if (!app) return;
-                              app->commandController().SendCommand(Govern::FAMILY, Govern::CHANGE_SKILL,
-                                                                   Value::array({id}));
+                              request(Govern::FAMILY, Govern::CHANGE_SKILL, Value::array({id}));
                               app->dispatchEvent(platform::Event(GameDefine::EVENT_SMELT_REFRESH_ORE_DATA));
                           });
 }

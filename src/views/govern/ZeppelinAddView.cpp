@@ -74,9 +74,7 @@ void ZeppelinAddView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     const auto on = [target](const std::unique_ptr<TextButton>& b) { return b && target == b->skin().get(); };
     if (on(_okBtn)) {
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Govern::FAMILY, Govern::BUY_CHANCES, Value::array({count()}));
-        }
+        request(Govern::FAMILY, Govern::BUY_CHANCES, Value::array({count()}));
         close();
     } else if (on(_cancelBtn) || on(_closeBtn)) {
         close();

@@ -65,11 +65,6 @@ constexpr Caption CAPTIONS[] = {
 
 const Value& record() { return ModelLocator::Instance().collectionProxy().associationData; }
 
-
-bool isTapOn(const TextButton* button, const platform::DisplayObject* target) {
-    return button && button->enabled() && target == button->skin().get();
-}
-
 // Row i of a table, or null past its end.
 Value rowOf(const Value& table, std::size_t i) {
     const Value rows = FieldReader::table(table);
@@ -83,6 +78,9 @@ ZeppelinView::ZeppelinView() {
     _getMoreBtn = TextButton::labelled(dis<platform::Sprite>("getMoreBtn"), "2012,09019");
     _refreshBtn = TextButton::labelled(dis<platform::Sprite>("refreshBtn"), "2012,05013");
     _tradeBtn = TextButton::labelled(dis<platform::Sprite>("tradeBtn"), "2012,09028");
+    if (_getMoreBtn) _getMoreBtn->onTap([this] { openAdd(); });
+    if (_refreshBtn) _refreshBtn->onTap([this] { askRefresh(); });
+    if (_tradeBtn) _tradeBtn->onTap([this] { trade(); });
     for (auto* b : {_getMoreBtn.get(), _refreshBtn.get(), _tradeBtn.get()}) {
         if (b) b->setEnabled(false);
     }
@@ -222,26 +220,34 @@ void ZeppelinView::onClick(platform::MouseEvent& event) {
             return;
         }
     }
+}
+
+void ZeppelinView::trade() {
+    if (!_hasRecord) return;
+    const auto* render = partner(_picked);
+    if (!render || !render->hasRow()) return;
+    _tradeBtn->setEnabled(false);
+    request(Govern::FAMILY, Govern::TRADE, Value::array({render->data().value()[PARTNER_CODE]}));
+}
+
+void ZeppelinView::askRefresh() {
+    if (!_hasRecord) return;
+    AlertController::show(Language::getLanguage(REFRESH_ASK, {FieldReader::toText(record()[REFRESH_PRICE])}), {},
+                          AlertController::OK | AlertController::CANCEL, [this, alive = lifeToken()] {
+                              if (alive.expired()) return;
+                              if (_refreshBtn) _refreshBtn->setEnabled(false);
+                              request(Govern::FAMILY, Govern::REFRESH);
+                          });
+}
+
+void ZeppelinView::openAdd() {
+    if (!_hasRecord) return;
     const Value& r = record();
-    if (isTapOn(_tradeBtn.get(), target)) {
-        const auto* render = partner(_picked);
-        if (!render || !render->hasRow()) return;
-        _tradeBtn->setEnabled(false);
-        request(Govern::FAMILY, Govern::TRADE, Value::array({render->data().value()[PARTNER_CODE]}));
-    } else if (isTapOn(_refreshBtn.get(), target)) {
-        AlertController::show(Language::getLanguage(REFRESH_ASK, {FieldReader::toText(r[REFRESH_PRICE])}), {},
-                              AlertController::OK | AlertController::CANCEL, [this, alive = lifeToken()] {
-                                  if (alive.expired()) return;
-                                  if (_refreshBtn) _refreshBtn->setEnabled(false);
-                                  request(Govern::FAMILY, Govern::REFRESH);
-                              });
-    } else if (isTapOn(_getMoreBtn.get(), target)) {
-        ZeppelinAddView& dialog = addView();
-        dialog.setX(ADD_X);
-        dialog.setY(ADD_Y);
-        dialog.showData(r[REFRESH_PRICE], r[TITLE_1], r[TITLE_2]);
-        addChild(_addView);
-    }
+    ZeppelinAddView& dialog = addView();
+    dialog.setX(ADD_X);
+    dialog.setY(ADD_Y);
+    dialog.showData(r[REFRESH_PRICE], r[TITLE_1], r[TITLE_2]);
+    addChild(_addView);
 }
 
 void ZeppelinView::destroy() {

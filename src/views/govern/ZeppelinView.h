@@ -62,6 +62,10 @@ private:
     void onRecord();
     void onTradeSuccess();
     void pick(int seat);
+    // The three buttons' actions, each only once the record has come.
+    void trade();
+    void askRefresh();
+    void openAdd();
     void fillGain();
     void removeEffect();
 

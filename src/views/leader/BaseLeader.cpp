@@ -1,11 +1,11 @@
 #include "views/leader/BaseLeader.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "net/CommandCodes.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/ObjectUtils.h"
+#include "views/base/ScreenKit.h"
 #include "views/leader/LeaderControl.h"
 #include "views/leader/LeaderItemEvent.h"
 #include "views/leader/LeaderStep.h"
@@ -123,10 +123,7 @@ void BaseLeader::onLeaderStepDone(LeaderItemEvent& event) {
     if (!control_) return;
     disarm();
     if (view_) view_->hide();
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::TUTORIAL_STEP_DONE,
-                                             platform::Value::array({event.step().id}));
-    }
+    ScreenKit::request(Player::FAMILY, Player::TUTORIAL_STEP_DONE, platform::Value::array({event.step().id}));
     sendStepMessage(event.step(), COMPLETE);
 }
 

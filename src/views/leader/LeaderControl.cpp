@@ -75,7 +75,7 @@ void personalise(pugi::xml_node node, const PlayerProxy& player) {
 }  // namespace
 
 LeaderControl::LeaderControl() {
-    if (auto* app = GameApp::Instance()) app->addEventListener(GameDefine::EVENT_LEADER, this, &LeaderControl::onLeader);
+    listen(GameDefine::EVENT_LEADER, &LeaderControl::onLeader);
 }
 
 // A mode still running at the end of the app lets go of its overlay, which holds its tap handling.
@@ -171,10 +171,7 @@ LeaderFactory& LeaderControl::factory() {
 
 void LeaderControl::onSkip() {
     if (!step_) return;
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::SKIP_TUTORIAL,
-                                             platform::Value::array({step_->modeID}));
-    }
+    request(Player::FAMILY, Player::SKIP_TUTORIAL, platform::Value::array({step_->modeID}));
     finishMode();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/events/EventDispatcher.h"
+#include "views/base/ScreenKit.h"
 #include "views/dialog/DialogPlay.h"
 
 #include <deque>
@@ -29,7 +30,7 @@ class LeaderView;
 //   showing --tap / nextStep()--> the mode's next step (showing) or idle; skip --> idle
 // An id that arrives while a mode runs is queued (never twice, never the running one) and starts
 // when the mode ends by its last step or a skip; an unknown id while one runs is ignored.
-class LeaderControl : public platform::EventDispatcher, public platform::Lifetime {
+class LeaderControl : public platform::EventDispatcher, public platform::Lifetime, public ScreenKit {
 public:
     // Highest mode id of the first range.
     static constexpr int maxModeNum = 12;

@@ -65,7 +65,7 @@ SmeltingGroupCreatePannel::SmeltingGroupCreatePannel(std::shared_ptr<platform::S
         _input->setRestrict(std::string(DIGITS));
         _input->setText("0");
     }
-    addEventListener(platform::MouseEvent::CLICK, this, &SmeltingGroupCreatePannel::onTap);
+    if (_createBtn) _createBtn->onTap([this] { create(); });
 }
 
 SmeltingGroupCreatePannel::~SmeltingGroupCreatePannel() = default;
@@ -85,21 +85,14 @@ std::int32_t SmeltingGroupCreatePannel::typedNumber() const {
     return typed > 0 ? static_cast<std::int32_t>(typed) : 0;
 }
 
-void SmeltingGroupCreatePannel::onTap(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (_createBtn && _createBtn->enabled() && target == _createBtn->skin().get()) create();
-}
-
 void SmeltingGroupCreatePannel::create() {
     const SmeltingView* tab = SmeltingGroupPannel::smeltingTab();
     const SmeltingListInfoPannel* panel = tab ? tab->listInfoPannel() : nullptr;
     if (!panel || !panel->data().isArray()) return;
-    SmeltingGroupPannel::send(Govern::CREATE_TEAM,
-                              Value::array({panel->data()[ORE_CODE], typedNumber(), true, mode()}));
+    request(Govern::FAMILY, Govern::CREATE_TEAM, Value::array({panel->data()[ORE_CODE], typedNumber(), true, mode()}));
 }
 
 void SmeltingGroupCreatePannel::destroy() {
-    removeEventListener(platform::MouseEvent::CLICK, this, &SmeltingGroupCreatePannel::onTap);
     for (auto& m : _modes) {
         if (m) m->destroy();
         m.reset();

@@ -41,7 +41,6 @@ public:
     void destroy() override;
 
 private:
-    void onTap(platform::MouseEvent& event);
     void create();
 
     std::array<std::unique_ptr<RadioButton>, 2> _modes;

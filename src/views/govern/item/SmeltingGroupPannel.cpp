@@ -46,13 +46,8 @@ SmeltingView* SmeltingGroupPannel::smeltingTab() {
     return window ? dynamic_cast<SmeltingView*>(window->currentView().get()) : nullptr;
 }
 
-void SmeltingGroupPannel::send(std::uint32_t operation, platform::Value fields) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Govern::FAMILY, operation, std::move(fields));
-}
-
 void SmeltingGroupPannel::showData() {
-    send(Govern::TEAMS, platform::Value::array());
+    request(Govern::FAMILY, Govern::TEAMS, platform::Value::array());
     showView(true, false);
 }
 

@@ -38,8 +38,6 @@ public:
 
     // The smelting tab while the level-three view is a governing window showing it, else null.
     [[nodiscard]] static SmeltingView* smeltingTab();
-    // A team smelting request.
-    static void send(std::uint32_t operation, platform::Value fields);
 
     void destroy() override;
 

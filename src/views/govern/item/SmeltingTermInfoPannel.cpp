@@ -44,7 +44,7 @@ SmeltingTermInfoPannel::SmeltingTermInfoPannel(std::shared_ptr<platform::Sprite>
     _backBtn = TextButton::labelled(childOf<platform::Sprite>("backBtn"), "2012,09063");
     _createBtn = TextButton::labelled(childOf<platform::Sprite>("createBtnBtn"), "2012,09064");
     _dismissBtn = TextButton::labelled(childOf<platform::Sprite>("dismissBtn"), "2012,08007");
-    addEventListener(platform::MouseEvent::CLICK, this, &SmeltingTermInfoPannel::onTap);
+    takeTaps();
     listen(GameDefine::EVENT_MEMBER_INFO, &SmeltingTermInfoPannel::onMembers);
     listen(GameDefine::EVENT_WEAVE_MAKE_SUCCESS, &SmeltingTermInfoPannel::onResult);
 }
@@ -67,8 +67,7 @@ void SmeltingTermInfoPannel::onMembers() {
     setShown(_dismissBtn.get(), creator);
 }
 
-void SmeltingTermInfoPannel::onTap(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
+void SmeltingTermInfoPannel::takeTaps() {
     struct Action {
         TextButton* button;
         std::uint32_t operation;
@@ -80,24 +79,23 @@ void SmeltingTermInfoPannel::onTap(platform::MouseEvent& event) {
         {_createBtn.get(), Govern::START, false},
     };
     for (const Action& a : actions) {
-        if (!a.button || target != a.button->skin().get()) continue;
-        if (!a.button->enabled()) return;
-        a.button->setEnabled(false);
-        SmeltingGroupPannel::send(a.operation, Value::array({weave().teamId}));
-        if (a.backToCreate && _group) _group->showView(true, false);
-        return;
+        if (!a.button) continue;
+        a.button->onTap([this, a] {
+            a.button->setEnabled(false);
+            request(Govern::FAMILY, a.operation, Value::array({weave().teamId}));
+            if (a.backToCreate && _group) _group->showView(true, false);
+        });
     }
 }
 
 void SmeltingTermInfoPannel::onResult() {
     if (_createBtn) _createBtn->setEnabled(true);
     if (SmeltingView* tab = SmeltingGroupPannel::smeltingTab()) {
-        tab->playResult([] { SmeltingGroupPannel::send(Govern::BASE_DATA, Value::array()); });
+        tab->playResult([] { request(Govern::FAMILY, Govern::BASE_DATA, Value::array()); });
     }
 }
 
 void SmeltingTermInfoPannel::destroy() {
-    removeEventListener(platform::MouseEvent::CLICK, this, &SmeltingTermInfoPannel::onTap);
     if (_list) {
         ObjectUtils::removeSelf(_list.get());
         _list->setDataProvider(nullptr);

@@ -38,7 +38,8 @@ public:
 private:
     void onMembers();
     void onResult();
-    void onTap(platform::MouseEvent& event);
+    // Leave, dismiss and start: each turns itself off and sends; leave and dismiss go back to the team list.
+    void takeTaps();
 
     SmeltingGroupPannel* _group;
     std::shared_ptr<ExpansionList> _list;

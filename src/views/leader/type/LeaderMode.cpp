@@ -1,12 +1,12 @@
 #include "views/leader/type/LeaderMode.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
 #include "net/CommandCodes.h"
+#include "views/base/ScreenKit.h"
 #include "views/leader/LeaderStep.h"
 #include "views/main/CdListView.h"
 #include "views/nationArea/NationAreaView.h"
@@ -35,10 +35,7 @@ void showWorldMap() { V::Instance().showWorldMap(); }
 
 // The conquest map the player has reached, as the server decides.
 void askConquest() {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP,
-                                             platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
-    }
+    ScreenKit::request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void showNationArea() { PopWiewController::PopViewLeftToCenter(std::make_shared<NationAreaView>(), nullptr, false); }
