@@ -1,6 +1,5 @@
 #include "views/area/LeaveMessageView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "net/CommandCodes.h"
 #include "platform/core/Utf16.h"

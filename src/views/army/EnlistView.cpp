@@ -1,6 +1,5 @@
 #include "views/army/EnlistView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -114,8 +113,7 @@ void EnlistView::onGetSoldierData() {
     const double s = secondsLeft();
     if (s > 0) {
         if (getBtn_) getBtn_->setEnabled(false);
-        setText(dis<platform::TextField>("getInfo").get(),
-                Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(s));
+        setChildText("getInfo", Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(s));
         TimerController::getInstance().addTimerHandler(this, &EnlistView::onTimer);
     } else {
         showAvailability();
@@ -131,8 +129,7 @@ void EnlistView::showAvailability() {
 
 void EnlistView::onTimer() {
     const double s = secondsLeft();
-    setText(dis<platform::TextField>("getInfo").get(),
-            Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(std::max(s, 0.0)));
+    setChildText("getInfo", Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(std::max(s, 0.0)));
     if (s >= 0) return;
     TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);
     showAvailability();

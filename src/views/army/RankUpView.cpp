@@ -1,6 +1,5 @@
 #include "views/army/RankUpView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -129,11 +128,8 @@ void RankUpView::update() {
 
 void RankUpView::refreshPanel() {
     const Value& r = collection().upgradeInfo;
-    const auto show = [this](std::string_view field, std::string_view text) {
-        setChildText(field, text);
-    };
     const auto showField = [&](std::string_view field, std::size_t position) {
-        show(field, FieldReader::toText(r[position]));
+        setChildText(field, FieldReader::toText(r[position]));
     };
     showField("currentWorkTxt", CURRENT_POSITION);
     showField("currentWtxt", CURRENT_WW);
@@ -147,14 +143,14 @@ void RankUpView::refreshPanel() {
         gain = r[r.size() - 1];
     }
     getWWCount_ = FieldReader::toText(gain);
-    show("detailTxt", FieldReader::toText(cost));
-    show("prestigTxt", getWWCount_);
+    setChildText("detailTxt", FieldReader::toText(cost));
+    setChildText("prestigTxt", getWWCount_);
 
     const bool topRank = FieldReader::toText(r[NEXT_POSITION]).empty();
-    for (const auto& [field, position] : NEXT_RANK) show(field, topRank ? "" : FieldReader::toText(r[position]));
+    for (const auto& [field, position] : NEXT_RANK) setChildText(field, topRank ? "" : FieldReader::toText(r[position]));
 
     const bool granted = !FieldReader::toText(r[GET_HERO]).empty();
-    for (const auto& [field, position] : HERO) show(field, granted ? FieldReader::toText(r[position]) : "");
+    for (const auto& [field, position] : HERO) setChildText(field, granted ? FieldReader::toText(r[position]) : "");
     if (heroSeat_) heroSeat_->addDis(granted ? BitmapUtils::getHeroface(FieldReader::toText(r[HERO_FACE])) : nullptr);
 
     isGet_ = FieldReader::isTruthy(r[IS_GET]);

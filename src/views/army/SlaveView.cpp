@@ -1,6 +1,5 @@
 #include "views/army/SlaveView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -107,17 +106,14 @@ void SlaveView::refreshPanelInfo() {
         return;
     }
     const BelongInfo& s = *currInfo_;
-    const auto show = [this](std::string_view field, std::string_view text) {
-        setChildText(field, text);
-    };
-    show("levelTxt", std::to_string(s.level));
+    setChildText("levelTxt", std::to_string(s.level));
     // Player and guild names are typed by players: shown as text, never as markup.
-    show("heroNameTxt", MarkupText::escape(s.heroName));
-    show("holTxt", s.heroPlace);
-    show("taxTxt", MarkupText::escape(s.heroCrops));
-    show("localTxt", s.heroLocal);
-    show("moneyTxt", FieldReader::toText(Value(s.totalUpGold)));
-    show("timeTxt", s.upGoldTime < 0 ? std::string(NEVER_PAID) : TimeChange::instance().timerChangeToString(s.upGoldTime));
+    setChildText("heroNameTxt", MarkupText::escape(s.heroName));
+    setChildText("holTxt", s.heroPlace);
+    setChildText("taxTxt", MarkupText::escape(s.heroCrops));
+    setChildText("localTxt", s.heroLocal);
+    setChildText("moneyTxt", FieldReader::toText(Value(s.totalUpGold)));
+    setChildText("timeTxt", s.upGoldTime < 0 ? std::string(NEVER_PAID) : TimeChange::instance().timerChangeToString(s.upGoldTime));
     if (head_) head_->addDis(BelongToListRender::cityPicture(s.city));
     if (dropBtn_) dropBtn_->setEnabled(true);
 }

@@ -1,6 +1,5 @@
 #include "views/army/TechView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -123,23 +122,20 @@ void TechView::refreshInfo() {
     if (!_currentInfo) return;
     const Technology& t = *_currentInfo;
     if (_icon) _icon->addDis(BitmapUtils::getTechnology(t.Id));
-    const auto show = [this](std::string_view field, std::string_view text) {
-        setChildText(field, text);
-    };
-    show("TxtName", t.Name + " Lv." + t.Lv);
-    show("TxtIntro", t.Introduction + "\r" + Language::getLanguage("2012,10047", {Value(t.MinuteNum)}));
+    setChildText("TxtName", t.Name + " Lv." + t.Lv);
+    setChildText("TxtIntro", t.Introduction + "\r" + Language::getLanguage("2012,10047", {Value(t.MinuteNum)}));
     if (t.ExploitNum == TOP_LEVEL_COST) {
         if (_upgradeBtn) _upgradeBtn->setEnabled(false);
-        show("TxtLv", Language::getLanguage(TOP_LEVEL_TEXT));
-        show("TxtRequire", NONE);
-        show("TxtExploit", NONE);
-        show("alertTxt", Language::getLanguage(TOP_LEVEL_ALERT));
+        setChildText("TxtLv", Language::getLanguage(TOP_LEVEL_TEXT));
+        setChildText("TxtRequire", NONE);
+        setChildText("TxtExploit", NONE);
+        setChildText("alertTxt", Language::getLanguage(TOP_LEVEL_ALERT));
         return;
     }
-    show("TxtLv", "Lv." + std::to_string(FieldReader::toWhole(Value(t.Lv)) + 1));
-    show("TxtRequire", Language::getLanguage("2012,10048") + " Lv." + t.RequireLv);
-    show("TxtExploit", t.ExploitNum);
-    show("alertTxt", "");
+    setChildText("TxtLv", "Lv." + std::to_string(FieldReader::toWhole(Value(t.Lv)) + 1));
+    setChildText("TxtRequire", Language::getLanguage("2012,10048") + " Lv." + t.RequireLv);
+    setChildText("TxtExploit", t.ExploitNum);
+    setChildText("alertTxt", "");
     if (_upgradeBtn) _upgradeBtn->setEnabled(true);
 }
 

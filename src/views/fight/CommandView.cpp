@@ -1,6 +1,5 @@
 #include "views/fight/CommandView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "models/fight/FightGoldDataProxy.h"
 #include "net/CommandCodes.h"

@@ -1,6 +1,5 @@
 #include "views/fight/SliverWarView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -176,8 +175,7 @@ void SliverWarView::redraw() {
     if (const auto standing = Gold::mineOf(own_[STANDING])) {
         if (GoldInfo* m = mine(*standing)) m->addPicIcon(person_);
     }
-    BaseView::setText(dis<platform::TextField>("numTxt").get(),
-                      FieldReader::toText(own_[PLAYERS]) + " / " + FieldReader::toText(own_[PLAYERS_OF]));
+    setChildText("numTxt", FieldReader::toText(own_[PLAYERS]) + " / " + FieldReader::toText(own_[PLAYERS_OF]));
     setChildText("goldTxt", FieldReader::toText(own_[ESTIMATED]));
 }
 

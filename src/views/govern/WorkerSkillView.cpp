@@ -1,6 +1,5 @@
 #include "views/govern/WorkerSkillView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -79,8 +78,7 @@ void WorkerSkillView::show() {
     if (_list) _list->setData(r[SKILLS]);
     for (const Caption& c : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(c.field).get(), c.textId);
     for (const Figure& f : FIGURES) {
-        setText(dis<platform::TextField>(f.field).get(),
-                FieldReader::toText(Value(SmeltingListInfoPannel::amount(r[f.position]))));
+        setChildText(f.field, FieldReader::toText(Value(SmeltingListInfoPannel::amount(r[f.position]))));
     }
     Language::setTxtByLanID(dis<platform::TextField>("reset_num_txt").get(), "2012,17006",
                             {FieldReader::toText(r[PRICE])});

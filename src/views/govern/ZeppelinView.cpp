@@ -1,6 +1,5 @@
 #include "views/govern/ZeppelinView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -123,8 +122,7 @@ void ZeppelinView::onRecord() {
     Language::setTxtByLanID(dis<platform::TextField>("s_dailychance").get(), CHANCES_TEXT,
                             {FieldReader::toText(r[CHANCES])});
     for (std::size_t i = 0; i < 3; ++i) {
-        BaseView::setText(dis<platform::TextField>("s_eventInfo" + std::to_string(i + 1)).get(),
-                          FieldReader::toText(r[EVENT_LINES + i]));
+        setChildText("s_eventInfo" + std::to_string(i + 1), FieldReader::toText(r[EVENT_LINES + i]));
     }
     setChildText("s_refreshCost", FieldReader::toText(r[REFRESH_PRICE]));
     if (_getMoreBtn && _getMoreBtn->skin()) _getMoreBtn->skin()->setVisible(FieldReader::isTruthy(r[MAY_BUY]));
@@ -152,8 +150,7 @@ void ZeppelinView::pick(int seat) {
     for (std::size_t i = 0; i < _partners.size(); ++i) {
         if (_partners[i]) _partners[i]->setSelected(static_cast<int>(i) == seat);
     }
-    BaseView::setText(dis<platform::TextField>("s_targetParterDes").get(),
-                      FieldReader::toText(render->data().value()[PARTNER_DES]));
+    setChildText("s_targetParterDes", FieldReader::toText(render->data().value()[PARTNER_DES]));
     if (auto arrow = dis<platform::DisplayObject>("targetParterArrow")) arrow->setX(ARROW_X + ARROW_STEP * seat);
 }
 

@@ -110,8 +110,7 @@ void ApplyGroupView::drawBlank() {
 void ApplyGroupView::drawApplicant(const ApplyPlayerInfo& applicant) {
     setChildText("memberNameTxt", MarkupText::escape(applicant.applyName));
     setChildText("memberLeverTxt", "Lv:" + std::to_string(applicant.meberLevel));
-    setText(dis<platform::TextField>("memberSocialTxt").get(),
-            Language::getLanguage(SOCIAL, {MarkupText::escape(applicant.place)}));
+    setChildText("memberSocialTxt", Language::getLanguage(SOCIAL, {MarkupText::escape(applicant.place)}));
     setChildText("infoTxt", MarkupText::escape(applicant.leaveWords));
     if (_refuseBtn) _refuseBtn->setEnabled(true);
     if (_acceptBtn) _acceptBtn->setEnabled(_mayAccept);

@@ -107,7 +107,7 @@ void GroupInfoView::draw(const CropsInterduceInfo& info) {
         MarkupText::escape(info.message),
     };
     for (std::size_t i = 0; i < DETAIL_TEXTS.size(); ++i) {
-        setText(dis<platform::TextField>(DETAIL_TEXTS[i]).get(), values[i]);
+        setChildText(DETAIL_TEXTS[i], values[i]);
     }
     const bool leader = GuildBaseView::isPlayer(info.cropsTZ);
     for (auto* button : {_editBtn.get(), _disbandBtn.get()}) {

@@ -72,8 +72,7 @@ void GroupTechView::drawTech(const TechInfo& tech) {
     setChildText("techNameTxt", MarkupText::escape(tech.techName));
     setChildText("techLevelTxt", "Lv." + std::to_string(tech.techLevel));
     setChildText("techNeedTxt", Language::getLanguage("2012,11005", {tech.techNeed}));
-    setText(dis<platform::TextField>("planTxt").get(),
-            Language::getLanguage("2012,11006", {std::to_string(tech.currentProcess) + " / " +
+    setChildText("planTxt", Language::getLanguage("2012,11006", {std::to_string(tech.currentProcess) + " / " +
                                                      std::to_string(tech.upgradeProcess)}));
     setChildText("techFuncTxt", tech.techInterduce);
     GroupBgItemRender::showAsset(_techIcon, tech.geturl());

@@ -161,7 +161,7 @@ void JoinGroupView::drawGuild(const CropsInfo& guild) {
         MarkupText::escape(guild.cropsLeaveWords),
     };
     for (std::size_t i = 0; i < DETAIL_TEXTS.size(); ++i) {
-        setText(dis<platform::TextField>(DETAIL_TEXTS[i]).get(), values[i]);
+        setChildText(DETAIL_TEXTS[i], values[i]);
     }
     bool createEnabled = true;
     if (guild.isMyCrops) {

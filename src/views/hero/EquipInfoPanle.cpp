@@ -1,6 +1,5 @@
 #include "views/hero/EquipInfoPanle.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "models/protocol/CodeMatchIconUtils.h"
@@ -77,15 +76,13 @@ void EquipInfoPanle::detailsArrived(bool mine) {
 void EquipInfoPanle::draw() {
     const auto item = ModelLocator::Instance().trainProxy().equipment;
     if (!item) return;
-    setText(dis<platform::TextField>("nameTxt").get(),
-            ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
+    setChildText("nameTxt", ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
     setChildText("desTxt", item->desc);
     setChildText("requireLvTxt", std::to_string(item->RequireLv));
     setChildText("enhanceLvTxt", item->StrengLv);
     setChildText("mainAtrriTxt", attributeLine(item->MainProp, item->MainCode));
     const bool noSub = platform::Value(item->SubProp).toInt() == 0;
-    setText(dis<platform::TextField>("subAtrriTxt").get(),
-            noSub ? "" : attributeLine(item->SubProp, item->SubCode));
+    setChildText("subAtrriTxt", noSub ? "" : attributeLine(item->SubProp, item->SubCode));
     setChildText("enchantValue", enchantLine(*item));
     if (equipBtn_) equipBtn_->setLabel(Language::getLanguage(kind_ == Kind::Equip ? "2012,08035" : "2012,08036"));
 }

@@ -1,6 +1,5 @@
 #include "views/hero/HeroCarouselTab.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/ViewController.h"
 #include "events/ItemClickEvent.h"

@@ -1,6 +1,5 @@
 #include "views/hero/HeroInfoView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -56,16 +55,13 @@ void HeroInfoView::onHeroInfo() {
     if (!app || heroId_.empty()) return;
     const auto hero = TrainDataProxy::findHero(ModelLocator::Instance().trainProxy().heros, heroId_);
     if (!hero) return;
-    const auto show = [this](std::string_view field, std::string_view text) {
-        setChildText(field, text);
-    };
-    show("nameTxt", hero->Name);
-    show("desTxt", hero->Introduction);
-    show("levelTxt", "Lv. " + std::to_string(hero->SoldierLv));
-    show("soldieNameTxt", hero->SoldierName);
-    show("soldierFeatureTxt", hero->SoldierFeature);
-    show("tacticTxt", hero->TacticsName);
-    show("TxtIntroduction", hero->TacticsFeature);
+    setChildText("nameTxt", hero->Name);
+    setChildText("desTxt", hero->Introduction);
+    setChildText("levelTxt", "Lv. " + std::to_string(hero->SoldierLv));
+    setChildText("soldieNameTxt", hero->SoldierName);
+    setChildText("soldierFeatureTxt", hero->SoldierFeature);
+    setChildText("tacticTxt", hero->TacticsName);
+    setChildText("TxtIntroduction", hero->TacticsFeature);
     if (preview_) preview_->setType(hero->attType);
 }
 

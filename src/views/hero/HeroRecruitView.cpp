@@ -1,6 +1,5 @@
 #include "views/hero/HeroRecruitView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -99,7 +98,7 @@ void HeroRecruitView::draw() {
     const std::array<std::string, DETAILS.size()> texts{
         h.Name, "Lv." + h.Lv, std::to_string(h.T), std::to_string(h.Y), std::to_string(h.Z),
         h.SoldierName, h.TacticsName, h.Introduction, priceText(h.DeployPrice)};
-    for (std::size_t i = 0; i < DETAILS.size(); ++i) setText(dis<platform::TextField>(DETAILS[i]).get(), texts[i]);
+    for (std::size_t i = 0; i < DETAILS.size(); ++i) setChildText(DETAILS[i], texts[i]);
     if (face_) face_->addDis(BitmapUtils::getHeroface(h.Face));
     if (recruitBtn_) recruitBtn_->setEnabled(true);
 }

@@ -1,6 +1,5 @@
 #include "views/hero/TrainModeView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/train/HeroInfo.h"
