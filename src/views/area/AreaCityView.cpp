@@ -22,7 +22,9 @@ AreaCityView::AreaCityView() {
     setView(SKIN);
     citys_ = std::make_shared<CitysView>();
     addChildAt(citys_, 0);
-    PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_);
+    PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_, [this](PageControls::Ask ask) {
+        changePage(PageControls::asked(*this, ask, blockId_, count()));
+    });
     listen(GameDefine::EVENT_AREA_UPDATA, &AreaCityView::onUpdataArea);
 }
 
@@ -56,13 +58,6 @@ void AreaCityView::onUpdataArea() {
     proxy.areaCurrBlockId = blockId_;
     if (nextBtn_) nextBtn_->setEnabled(blockId_ != proxy.areaToatalBlock);
     setFilters({});
-}
-
-void AreaCityView::onClick(platform::MouseEvent& event) {
-    if (const auto page = PageControls::asked(*this, event, jumpBtn_.get(), preBtn_.get(), nextBtn_.get(), blockId_,
-                                              count())) {
-        changePage(*page);
-    }
 }
 
 void AreaCityView::destroy() {

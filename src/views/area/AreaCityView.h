@@ -36,9 +36,6 @@ public:
 
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     // The pages of the region shown: its own count once its first reply came, none before.
     [[nodiscard]] std::int32_t count() const;

@@ -22,7 +22,9 @@ AreaFoodView::AreaFoodView() {
     mines_ = std::make_shared<MinesView>();
     addChildAt(foods_, 0);
     addChildAt(mines_, 1);
-    PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_);
+    PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_, [this](PageControls::Ask ask) {
+        if (kind_ != 0) changePage(PageControls::asked(*this, ask, page_, ModelLocator::Instance().systerProxy().areaMineNum));
+    });
     listen(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, &AreaFoodView::onGetMinesData);
 }
 
@@ -62,14 +64,6 @@ void AreaFoodView::changePage(std::int32_t page) {
 void AreaFoodView::onGetMinesData() {
     showScreen(1);
     if (mines_) mines_->updateMines(ModelLocator::Instance().systerProxy().mines);
-}
-
-void AreaFoodView::onClick(platform::MouseEvent& event) {
-    if (kind_ == 0) return;
-    if (const auto page = PageControls::asked(*this, event, jumpBtn_.get(), preBtn_.get(), nextBtn_.get(), page_,
-                                              ModelLocator::Instance().systerProxy().areaMineNum)) {
-        changePage(*page);
-    }
 }
 
 void AreaFoodView::destroy() {

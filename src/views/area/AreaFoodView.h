@@ -36,9 +36,6 @@ public:
 
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void onGetMinesData();
 

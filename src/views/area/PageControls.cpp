@@ -1,6 +1,5 @@
 #include "views/area/PageControls.h"
 
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/base/BaseView.h"
 #include "utils/Language.h"
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace kestoria {
 
@@ -26,17 +26,17 @@ std::unique_ptr<ArrowButton> arrow(const BaseView& view, std::string_view name, 
     return button;
 }
 
-bool hit(const platform::MouseEvent& event, const ArrowButton* button) {
-    return button && button->skin().get() == event.target();
-}
-
 }  // namespace
 
 void PageControls::make(BaseView& view, std::unique_ptr<ArrowButton>& jump, std::unique_ptr<ArrowButton>& pre,
-                        std::unique_ptr<ArrowButton>& next) {
+                        std::unique_ptr<ArrowButton>& next, const std::function<void(Ask)>& tapped) {
     jump = arrow(view, "jumpBtn", JUMP);
     pre = arrow(view, "preBtn", PREVIOUS);
     next = arrow(view, "nextBtn", NEXT);
+    const std::pair<ArrowButton*, Ask> arrows[] = {{jump.get(), Ask::Jump}, {pre.get(), Ask::Previous}, {next.get(), Ask::Next}};
+    for (const auto& [button, ask] : arrows) {
+        if (button) button->onTap([tapped, ask] { tapped(ask); });
+    }
 }
 
 std::int32_t PageControls::clamp(std::int32_t page, std::int32_t count) {
@@ -51,18 +51,13 @@ void PageControls::showPage(const BaseView& view, ArrowButton* pre, ArrowButton*
     if (auto field = view.dis<platform::TextField>("pageTxt")) field->setText(std::to_string(page));
 }
 
-std::optional<std::int32_t> PageControls::asked(const BaseView& view, const platform::MouseEvent& event,
-                                                const ArrowButton* jump, const ArrowButton* pre,
-                                                const ArrowButton* next, std::int32_t page, std::int32_t count) {
-    if (hit(event, jump) && jump->enabled()) {
-        auto field = view.dis<platform::TextField>("pageTxt");
-        const std::string typed = field ? field->text() : std::string();
-        const long value = typed.empty() ? 0 : std::strtol(typed.c_str(), nullptr, 10);
-        return value > count ? count : static_cast<std::int32_t>(value);
-    }
-    if (hit(event, pre) && pre->enabled()) return page - 1;
-    if (hit(event, next) && next->enabled()) return page + 1;
-    return std::nullopt;
+std::int32_t PageControls::asked(const BaseView& view, Ask ask, std::int32_t page, std::int32_t count) {
+    if (ask == Ask::Previous) return page - 1;
+    if (ask == Ask::Next) return page + 1;
+    auto field = view.dis<platform::TextField>("pageTxt");
+    const std::string typed = field ? field->text() : std::string();
+    const long value = typed.empty() ? 0 : std::strtol(typed.c_str(), nullptr, 10);
+    return value > count ? count : static_cast<std::int32_t>(value);
 }
 
 }  // namespace kestoria

@@ -1,12 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
-
-namespace platform {
-class MouseEvent;
-}
 
 namespace kestoria {
 
@@ -17,18 +13,18 @@ class BaseView;
 // on a view's skin, the page field (`pageTxt`), and the clamp of a page to 1 .. the count.
 class PageControls {
 public:
+    enum class Ask { Jump, Previous, Next };
+
+    // The three arrows; a tap on an enabled one calls `tapped` with its kind.
     static void make(BaseView& view, std::unique_ptr<ArrowButton>& jump, std::unique_ptr<ArrowButton>& pre,
-                     std::unique_ptr<ArrowButton>& next);
+                     std::unique_ptr<ArrowButton>& next, const std::function<void(Ask)>& tapped);
     [[nodiscard]] static std::int32_t clamp(std::int32_t page, std::int32_t count);
     // Enables the arrows by the page and writes it into the page field.
     static void showPage(const BaseView& view, ArrowButton* pre, ArrowButton* next, std::int32_t page,
                          std::int32_t count);
-    // The page a tap asks for: the typed one (empty is 0, lowered to the count), the one before or
-    // the one after; none when the tap missed the arrows or hit a disabled one.
-    [[nodiscard]] static std::optional<std::int32_t> asked(const BaseView& view, const platform::MouseEvent& event,
-                                                           const ArrowButton* jump, const ArrowButton* pre,
-                                                           const ArrowButton* next, std::int32_t page,
-                                                           std::int32_t count);
+    // The page an arrow asks for: the typed one (empty is 0, lowered to the count), the one before
+    // or the one after.
+    [[nodiscard]] static std::int32_t asked(const BaseView& view, Ask ask, std::int32_t page, std::int32_t count);
 };
 
 }  // namespace kestoria
