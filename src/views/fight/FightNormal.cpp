@@ -132,10 +132,8 @@ void FightNormal::build() {
     chat_ = chat;
     makeTopBar();
     result_ = std::make_unique<FightResultPanel>(spriteOf(FightResultPanel::CLASS_NAME), values_);
-    if (auto* close = result_->closeButton()) close->addEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onClose);
-    if (auto* replay = result_->replayButton()) {
-        replay->addEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onReplay);
-    }
+    if (auto* close = result_->closeButton()) close->onTap([this] { onClose(); });
+    if (auto* replay = result_->replayButton()) replay->onTap([this] { onReplay(); });
     info_ = std::make_unique<FightUnitInfo>(spriteOf(FightUnitInfo::CLASS_NAME));
     overlays_ = std::make_unique<FightOverlays>(*this);
     for (auto& unit : units_) {
@@ -164,7 +162,7 @@ void FightNormal::makeTopBar() {
     if (auto skin = std::dynamic_pointer_cast<platform::Sprite>(topBar_->getChildByName("button_result"))) {
         skip_ = std::make_unique<TextButton>(std::move(skin));
         skip_->setLabel(Language::getLanguage(SKIP_LABEL));
-        skip_->addEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onSkip);
+        skip_->onTap([this] { onSkip(); });
         skipShown_ = FieldReader::isTruthy(values_[SKIP_ALLOWED]);
         if (!skipShown_) ObjectUtils::removeSelf(skip_->skin().get());
     }
@@ -410,16 +408,9 @@ void FightNormal::takeDown() {
         unit.clip->removeEventListener(platform::MouseEvent::MOUSE_OUT, this, &FightNormal::onOut);
         ObjectUtils::removeSelf(unit.clip.get());
     }
-    if (skip_) {
-        skip_->removeEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onSkip);
-        skip_->destroy();
-    }
+    if (skip_) skip_->destroy();
     if (result_) {
         ObjectUtils::removeSelf(result_->skin().get());
-        if (auto* close = result_->closeButton()) close->removeEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onClose);
-        if (auto* replay = result_->replayButton()) {
-            replay->removeEventListener(platform::MouseEvent::CLICK, this, &FightNormal::onReplay);
-        }
         result_->destroy();
     }
     hideInfo();
