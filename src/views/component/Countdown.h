@@ -13,8 +13,9 @@ class ScreenKit;
 // a screen or widget, which adopts it), so no screen adds or removes a ticker handler itself.
 //   stopped --start, count above `startAbove`--> running --end rule--> stopped (onEnd)
 // Its options are what the screens differ in: whether the time is drawn at once or first at
-// the first tick, whether a tick draws before or after lowering, which count ends it, and how
-// the count is rounded when it is set. A helper of our own, not one of the game's classes.
+// the first tick, whether a tick draws before or after lowering, which count ends it, how the
+// count is rounded when it is set, and whether a tick lowers it or works it out again from the
+// server clock. A helper of our own, not one of the game's classes.
 class Countdown final : public platform::Lifetime {
 public:
     enum class FirstDraw { AtOnce, AtFirstTick };
@@ -22,14 +23,21 @@ public:
     enum class EndRule {
         AtZero,     // ends when the count reaches 0 or less; 0 is not drawn
         BelowZero,  // 0 is drawn for one tick; ends when the count goes below 0
+        HeldAtZero, // a count reaching 0 or less is held at 0 for one tick; the next tick ends it
+        EveryTickFromZero,  // from 0 or less on, each tick calls the end handler; it runs on
     };
     enum class Rounding { None, Truncate, Floor };
+    enum class Count {
+        Lowered,          // one less on each tick
+        FromServerClock,  // worked out again from the end time on each tick (startUntil only)
+    };
     struct Options {
         FirstDraw first = FirstDraw::AtOnce;
         Order order = Order::LowerThenDraw;
         EndRule end = EndRule::AtZero;
         Rounding rounding = Rounding::None;
         double startAbove = 0;  // a count at or below it does not run
+        Count count = Count::Lowered;
     };
     using Draw = std::function<void(double seconds)>;
     using End = std::function<void()>;
@@ -38,6 +46,12 @@ public:
     ~Countdown();
     Countdown(const Countdown&) = delete;
     Countdown& operator=(const Countdown&) = delete;
+
+    // Seconds from now to an end time on the server clock in milliseconds, unrounded; no number
+    // stays no number.
+    [[nodiscard]] static double secondsUntil(double endServerMs);
+    // The same, but an end that is no number has passed: 0.
+    [[nodiscard]] static double secondsLeft(double endServerMs);
 
     // From an end time on the server clock, in milliseconds; a time that is no number has passed.
     bool startUntil(double endServerMs);
@@ -53,13 +67,17 @@ public:
 private:
     void onTick();
     [[nodiscard]] bool over() const;
+    [[nodiscard]] double rounded(double seconds) const;
+    void end();
 
     ScreenKit& owner_;
     Options options_;
     Draw draw_;
     End onEnd_;
     double seconds_ = 0;
+    double endServerMs_ = 0;
     bool running_ = false;
+    bool held_ = false;
 };
 
 }  // namespace kestoria

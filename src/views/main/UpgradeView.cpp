@@ -15,6 +15,7 @@
 #include "utils/ObjectUtils.h"
 #include "utils/TimeChange.h"
 #include "utils/TimerController.h"
+#include "views/component/Countdown.h"
 #include "views/component/IconButton.h"
 #include "views/component/IconGroup.h"
 #include "views/component/IconSeat.h"
@@ -44,7 +45,7 @@ std::string withUnderscores(std::string code) {
 SystermProxy& systerm() { return ModelLocator::Instance().systerProxy(); }
 
 // Seconds until the next free soldiers, NaN before the state is known.
-double soldiersLeft() { return (systerm().CDSoldiers - GameApp::ServerTime()) / 1000; }
+double soldiersLeft() { return Countdown::secondsUntil(systerm().CDSoldiers); }
 
 
 }  // namespace
