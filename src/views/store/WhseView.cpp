@@ -260,13 +260,10 @@ void WhseView::enableButtons(bool on) {
     }
 }
 
-// An item without time left empties the time of the card before it.
-void WhseView::startCountdown(double overTime) {
-    if (!_seconds.startUntil(overTime)) write("timerTxt", "");
-}
+void WhseView::startCountdown(double overTime) { _seconds.startUntil(overTime); }
 
 void WhseView::showTimeLeft(double seconds) const {
-    write("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(seconds)));
+    if (seconds > 0) write("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(seconds)));
 }
 
 void WhseView::onClick(platform::MouseEvent& event) {

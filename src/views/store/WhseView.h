@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -93,9 +94,10 @@ private:
     std::int32_t _storageSize = 0;
     std::int32_t _placePrice = 0;
     // The card's time left: drawn first by a tick, before it is lowered; emptied when it runs out.
+    // A card whose time has passed still runs a tick, so the time of the card before it goes then.
     Countdown _seconds{*this,
                        {Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower, Countdown::EndRule::AtZero,
-                        Countdown::Rounding::None, 0},
+                        Countdown::Rounding::None, -std::numeric_limits<double>::infinity()},
                        [this](double seconds) { showTimeLeft(seconds); },
                        [this] { write("timerTxt", ""); }};
     bool _listening = false;
