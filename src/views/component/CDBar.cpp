@@ -73,7 +73,8 @@ void CDBar::draw(const std::string& text, bool withTime) {
     if (link) markup = "<a href=\"event:" + record_->linkType + "\"><u>" + markup + "</u></a>";
     if (withTime) {
         const std::string_view timeColor = record_->isAdd ? COUNTING_COLOR : BUSY_TIME_COLOR;
-        markup += ColorProtocol::getColorHtml(TimeChange::instance().changTimerToShowHour(seconds_.seconds()), timeColor);
+        const std::string time = TimeChange::instance().changTimerToShowHour(seconds_.seconds());
+        markup += ColorProtocol::getColorHtml(time, timeColor);
     }
     label_->setHtmlText("<b>" + markup + "</b>");
 }

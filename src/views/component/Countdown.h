@@ -3,6 +3,7 @@
 #include "platform/core/Lifetime.h"
 
 #include <functional>
+#include <limits>
 
 namespace kestoria {
 
@@ -12,6 +13,7 @@ class ScreenKit;
 // its owner's formatter and ended by a rule. The owner's destroy() stops it (it is a member of
 // a screen or widget, which adopts it), so no screen adds or removes a ticker handler itself.
 //   stopped --start, count above `startAbove`--> running --end rule--> stopped (onEnd)
+// (HeldAtZero keeps it running at 0 for one tick first; EveryTickFromZero keeps it running.)
 // Its options are what the screens differ in: whether the time is drawn at once or first at
 // the first tick, whether a tick draws before or after lowering, which count ends it, how the
 // count is rounded when it is set, and whether a tick lowers it or works it out again from the
@@ -21,16 +23,18 @@ public:
     enum class FirstDraw { AtOnce, AtFirstTick };
     enum class Order { LowerThenDraw, DrawThenLower };
     enum class EndRule {
-        AtZero,     // ends when the count reaches 0 or less; 0 is not drawn
-        BelowZero,  // 0 is drawn for one tick; ends when the count goes below 0
-        HeldAtZero, // a count reaching 0 or less is held at 0 for one tick; the next tick ends it
-        EveryTickFromZero,  // from 0 or less on, each tick calls the end handler; it runs on
+        AtZero,             // ends when the count reaches 0 or less; 0 is not drawn
+        BelowZero,          // 0 is drawn for one tick; ends when the count goes below 0
+        HeldAtZero,         // a count reaching 0 or less stays at 0, undrawn, for one tick; the next ends it
+        EveryTickFromZero,  // from 0 or less on, each tick calls the end handler and draws nothing; it runs on
     };
     enum class Rounding { None, Truncate, Floor };
     enum class Count {
         Lowered,          // one less on each tick
-        FromServerClock,  // worked out again from the end time on each tick (startUntil only)
+        FromServerClock,  // worked out again from the end time on each tick
     };
+    // A `startAbove` for a count that runs whatever is left, an end already past included.
+    static constexpr double ANY_COUNT = -std::numeric_limits<double>::infinity();
     struct Options {
         FirstDraw first = FirstDraw::AtOnce;
         Order order = Order::LowerThenDraw;

@@ -4,7 +4,6 @@
 #include "views/component/BaseComponet.h"
 #include "views/component/Countdown.h"
 
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -47,7 +46,7 @@ private:
     // Drawn first by a tick, before it is lowered; a spent count stays at 0 for one tick.
     static constexpr Countdown::Options COOLDOWN{Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower,
                                                  Countdown::EndRule::HeldAtZero, Countdown::Rounding::None,
-                                                 -std::numeric_limits<double>::infinity()};
+                                                 Countdown::ANY_COUNT};
 
     std::unique_ptr<TextButton> soldierBtn_;
     Countdown goldSeconds_{*this, COOLDOWN, [this](double s) { showCooldown("goldTxtCD", s, _isGoldCD); },

@@ -3,7 +3,6 @@
 #include "views/base/BaseView.h"
 #include "views/component/Countdown.h"
 
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -54,7 +53,7 @@ private:
     Countdown seconds_{*this,
                        {Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower,
                         Countdown::EndRule::HeldAtZero, Countdown::Rounding::None,
-                        -std::numeric_limits<double>::infinity()},
+                        Countdown::ANY_COUNT},
                        [this](double seconds) { showTime(seconds); },
                        [this] { setChildText("timeTxt", ""); }};
 };

@@ -109,7 +109,9 @@ std::shared_ptr<CDBarParas> generalRow(const General& g, bool training) {
     row->timer = left;
     row->isShowBtn = true;
     // Priced from the end held at the tap: the price falls as the cooldown runs.
-    row->btnCallBack = [&g](const CDBarParas&) { speedUp(g.kind, 0, g.price, Countdown::secondsUntil(player().*(g.end))); };
+    row->btnCallBack = [&g](const CDBarParas&) {
+        speedUp(g.kind, 0, g.price, Countdown::secondsUntil(player().*(g.end)));
+    };
     return row;
 }
 
@@ -155,7 +157,8 @@ void CdFactory::buildSlots() {
                 row->btnCallBack = [i, index](const CDBarParas&) {
                     const platform::Value now = FieldReader::table(player().CD_Build);
                     const double end = now.isArray() && i < now.size() ? FieldReader::number(now[i][1]) : 0;
-                    speedUp(CDProtocol::CD_BUIDING, index + 1, &CDProtocol::getBuildingCdCost, Countdown::secondsUntil(end));
+                    speedUp(CDProtocol::CD_BUIDING, index + 1, &CDProtocol::getBuildingCdCost,
+                            Countdown::secondsUntil(end));
                 };
             }
         } else {

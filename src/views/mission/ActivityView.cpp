@@ -108,7 +108,8 @@ void ActivityView::onClick(platform::MouseEvent& event) {
 void ActivityView::onTimeUp() { ask(Collection::EVENT_DATA); }
 
 void ActivityView::showTime(double seconds) {
-    Language::setTxtByValue(dis<platform::TextField>("txt_time").get(), TimeChange::instance().changTimerToShowDay(seconds));
+    Language::setTxtByValue(dis<platform::TextField>("txt_time").get(),
+                            TimeChange::instance().changTimerToShowDay(seconds));
 }
 
 void ActivityView::destroy() {

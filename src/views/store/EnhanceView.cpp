@@ -237,7 +237,9 @@ void EnhanceView::applyCooldown() {
         record.isAdd = _busyAllowed;
         record.isShowBtn = true;
         const double end = _cdEnd;
-        record.btnCallBack = [end](const CDBarParas&) { CDSpeedUp::ask(CDSpeedUp::ENHANCE, Countdown::secondsUntil(end)); };
+        record.btnCallBack = [end](const CDBarParas&) {
+            CDSpeedUp::ask(CDSpeedUp::ENHANCE, Countdown::secondsUntil(end));
+        };
     } else if (_buttons[ENHANCE]) {
         _buttons[ENHANCE]->setEnabled(true);
     }

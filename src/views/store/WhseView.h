@@ -6,7 +6,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -97,7 +96,7 @@ private:
     // A card whose time has passed still runs a tick, so the time of the card before it goes then.
     Countdown _seconds{*this,
                        {Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower, Countdown::EndRule::AtZero,
-                        Countdown::Rounding::None, -std::numeric_limits<double>::infinity()},
+                        Countdown::Rounding::None, Countdown::ANY_COUNT},
                        [this](double seconds) { showTimeLeft(seconds); },
                        [this] { write("timerTxt", ""); }};
     bool _listening = false;

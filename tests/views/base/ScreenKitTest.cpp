@@ -146,10 +146,10 @@ TEST_F(ScreenKitTest, CountdownsFollowTheirOptions) {
 TEST_F(ScreenKitTest, CountdownsThatRunPastZeroOrReadTheServerClock) {
     using C = Countdown;
     using Draws = std::vector<double>;
-    constexpr double ANY = -std::numeric_limits<double>::infinity();
     const auto tick = [this] { advance(1000); };
 
-    auto held = open({C::FirstDraw::AtFirstTick, C::Order::DrawThenLower, C::EndRule::HeldAtZero, C::Rounding::None, ANY});
+    auto held =
+        open({C::FirstDraw::AtFirstTick, C::Order::DrawThenLower, C::EndRule::HeldAtZero, C::Rounding::None, C::ANY_COUNT});
     ASSERT_TRUE(held->countdown.start(1.5));
     tick();
     tick();
@@ -164,7 +164,8 @@ TEST_F(ScreenKitTest, CountdownsThatRunPastZeroOrReadTheServerClock) {
     tick();
     EXPECT_EQ(held->draws, (Draws{1.5, 0.5, -100, -5, -100}));
 
-    auto asking = open({C::FirstDraw::AtOnce, C::Order::LowerThenDraw, C::EndRule::EveryTickFromZero, C::Rounding::None, 0});
+    auto asking =
+        open({C::FirstDraw::AtOnce, C::Order::LowerThenDraw, C::EndRule::EveryTickFromZero, C::Rounding::None, 0});
     asking->countdown.start(1.5);
     for (int i = 0; i < 3; ++i) tick();
     EXPECT_EQ(asking->draws, (Draws{1.5, 0.5, -100, -100}));

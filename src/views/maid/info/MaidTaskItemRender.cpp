@@ -134,9 +134,9 @@ void MaidTaskItemRender::draw(const std::shared_ptr<MaidTaskVO>& task) {
 void MaidTaskItemRender::drawRunning() {
     if (!_text || !_task) return;
     const TypeTexts texts = textsOf(_task->type);
+    const std::string left = TimeChange::instance().changTimerToShowHour(std::trunc(_seconds.seconds()));
     const std::string line = Language::getLanguage(
-        RUNNING_TEXT, {Value(texts.labelEN), Value(MarkupText::escape(_task->target)),
-                       Value(TimeChange::instance().changTimerToShowHour(std::trunc(_seconds.seconds()))), Value(_task->count)});
+        RUNNING_TEXT, {Value(texts.labelEN), Value(MarkupText::escape(_task->target)), Value(left), Value(_task->count)});
     _text->setHtmlText(ColorProtocol::getColorHtml(line, RUNNING_COLOUR));
 }
 

@@ -4,7 +4,6 @@
 #include "views/base/ScreenKit.h"
 #include "views/component/Countdown.h"
 
-#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -74,7 +73,7 @@ private:
     // Drawn at once, whatever is left; 0 shows for a tick, then the maid state is asked for.
     Countdown _seconds{*this,
                        {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::BelowZero,
-                        Countdown::Rounding::None, -std::numeric_limits<double>::infinity()},
+                        Countdown::Rounding::None, Countdown::ANY_COUNT},
                        [this](double) { drawRunning(); },
                        [] { askState(); }};
     bool _drawn = false;
