@@ -53,7 +53,16 @@ void Countdown::stop() {
     TimerController::getInstance().removeTimerHander(this, &Countdown::onTick);
 }
 
-bool Countdown::over() const { return options_.end == EndRule::BelowZero ? seconds_ < 0 : seconds_ <= 0; }
+bool Countdown::over() const {
+    switch (options_.end) {
+        case EndRule::Never: return false;
+        case EndRule::BelowZero: return seconds_ < 0;
+        case EndRule::AtZero:
+        case EndRule::HeldAtZero:
+        case EndRule::EveryTickFromZero: break;
+    }
+    return seconds_ <= 0;
+}
 
 void Countdown::end() {
     // The handler may take the owner down, and this countdown with it.
@@ -76,7 +85,8 @@ void Countdown::onTick() {
                 return;
             case EndRule::EveryTickFromZero: end(); return;
             case EndRule::AtZero:
-            case EndRule::BelowZero: break;
+            case EndRule::BelowZero:
+            case EndRule::Never: break;
         }
         stop();
         end();

@@ -27,6 +27,7 @@ public:
         BelowZero,          // 0 is drawn for one tick; ends when the count goes below 0
         HeldAtZero,         // a count reaching 0 or less stays at 0, undrawn, for one tick; the next ends it
         EveryTickFromZero,  // from 0 or less on, each tick calls the end handler and draws nothing; it runs on
+        Never,              // every count is drawn, below 0 too, until the owner stops it
     };
     enum class Rounding { None, Truncate, Floor };
     enum class Count {

@@ -180,12 +180,17 @@ TEST_F(ScreenKitTest, CountdownsThatRunPastZeroOrReadTheServerClock) {
     const double span = kestoria::GameApp::timeSpan;
     auto clock = open({C::FirstDraw::AtOnce, C::Order::LowerThenDraw, C::EndRule::BelowZero, C::Rounding::None, 0,
                        C::Count::FromServerClock});
+    auto endless = open({C::FirstDraw::AtFirstTick, C::Order::LowerThenDraw, C::EndRule::Never, C::Rounding::None,
+                         C::ANY_COUNT, C::Count::FromServerClock});
     ASSERT_TRUE(clock->countdown.startUntil(kestoria::GameApp::ServerTime() + 2500));
+    ASSERT_TRUE(endless->countdown.startUntil(kestoria::GameApp::ServerTime() + 1500));
     kestoria::GameApp::timeSpan += 1000;  // the server's clock moved on by a second of its own
     tick();
     EXPECT_EQ(clock->draws, (Draws{2.5, 0.5}));
     tick();
     EXPECT_EQ(clock->draws, (Draws{2.5, 0.5, -100}));
+    EXPECT_EQ(endless->draws, (Draws{-0.5, -1.5}));
+    EXPECT_TRUE(endless->countdown.running()) << "until its owner stops it";
     kestoria::GameApp::timeSpan = span;
 }
 
