@@ -23,7 +23,8 @@ AreaFoodView::AreaFoodView() {
     addChildAt(foods_, 0);
     addChildAt(mines_, 1);
     PageControls::make(*this, jumpBtn_, preBtn_, nextBtn_, [this](PageControls::Ask ask) {
-        if (kind_ != 0) changePage(PageControls::asked(*this, ask, page_, ModelLocator::Instance().systerProxy().areaMineNum));
+        if (kind_ == 0) return;
+        changePage(PageControls::asked(*this, ask, page_, ModelLocator::Instance().systerProxy().areaMineNum));
     });
     listen(GameDefine::EVENT_GET_MINES_DATA_SUCESSES, &AreaFoodView::onGetMinesData);
 }

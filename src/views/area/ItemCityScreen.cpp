@@ -17,7 +17,6 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/AlertController.h"
 #include "views/area/LeaveMessageView.h"
 #include "views/component/IconGroup.h"
@@ -26,6 +25,8 @@
 #include "views/mail/MailBaseView.h"
 #include "views/mail/MailSendView.h"
 #include "views/tip/SimpleAlertTip.h"
+
+#include <cmath>
 
 namespace kestoria {
 
@@ -61,7 +62,7 @@ bool ItemCityScreen::ownCity() const { return owner() == ModelLocator::Instance(
 void ItemCityScreen::show(const platform::Value& row) {
     row_ = row;
     unlisten(GameDefine::EVENT_CITY_PALYER_INFO_UPDATA, &ItemCityScreen::onPlayerCityInfoUpdata);
-    stopProtection();
+    protection_.stop();
     // The last card's buttons go now: a Message left from another city would write over the
     // player's own message with that city's.
     if (iconGroup_) iconGroup_->removeAllItem();
@@ -81,29 +82,18 @@ void ItemCityScreen::show(const platform::Value& row) {
 }
 
 void ItemCityScreen::startProtection() {
-    protection_ = (FieldReader::number(row_[PROTECTED]) - GameApp::ServerTime()) / 1000;
     // The line shows the city's message until the first tick gives the time left.
-    setChildText("chenshu_txt", Language::getLanguage(PROTECTION, {platform::HtmlEntities::escape(FieldReader::toText(row_[MESSAGE]))}));
-    if (protection_ <= 1) return;
-    ticking_ = true;
-    TimerController::getInstance().addTimerHandler(this, &ItemCityScreen::onProtectionTick);
+    setChildText("chenshu_txt",
+                 Language::getLanguage(PROTECTION, {platform::HtmlEntities::escape(FieldReader::toText(row_[MESSAGE]))}));
+    protection_.startUntil(FieldReader::number(row_[PROTECTED]));
 }
 
-void ItemCityScreen::stopProtection() {
-    if (!ticking_) return;
-    ticking_ = false;
-    TimerController::getInstance().removeTimerHander(this, &ItemCityScreen::onProtectionTick);
+void ItemCityScreen::showProtection(double seconds) {
+    setChildText("chenshu_txt", Language::getLanguage(PROTECTION_LEFT,
+                                                      {TimeChange::instance().changTimerToShowHour(std::trunc(seconds))}));
 }
 
-void ItemCityScreen::onProtectionTick() {
-    protection_ -= 1;
-    if (protection_ > 0) {
-        setChildText("chenshu_txt", Language::getLanguage(PROTECTION_LEFT,
-                                      {TimeChange::instance().changTimerToShowHour(static_cast<double>(
-                                          static_cast<long long>(protection_)))}));
-        return;
-    }
-    stopProtection();
+void ItemCityScreen::endProtection() {
     setChildText("chenshu_txt", Language::getLanguage(ENEMY_CAPTION, {""}));
 }
 
@@ -113,7 +103,8 @@ void ItemCityScreen::onPlayerCityInfoUpdata() {
     const platform::Value info = models.systerProxy().palyerCithInfo;
     const bool own = ownCity();
     if (FieldReader::toWhole(row_[FACTION]) == models.playerProxy().Country) {
-        setChildText("zhugong_txt", Language::getLanguage(LORD_CAPTION, {platform::HtmlEntities::escape(FieldReader::toText(info[LORD]))}));
+        setChildText("zhugong_txt", Language::getLanguage(
+                                        LORD_CAPTION, {platform::HtmlEntities::escape(FieldReader::toText(info[LORD]))}));
         setChildText("chenshu_txt", Language::getLanguage(VASSAL_CAPTION, {platform::HtmlEntities::escape(
                                                                                    FieldReader::toText(info[VASSAL]))}));
         setChildText("leaveTime_txt", own ? std::string() : FieldReader::toText(info[LEAVE]));
@@ -214,7 +205,6 @@ void ItemCityScreen::onCaravan() {
 }
 
 void ItemCityScreen::destroy() {
-    stopProtection();
     if (msgPanel_) msgPanel_->destroy();
     msgPanel_.reset();
     ItemSceen::destroy();

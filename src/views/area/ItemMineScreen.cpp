@@ -59,7 +59,8 @@ void ItemMineScreen::onClick(platform::MouseEvent& event) {
 
 void ItemMineScreen::onDropped() {
     unlisten(GameDefine::EVENT_DROP_MINE_SUCESSES, &ItemMineScreen::onDropped);
-    request(World::FAMILY, World::MINES, platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
+    request(World::FAMILY, World::MINES,
+            platform::Value::array({ModelLocator::Instance().systerProxy().areaCurrBlockId}));
 }
 
 }  // namespace kestoria

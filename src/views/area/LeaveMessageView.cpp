@@ -48,7 +48,8 @@ void LeaveMessageView::onClick(platform::MouseEvent& event) {
         const std::string text = input();
         if (text.empty()) return;
         // Cut in whole characters: a pair of surrogates is never split.
-        request(Player::FAMILY, Player::CITY_MESSAGE, platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
+        request(Player::FAMILY, Player::CITY_MESSAGE,
+                platform::Value::array({platform::utf16::slice(text, 0, MESSAGE_LIMIT)}));
         hide();
         return;
     }

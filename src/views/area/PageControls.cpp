@@ -33,7 +33,8 @@ void PageControls::make(BaseView& view, std::unique_ptr<ArrowButton>& jump, std:
     jump = arrow(view, "jumpBtn", JUMP);
     pre = arrow(view, "preBtn", PREVIOUS);
     next = arrow(view, "nextBtn", NEXT);
-    const std::pair<ArrowButton*, Ask> arrows[] = {{jump.get(), Ask::Jump}, {pre.get(), Ask::Previous}, {next.get(), Ask::Next}};
+    const std::pair<ArrowButton*, Ask> arrows[] = {
+        {jump.get(), Ask::Jump}, {pre.get(), Ask::Previous}, {next.get(), Ask::Next}};
     for (const auto& [button, ask] : arrows) {
         if (button) button->onTap([tapped, ask] { tapped(ask); });
     }

@@ -147,7 +147,8 @@ void RankUpView::refreshPanel() {
     setChildText("prestigTxt", getWWCount_);
 
     const bool topRank = FieldReader::toText(r[NEXT_POSITION]).empty();
-    for (const auto& [field, position] : NEXT_RANK) setChildText(field, topRank ? "" : FieldReader::toText(r[position]));
+    for (const auto& [field, position] : NEXT_RANK) setChildText(field,
+                                                                 topRank ? "" : FieldReader::toText(r[position]));
 
     const bool granted = !FieldReader::toText(r[GET_HERO]).empty();
     for (const auto& [field, position] : HERO) setChildText(field, granted ? FieldReader::toText(r[position]) : "");

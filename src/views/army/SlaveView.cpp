@@ -113,7 +113,8 @@ void SlaveView::refreshPanelInfo() {
     setChildText("taxTxt", MarkupText::escape(s.heroCrops));
     setChildText("localTxt", s.heroLocal);
     setChildText("moneyTxt", FieldReader::toText(Value(s.totalUpGold)));
-    setChildText("timeTxt", s.upGoldTime < 0 ? std::string(NEVER_PAID) : TimeChange::instance().timerChangeToString(s.upGoldTime));
+    setChildText("timeTxt",
+                 s.upGoldTime < 0 ? std::string(NEVER_PAID) : TimeChange::instance().timerChangeToString(s.upGoldTime));
     if (head_) head_->addDis(BelongToListRender::cityPicture(s.city));
     if (dropBtn_) dropBtn_->setEnabled(true);
 }

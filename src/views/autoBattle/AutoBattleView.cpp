@@ -164,7 +164,8 @@ void AutoBattleView::onClick(platform::MouseEvent& event) {
         else if (state_ == CONFIRM_STOP) enter(RUNNING);
     } else if (is(confirm_)) {
         if (state_ == CONFIRM_START) request(World::FAMILY, World::START_AUTO_BATTLE, platform::Value::array({npcId_}));
-        else if (state_ == CONFIRM_STOP) request(World::FAMILY, World::STOP_AUTO_BATTLE, platform::Value::array({npcId_}));
+        else if (state_ == CONFIRM_STOP) request(World::FAMILY, World::STOP_AUTO_BATTLE,
+                                                 platform::Value::array({npcId_}));
     }
 }
 

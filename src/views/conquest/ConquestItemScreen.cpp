@@ -114,7 +114,8 @@ void ConquestItemScreen::updata(const platform::Value& row) {
     const std::string kindText = kindValue >= 0 && kindValue < static_cast<std::int32_t>(NPC_FLAG.size())
                                      ? Language::getLanguage(NPC_FLAG[static_cast<std::size_t>(kindValue)])
                                      : std::string();
-    setChildText("name_txt", FieldReader::toText(npc[NAME]) + "(" + kindText + ")  Lv." + FieldReader::toText(npc[LEVEL]));
+    setChildText("name_txt",
+                 FieldReader::toText(npc[NAME]) + "(" + kindText + ")  Lv." + FieldReader::toText(npc[LEVEL]));
     setChildText("rank_txt", Language::getLanguage(RANK, {npc[RANK_VALUE]}));
     // A count below 0 or no activity empties its field: the reused card kept the last NPC's.
     const double count = FieldReader::number(npc[COUNT]);

@@ -217,7 +217,8 @@ void ConquestView::tapNpc(const std::string& clipName) {
 
 void ConquestView::backFromFight() {
     ViewController::Instance().showMain();
-    request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+    request(World::FAMILY, World::CONQUEST_MAP,
+            platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void ConquestView::sendMap(const std::string& mapId) const {

@@ -131,7 +131,8 @@ void EnchantListTab::drawCard(const EnchantItemInfo& item) {
     setChildText("mainAttrTxt", CodeMatchIconUtils::getIconNameByPorpAttribute(item.equipMajorAttribute));
     setChildText("mainAttr", "+" + std::to_string(item.equipMajorAttributeValue));
     setChildText("subAttrTxt", CodeMatchIconUtils::getIconNameByPorpAttribute(item.equipSubAttribute));
-    setChildText("subAttr", item.equipSubAttributeValue == 0 ? std::string() : "+" + std::to_string(item.equipSubAttributeValue));
+    setChildText("subAttr",
+                 item.equipSubAttributeValue == 0 ? std::string() : "+" + std::to_string(item.equipSubAttributeValue));
     const bool enchanted = item.enchantValue != 0;
     setChildText("SenchantValue", enchanted ? Language::getLanguage(ENCHANT_CAPTION) : std::string());
     setChildText("enchantValue", enchanted ? enchantLine(item) : std::string());

@@ -358,7 +358,8 @@ void FightTerm::back() {
         return;
     }
     ViewController::Instance().showMain();
-    request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+    request(World::FAMILY, World::CONQUEST_MAP,
+            platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void FightTerm::destroy() {

@@ -76,7 +76,8 @@ void EquipInfoPanle::detailsArrived(bool mine) {
 void EquipInfoPanle::draw() {
     const auto item = ModelLocator::Instance().trainProxy().equipment;
     if (!item) return;
-    setChildText("nameTxt", ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
+    setChildText("nameTxt",
+                 ColorProtocol::getColorHtml(MarkupText::escape(item->Name), ColorProtocol::getEquipRate(item->Rate)));
     setChildText("desTxt", item->desc);
     setChildText("requireLvTxt", std::to_string(item->RequireLv));
     setChildText("enhanceLvTxt", item->StrengLv);
@@ -89,7 +90,8 @@ void EquipInfoPanle::draw() {
 
 void EquipInfoPanle::wearOrTakeOff() {
     if (destroyed_ || !hero_) return;
-    request(Store::FAMILY, kind_ == Kind::Equip ? Store::EQUIP : Store::UNEQUIP, platform::Value::array({hero_->Id, itemId_}));
+    request(Store::FAMILY, kind_ == Kind::Equip ? Store::EQUIP : Store::UNEQUIP,
+            platform::Value::array({hero_->Id, itemId_}));
 }
 
 void EquipInfoPanle::destroy() {

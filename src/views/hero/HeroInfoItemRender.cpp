@@ -191,7 +191,8 @@ void HeroInfoItemRender::takePanelOff() {
 
 void HeroInfoItemRender::dismiss() {
     const auto hero = hero_;
-    AlertController::show(Language::getLanguage("2012,08015"), "", AlertController::OK | AlertController::CANCEL, [hero] {
+    AlertController::show(Language::getLanguage("2012,08015"), "", AlertController::OK | AlertController::CANCEL,
+                          [hero] {
         if (hero) ScreenKit::request(Hero::FAMILY, Hero::DISMISS, platform::Value::array({hero->Id}));
     });
 }

@@ -31,7 +31,8 @@ TrainTimeView::TrainTimeView() {
     setView(SKIN);
     changeBtn_ = TextButton::labelled(dis<platform::Sprite>("changeBtn"), "2012,08027");
     if (changeBtn_) changeBtn_->onTap([this] {
-        if (chosen_ && hero_) request(Hero::FAMILY, Hero::START_TRAIN, platform::Value::array({hero_->Id, chosen_->Id}));
+        if (chosen_ && hero_) request(Hero::FAMILY, Hero::START_TRAIN,
+                                      platform::Value::array({hero_->Id, chosen_->Id}));
     });
     for (std::size_t i = 0; i < BUTTONS; ++i) {
         auto button = dis<platform::Sprite>(buttonName(i));

@@ -5,7 +5,6 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
-#include "utils/TimerController.h"
 
 namespace kestoria {
 
@@ -55,8 +54,7 @@ void AfficheView::nextPass() {
     move(false);
     dis()->setVisible(false);
     if (held_.empty()) return;
-    count_ = TimeMax;
-    wait(true);
+    wait_.start(TimeMax);
 }
 
 void AfficheView::move(bool on) {
@@ -69,15 +67,6 @@ void AfficheView::move(bool on) {
     }
 }
 
-void AfficheView::wait(bool on) {
-    waiting_ = on;
-    if (on) {
-        TimerController::getInstance().addTimerHandler(this, &AfficheView::onTick);
-    } else {
-        TimerController::getInstance().removeTimerHander(this, &AfficheView::onTick);
-    }
-}
-
 void AfficheView::onFrame() {
     if (!label_ || label_->x() + label_->width() < 0) {
         nextPass();
@@ -86,13 +75,10 @@ void AfficheView::onFrame() {
     label_->setX(label_->x() - SPEED);
 }
 
-void AfficheView::onTick() {
-    if (--count_ >= 0) return;
+void AfficheView::onWaited() {
     if (--repeats_ < 0) held_.clear();
-    count_ = TimeMax;
     queue_ = held_;
     nextPass();
-    wait(false);
 }
 
 void AfficheView::onOver() {
@@ -114,7 +100,6 @@ void AfficheView::destroy() {
         listening_ = false;
     }
     move(false);
-    wait(false);
     BaseView::destroy();
 }
 

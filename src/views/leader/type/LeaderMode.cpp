@@ -35,7 +35,8 @@ void showWorldMap() { V::Instance().showWorldMap(); }
 
 // The conquest map the player has reached, as the server decides.
 void askConquest() {
-    ScreenKit::request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+    ScreenKit::request(World::FAMILY, World::CONQUEST_MAP,
+                       platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void showNationArea() { PopWiewController::PopViewLeftToCenter(std::make_shared<NationAreaView>(), nullptr, false); }
