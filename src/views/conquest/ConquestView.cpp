@@ -217,11 +217,10 @@ void ConquestView::tapNpc(const std::string& clipName) {
 
 void ConquestView::backFromFight() {
     ViewController::Instance().showMain();
-    request(World::FAMILY, World::CONQUEST_MAP,
-            platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+    sendMap(ModelLocator::Instance().playerProxy().Conquest);
 }
 
-void ConquestView::sendMap(const std::string& mapId) const {
+void ConquestView::sendMap(const std::string& mapId) {
     request(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({mapId}));
 }
 

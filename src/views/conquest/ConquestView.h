@@ -64,6 +64,8 @@ public:
     // The way back from a conquest battle: the head-up display, then a conquest map of the
     // server's choosing (202/4 with the player's conquest map id, always "").
     static void backFromFight();
+    // Asks for a conquest map (202/4 [map id]); the player's own id leaves the choice to the server.
+    static void sendMap(const std::string& mapId);
     // The NPC pop-up, made on first use.
     [[nodiscard]] const std::shared_ptr<ConquestItemScreen>& pannel();
 
@@ -79,7 +81,6 @@ protected:
 
 private:
     void tapNpc(const std::string& clipName);
-    void sendMap(const std::string& mapId) const;
     void onCard();
     void onCardRefused();
     // Counts one answer; true when it answers the last tap.

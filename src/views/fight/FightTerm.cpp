@@ -7,7 +7,6 @@
 #include "models/PlayerProxy.h"
 #include "models/fight/FightAreaDataProxy.h"
 #include "models/fight/FightTermDataProxy.h"
-#include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
@@ -16,6 +15,7 @@
 #include "views/chat/ChatView.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
+#include "views/conquest/ConquestView.h"
 #include "views/fight/ArmySeatRender.h"
 #include "views/fight/FightWaitingView.h"
 #include "views/fight/term/Army.h"
@@ -26,7 +26,6 @@
 
 namespace kestoria {
 
-using namespace CommandCodes;
 using term::SceneEvent;
 
 namespace {
@@ -357,9 +356,7 @@ void FightTerm::back() {
         ViewController::Instance().showWorld();
         return;
     }
-    ViewController::Instance().showMain();
-    request(World::FAMILY, World::CONQUEST_MAP,
-            platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+    ConquestView::backFromFight();
 }
 
 void FightTerm::destroy() {

@@ -5,8 +5,7 @@
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
-#include "net/CommandCodes.h"
-#include "views/base/ScreenKit.h"
+#include "views/conquest/ConquestView.h"
 #include "views/leader/LeaderStep.h"
 #include "views/main/CdListView.h"
 #include "views/nationArea/NationAreaView.h"
@@ -14,8 +13,6 @@
 #include <memory>
 
 namespace kestoria {
-
-using namespace CommandCodes;
 
 namespace {
 
@@ -34,10 +31,7 @@ void showMainCity() { V::Instance().showMainCity(); }
 void showWorldMap() { V::Instance().showWorldMap(); }
 
 // The conquest map the player has reached, as the server decides.
-void askConquest() {
-    ScreenKit::request(World::FAMILY, World::CONQUEST_MAP,
-                       platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
-}
+void askConquest() { ConquestView::sendMap(ModelLocator::Instance().playerProxy().Conquest); }
 
 void showNationArea() { PopWiewController::PopViewLeftToCenter(std::make_shared<NationAreaView>(), nullptr, false); }
 
