@@ -1,7 +1,9 @@
 #include "views/main/AfficheView.h"
 
+#include "commands/ReplyNotice.h"
 #include "models/protocol/ColorProtocol.h"
 #include "platform/core/SingletonSlot.h"
+#include "platform/core/Utf16.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
@@ -29,7 +31,7 @@ const std::shared_ptr<AfficheView>& AfficheView::instance() {
 }
 
 void AfficheView::refreshData(const platform::Value& notice) {
-    std::string text = FieldReader::toText(notice);
+    std::string text = platform::utf16::slice(FieldReader::toText(notice), 0, ReplyNotice::TEXT_UNITS);
     if (text.empty() || text == this->notice()) return;
     held_ = {std::move(text)};
     if (moving_) return;

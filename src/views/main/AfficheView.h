@@ -22,6 +22,7 @@ namespace kestoria {
 // again:
 //   idle --notice--> moving --off the left--> waiting --601st tick--> moving ...
 //   moving --pointer over--> paused --pointer off--> moving
+// A notice is held cut to its first ReplyNotice::TEXT_UNITS units, as every server notice is shown.
 // An empty notice, or one equal to the notice held, changes nothing. A new notice starts a pass
 // at once unless a pass is moving; then it waits for that pass and the wait after it.
 class AfficheView : public BaseView {
