@@ -46,7 +46,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> CAPTIONS{
     {"StiemReadTxt", "2012,10040"},
 }};
 
-
 }  // namespace
 
 EnlistView::EnlistView() {

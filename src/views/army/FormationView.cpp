@@ -42,7 +42,6 @@ constexpr std::string_view LIST_SEAT = "Hero";
 constexpr int SHAPE_FRAME = 2;
 constexpr std::size_t FIRST_LOCK = 2;
 
-
 TrainDataProxy* train() {
     return &ModelLocator::Instance().trainProxy();
 }

@@ -88,7 +88,6 @@ std::unique_ptr<SmallIconSeat> iconSeat(std::shared_ptr<platform::Sprite> skin, 
     return seat;
 }
 
-
 CollectionProxy& collection() { return ModelLocator::Instance().collectionProxy(); }
 
 }  // namespace

@@ -45,7 +45,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> CAPTIONS{
 constexpr std::array<std::string_view, 7> VALUES{"levelTxt", "heroNameTxt", "holTxt", "taxTxt",
                                                  "localTxt", "moneyTxt",    "timeTxt"};
 
-
 }  // namespace
 
 SlaveView::SlaveView() {

@@ -59,7 +59,6 @@ const std::array<SharedReply, 3> REPLIES{{
      DEGRADE_FAILED},
 }};
 
-
 std::string enchantLine(const EnchantItemInfo& item) {
     return item.enchantClass + " + " + std::to_string(item.enchantValue) +
            (item.isFull ? "(" + Language::getLanguage(FULL) + ")" : std::string());

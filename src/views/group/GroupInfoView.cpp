@@ -38,7 +38,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> CAPTIONS{
     {"SguildMessageTxt", "2012,11030"},
 }};
 
-
 }  // namespace
 
 const std::array<GroupInfoView::BusListener, 4> GroupInfoView::BUS_LISTENERS{{

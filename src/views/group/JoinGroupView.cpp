@@ -48,7 +48,6 @@ std::string nationText(std::int32_t country) {
     return Language::getLanguage(SystermProxy::nations[static_cast<std::size_t>(country)]);
 }
 
-
 bool isPlayer(const std::string& name) { return GuildBaseView::isPlayer(name); }
 
 }  // namespace

@@ -49,7 +49,6 @@ std::string priceText(double price) {
     return std::isfinite(price) ? FieldReader::toText(Value(price)) : std::string();
 }
 
-
 }  // namespace
 
 HeroRecruitView::HeroRecruitView() : grid_(std::make_shared<StoreListView>()) {

@@ -49,7 +49,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CAPTIONS{
     {"StrainModeTxt", "2012,04007"},
 }};
 
-
 }  // namespace
 
 HeroTraingView::HeroTraingView() {
