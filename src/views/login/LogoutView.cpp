@@ -98,19 +98,15 @@ void LogoutView::onServerChosen(int /*state*/) {
 }
 
 void LogoutView::armWait() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->addEventListener(D::EVENT_CONNECT_SERVER, this, &LogoutView::onConnectServer);
-    app->addEventListener(D::EVENT_LOGIN_FAILED, this, &LogoutView::disarmWait);
-    app->addEventListener(GameApp::EVENT_LOGIN_START, this, &LogoutView::disarmWait);
+    listen(D::EVENT_CONNECT_SERVER, &LogoutView::onConnectServer);
+    listen(D::EVENT_LOGIN_FAILED, &LogoutView::disarmWait);
+    listen(GameApp::EVENT_LOGIN_START, &LogoutView::disarmWait);
 }
 
 void LogoutView::disarmWait() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->removeEventListener(D::EVENT_CONNECT_SERVER, this, &LogoutView::onConnectServer);
-    app->removeEventListener(D::EVENT_LOGIN_FAILED, this, &LogoutView::disarmWait);
-    app->removeEventListener(GameApp::EVENT_LOGIN_START, this, &LogoutView::disarmWait);
+    unlisten(D::EVENT_CONNECT_SERVER, &LogoutView::onConnectServer);
+    unlisten(D::EVENT_LOGIN_FAILED, &LogoutView::disarmWait);
+    unlisten(GameApp::EVENT_LOGIN_START, &LogoutView::disarmWait);
 }
 
 void LogoutView::onConnectServer() {
@@ -128,7 +124,6 @@ void LogoutView::onConnectServer() {
 }
 
 void LogoutView::destroy() {
-    disarmWait();
     if (fields_) fields_->destroy();
     if (loginBut_) loginBut_->destroy();
     if (backBtn_) backBtn_->destroy();

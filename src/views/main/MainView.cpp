@@ -106,9 +106,7 @@ MainView::MainView() {
     MenuView::instance()->showData();
     addChild(MenuView::instance());
 
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 
     updataInfo();
 
@@ -123,9 +121,6 @@ MainView::~MainView() = default;
 void MainView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-    }
     TimerController::getInstance().removeTimerHander(this, &MainView::onTick);
     if (orderBtn_) orderBtn_->destroy();
     if (heroIcon_) heroIcon_->destroy();

@@ -65,9 +65,7 @@ UpgradeView::UpgradeView() {
     }
     addEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
     addEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this, &UpgradeView::showUpgradeData);
-    }
+    listen(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, &UpgradeView::showUpgradeData);
     listening_ = true;
 }
 
@@ -93,12 +91,7 @@ void UpgradeView::updata(const platform::Value& row) {
     showUpgradeData();
     request(Building::FAMILY, Building::UPGRADE_INFO, platform::Value::array({id}));
     if (id != BARRACKS) return;
-    if (!soldierListening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->addEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
-            soldierListening_ = true;
-        }
-    }
+    listen(GameDefine::EVENT_GET_SOLDEER_DATA, &UpgradeView::onSoldierData);
     request(Collection::FAMILY, Collection::SOLDIER_DATA);
 }
 
@@ -112,10 +105,7 @@ void UpgradeView::showUpgradeData() {
 }
 
 void UpgradeView::onSoldierData() {
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
-    }
-    soldierListening_ = false;
+    unlisten(GameDefine::EVENT_GET_SOLDEER_DATA, &UpgradeView::onSoldierData);
     if (soldiersLeft() <= 1) return;
     if (TextButton* button = mobilizeButton()) button->setEnabled(false);
 }
@@ -221,12 +211,6 @@ void UpgradeView::destroy() {
     if (listening_) {
         removeEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
         removeEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this,
-                                     &UpgradeView::showUpgradeData);
-            app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
-        }
-        soldierListening_ = false;
         listening_ = false;
     }
     TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);

@@ -65,7 +65,6 @@ private:
     std::unique_ptr<IconSeat> picture_;
     platform::Value row_;
     bool listening_ = false;
-    bool soldierListening_ = false;
 };
 
 }  // namespace kestoria

@@ -11,7 +11,6 @@
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/IconProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"
@@ -111,11 +110,14 @@ const std::array<EnhanceView::Reply, 3> EnhanceView::REPLIES{{
 
 EnhanceView::EnhanceView() {
     setView(SKIN);
+    using Action = void (EnhanceView::*)();
+    static constexpr Action ACTIONS[BUTTON_COUNT] = {&EnhanceView::enhance, &EnhanceView::degrade, &EnhanceView::bind};
     for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
         auto skin = dis<platform::Sprite>(BUTTONS[b].name);
         if (!skin) continue;
         _buttons[b] = std::make_unique<TextButton>(std::move(skin));
         _buttons[b]->setLabel(Language::getLanguage(BUTTONS[b].labelId));
+        _buttons[b]->onTap([this, action = ACTIONS[b]] { (this->*action)(); });
     }
     if (auto skin = dis<platform::Sprite>("radioBtn")) {
         _ruby = std::make_unique<RadioButton>(std::move(skin));
@@ -143,13 +145,10 @@ EnhanceView::EnhanceView() {
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &EnhanceView::onPick, false, 0, true);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_STORAGE_STORAGEDATA, this, &EnhanceView::onListBack);
-        app->addEventListener(GameDefine::EVENT_STORAGE_EQUIPSTRENGTHBACK, this, &EnhanceView::onEnhanceBack);
-        app->addEventListener(GameDefine::EVENT_STRENGTH_CD, this, &EnhanceView::onSpeedUpDone);
-        for (const Reply& r : REPLIES) app->addEventListener(r.event, this, &EnhanceView::onReply);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_STORAGE_STORAGEDATA, &EnhanceView::onListBack);
+    listen(GameDefine::EVENT_STORAGE_EQUIPSTRENGTHBACK, &EnhanceView::onEnhanceBack);
+    listen(GameDefine::EVENT_STRENGTH_CD, &EnhanceView::onSpeedUpDone);
+    for (const Reply& r : REPLIES) listen(r.event, &EnhanceView::onReply);
 }
 
 EnhanceView::~EnhanceView() = default;
@@ -293,21 +292,6 @@ void EnhanceView::onReply(platform::Event& event) {
     if (ok || row->listAfterRefusal) request(Store::FAMILY, Store::ENHANCE_LIST);
 }
 
-void EnhanceView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target) return;
-    using Action = void (EnhanceView::*)();
-    static constexpr Action ACTIONS[BUTTON_COUNT] = {&EnhanceView::enhance, &EnhanceView::degrade, &EnhanceView::bind};
-    std::size_t b = 0;
-    for (const Action action : ACTIONS) {
-        if (_buttons[b] && target == _buttons[b]->skin().get() && _buttons[b]->enabled()) {
-            (this->*action)();
-            return;
-        }
-        ++b;
-    }
-}
-
 // The ruby option counts only while it is shown: a hidden paid option is never sent ticked.
 bool EnhanceView::rubyTicked() const { return _ruby && _ruby->skin()->visible() && _ruby->select(); }
 
@@ -335,15 +319,6 @@ void EnhanceView::write(std::string_view name, std::string_view markup) const {
 }
 
 void EnhanceView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_STORAGE_STORAGEDATA, this, &EnhanceView::onListBack);
-            app->removeEventListener(GameDefine::EVENT_STORAGE_EQUIPSTRENGTHBACK, this, &EnhanceView::onEnhanceBack);
-            app->removeEventListener(GameDefine::EVENT_STRENGTH_CD, this, &EnhanceView::onSpeedUpDone);
-            for (const Reply& r : REPLIES) app->removeEventListener(r.event, this, &EnhanceView::onReply);
-        }
-        _listening = false;
-    }
     if (_bar) {
         _bar->removeEventListener(CDBar::TIMER_END, this, &EnhanceView::onBarEnd);
         _bar->destroy();

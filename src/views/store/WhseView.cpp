@@ -141,11 +141,8 @@ WhseView::WhseView() {
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick, false, 0, true);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_STORAGE_GOODSLIST, this, &WhseView::onListBack);
-        for (const Reply& r : REPLIES) app->addEventListener(r.event, this, &WhseView::onReply);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_STORAGE_GOODSLIST, &WhseView::onListBack);
+    for (const Reply& r : REPLIES) listen(r.event, &WhseView::onReply);
 }
 
 WhseView::~WhseView() = default;
@@ -357,16 +354,9 @@ void WhseView::askToBuySlot() {
 
 platform::TextField* WhseView::field(std::string_view name) const { return dis<platform::TextField>(name).get(); }
 
-void WhseView::write(std::string_view name, std::string_view markup) const { setText(field(name), markup); }
+void WhseView::write(std::string_view name, std::string_view markup) const { setChildText(name, markup); }
 
 void WhseView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_STORAGE_GOODSLIST, this, &WhseView::onListBack);
-            for (const Reply& r : REPLIES) app->removeEventListener(r.event, this, &WhseView::onReply);
-        }
-        _listening = false;
-    }
     stopCountdown();
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick);

@@ -93,7 +93,6 @@ private:
     std::int32_t _storageSize = 0;
     std::int32_t _placePrice = 0;
     double _seconds = 0;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

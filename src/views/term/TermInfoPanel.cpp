@@ -1,7 +1,5 @@
 #include "views/term/TermInfoPanel.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
@@ -29,6 +27,9 @@ constexpr std::string_view EXIT_LABEL = "2012,09063";
 constexpr std::string_view ATTACK_LABEL = "2012,01025";
 constexpr std::string_view MEMBERS = "2012,23050";
 
+// The fields of a request about the player's team.
+platform::Value thisTeam() { return platform::Value::array({ModelLocator::Instance().termProxy().termId}); }
+
 }  // namespace
 
 TermInfoPanel::TermInfoPanel(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
@@ -44,9 +45,7 @@ TermInfoPanel::TermInfoPanel(std::shared_ptr<platform::Sprite> skin) : BaseCompo
         list_->init(container, IRender::classOf<MemberItemRender>(), ROW_SKIN);
     }
     info_ = childOf<platform::TextField>("txt_info");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_TERM_GET_TERM_INFO, this, &TermInfoPanel::onMembers);
-    }
+    listen(GameDefine::EVENT_TERM_GET_TERM_INFO, &TermInfoPanel::onMembers);
 }
 
 TermInfoPanel::~TermInfoPanel() = default;
@@ -90,22 +89,14 @@ void TermInfoPanel::onMembers() {
     }
 }
 
-void TermInfoPanel::send(std::uint32_t operation) const {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, operation,
-                                             platform::Value::array({ModelLocator::Instance().termProxy().termId}));
-    }
+void TermInfoPanel::onFirstButton() {
+    request(World::FAMILY, state_ == State::Disband ? World::DISBAND_TEAM : World::LEAVE_TEAM, thisTeam());
 }
 
-void TermInfoPanel::onFirstButton() { send(state_ == State::Disband ? World::DISBAND_TEAM : World::LEAVE_TEAM); }
-
-void TermInfoPanel::onAttack() { send(World::START_TEAM_ATTACK); }
+void TermInfoPanel::onAttack() { request(World::FAMILY, World::START_TEAM_ATTACK, thisTeam()); }
 
 void TermInfoPanel::destroy() {
     if (!skin()) return;
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_TERM_GET_TERM_INFO, this, &TermInfoPanel::onMembers);
-    }
     if (disbondBtn_) {
         disbondBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
         disbondBtn_->destroy();
