@@ -1,7 +1,5 @@
 #include "views/announcement/AnnouncementFuli.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "events/SliderEvent.h"
 #include "models/AnnouncementProxy.h"
@@ -115,8 +113,7 @@ void AnnouncementFuli::onSlide(SliderEvent& event) {
 }
 
 void AnnouncementFuli::onBought() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Announcement::FAMILY, Announcement::BOARD, Value::array());
+    request(Announcement::FAMILY, Announcement::BOARD);
     SimpleAlertTip::showMsg(Language::getLanguage("2012,06028", {Value(quantity_), itemName()}));
 }
 
@@ -129,10 +126,7 @@ void AnnouncementFuli::onClick(platform::MouseEvent& event) {
     if (!target) return;
     if (buyBtn_ && target == buyBtn_->skin().get()) {
         if (!buyBtn_->enabled()) return;
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Announcement::FAMILY, Announcement::BUY_BENEFIT,
-                                                 Value::array({Value(quantity_)}));
-        }
+        request(Announcement::FAMILY, Announcement::BUY_BENEFIT, Value::array({Value(quantity_)}));
     } else if (cancelBtn_ && target == cancelBtn_->skin().get()) {
         ObjectUtils::removeSelf(this);
     }

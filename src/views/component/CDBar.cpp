@@ -1,7 +1,5 @@
 #include "views/component/CDBar.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/ColorProtocol.h"
 #include "net/CommandCodes.h"
@@ -129,9 +127,7 @@ void CDBar::onTick() {
     handleButton(false);
     offering_ = false;
     stopTick();
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
-    }
+    request(Player::FAMILY, Player::COOLDOWNS);
 }
 
 void CDBar::onLink() {

@@ -1,7 +1,5 @@
 #include "views/mail/MailLookView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
@@ -56,9 +54,7 @@ void MailLookView::onClick(platform::MouseEvent& event) {
         reply();
     } else if (pressed(_saveBtn) || pressed(_delateBtn)) {
         const std::uint32_t command = pressed(_saveBtn) ? Mail::SAVE_MAIL : Mail::DELETE_MAIL;
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Mail::FAMILY, command, platform::Value::array({_mail->mailNumber}));
-        }
+        request(Mail::FAMILY, command, platform::Value::array({_mail->mailNumber}));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "views/mail/MailSendView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -96,10 +95,9 @@ void MailSendView::send() {
         SimpleAlertTip::showMsg(Language::getLanguage("2012,14006"));
         return;
     }
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     _okBtn->setEnabled(false);
-    app->commandController().SendCommand(Mail::FAMILY, Mail::SEND_MAIL, platform::Value::array({to, title, body}));
+    request(Mail::FAMILY, Mail::SEND_MAIL, platform::Value::array({to, title, body}));
 }
 
 void MailSendView::onSendBack() {

@@ -1,6 +1,5 @@
 #include "views/main/CdItemReder.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/ColorProtocol.h"
@@ -89,7 +88,7 @@ void CdItemReder::onTick() {
     draw(record_->labelBack, false);
     showButton(false);
     tick(false);
-    if (app) app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
+    request(Player::FAMILY, Player::COOLDOWNS);
 }
 
 void CdItemReder::clear() {

@@ -27,9 +27,6 @@ public:
     void destroy() override;
     [[nodiscard]] bool counting() const { return ticking_; }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void onData();
     void onRewarded();

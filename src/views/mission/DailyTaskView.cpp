@@ -1,7 +1,5 @@
 #include "views/mission/DailyTaskView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
@@ -78,15 +76,13 @@ void DailyTaskView::drawExtras() {
 }
 
 void DailyTaskView::onRefreshTap() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Task::FAMILY, Task::REFRESH, platform::Value::array());
+    request(Task::FAMILY, Task::REFRESH);
 }
 
 void DailyTaskView::onRefreshed() {
     const platform::Value answer = ModelLocator::Instance().collectionProxy().task_mainAccetp;
     SimpleAlertTip::showMsg(R::succeeded(answer) ? Language::getLanguage("2012,06022") : R::toText(answer[1]));
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Task::FAMILY, Task::DAY_LIST, platform::Value::array());
+    request(Task::FAMILY, Task::DAY_LIST);
 }
 
 void DailyTaskView::destroy() {

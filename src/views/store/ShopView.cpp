@@ -1,6 +1,5 @@
 #include "views/store/ShopView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -106,8 +105,7 @@ ShopView::ShopView(const Market& market) : _market(market) {
 ShopView::~ShopView() = default;
 
 void ShopView::callData() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Store::FAMILY, _market.listOperation, Value::array());
+    request(Store::FAMILY, _market.listOperation);
 }
 
 void ShopView::onListBack() {
@@ -150,10 +148,9 @@ void ShopView::buy() {
         ViewController::showAlert1(Language::getLanguage(NOTHING_PICKED));
         return;
     }
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     _buyBtn->setEnabled(false);
-    app->commandController().SendCommand(Store::FAMILY, _market.buyOperation, Value::array({_current->code}));
+    request(Store::FAMILY, _market.buyOperation, Value::array({_current->code}));
 }
 
 void ShopView::onBuyBack() {

@@ -1,6 +1,5 @@
 #include "views/maid/info/MaidTaskItemRender.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "models/maid/MaidTaskVO.h"
 #include "models/protocol/ColorProtocol.h"
@@ -13,6 +12,7 @@
 #include "utils/ObjectUtils.h"
 #include "utils/TimeChange.h"
 #include "utils/TimerController.h"
+#include "views/base/ScreenKit.h"
 #include "views/component/IconButton.h"
 #include "views/component/TextButton.h"
 #include "views/maid/info/MaidTaskSelectedView.h"
@@ -149,8 +149,7 @@ void MaidTaskItemRender::onTick() {
     _seconds -= 1;
     if (_seconds < 0) {
         TimerController::getInstance().removeTimerHander(this, &MaidTaskItemRender::onTick);
-        if (auto* app = GameApp::Instance())
-            app->commandController().SendCommand(Maid::FAMILY, Maid::STATE, Value::array());
+        ScreenKit::request(Maid::FAMILY, Maid::STATE);
         return;
     }
     drawRunning();
@@ -177,9 +176,7 @@ void MaidTaskItemRender::showGrid(bool on) {
 
 void MaidTaskItemRender::onEnd() {
     if (!_task) return;
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::CHANGE_TASK, Value::array({Value(_task->type)}));
-    }
+    ScreenKit::request(Maid::FAMILY, Maid::CHANGE_TASK, Value::array({Value(_task->type)}));
 }
 
 void MaidTaskItemRender::destroy() {
