@@ -52,7 +52,12 @@ AnnouncementFuli::AnnouncementFuli() {
     goldIcon_ = seatOn(dis<platform::Sprite>("goldIcon"));
     typeIcon_ = seatOn(dis<platform::Sprite>("typeIcon"));
     buyBtn_ = TextButton::labelled(dis<platform::Sprite>("buyBtn"), "2012,09019");
-    if (buyBtn_) buyBtn_->setEnabled(false);
+    if (buyBtn_) {
+        buyBtn_->setEnabled(false);
+        buyBtn_->onTap([this] {
+            request(Announcement::FAMILY, Announcement::BUY_BENEFIT, Value::array({Value(quantity_)}));
+        });
+    }
     cancelBtn_ = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,05016");
     if (auto skin = dis<platform::Sprite>("siderMc")) {
         slider_ = std::make_unique<SliderButton>(std::move(skin));
@@ -124,12 +129,7 @@ void AnnouncementFuli::onData() {
 void AnnouncementFuli::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (buyBtn_ && target == buyBtn_->skin().get()) {
-        if (!buyBtn_->enabled()) return;
-        request(Announcement::FAMILY, Announcement::BUY_BENEFIT, Value::array({Value(quantity_)}));
-    } else if (cancelBtn_ && target == cancelBtn_->skin().get()) {
-        ObjectUtils::removeSelf(this);
-    }
+    if (cancelBtn_ && target == cancelBtn_->skin().get()) ObjectUtils::removeSelf(this);
 }
 
 void AnnouncementFuli::destroy() {

@@ -52,6 +52,7 @@ MailSendView::MailSendView() {
         }
     }
     _okBtn = TextButton::labelled(dis<platform::Sprite>("okBtn"), "2012,03004");
+    if (_okBtn) _okBtn->onTap([this] { send(); });
     _cancelBtn = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,14004");
     listen(GameDefine::EVENT_SENDMAILBACK, &MailSendView::onSendBack);
 }
@@ -80,11 +81,7 @@ void MailSendView::onNameChange(platform::Event& event) {
 void MailSendView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_okBtn && target == _okBtn->skin().get()) {
-        if (_okBtn->enabled()) send();
-    } else if (_cancelBtn && target == _cancelBtn->skin().get()) {
-        cancel();
-    }
+    if (_cancelBtn && target == _cancelBtn->skin().get()) cancel();
 }
 
 void MailSendView::send() {

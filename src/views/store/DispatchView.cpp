@@ -90,6 +90,7 @@ DispatchView::DispatchView() {
         _mantles->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &DispatchView::onMantleSelect);
     }
     _dispatch = button(*this, "accreditaitionBtn", DISPATCH_LABEL);
+    if (_dispatch) _dispatch->onTap([this] { accredit(); });
     _take = button(*this, "confimBtn", TAKE_LABEL);
     _sell = button(*this, "sellBtn", SELL_LABEL);
     for (auto* b : {_take.get(), _sell.get()}) {
@@ -234,7 +235,6 @@ void DispatchView::onCooldownEnd() {
 void DispatchView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_dispatch && target == _dispatch->skin().get() && _dispatch->enabled()) accredit();
     if (_take && target == _take->skin().get()) request(Collection::FAMILY, Collection::TAKE_FIND);
     if (_sell && target == _sell->skin().get()) request(Collection::FAMILY, Collection::SELL_FIND);
 }

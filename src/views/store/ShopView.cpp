@@ -8,7 +8,6 @@
 #include "models/CollectionProxy.h"
 #include "models/protocol/IconProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"
@@ -83,6 +82,7 @@ ShopView::ShopView(const Market& market) : _market(market) {
     if (auto skin = dis<platform::Sprite>("buyBtn")) {
         _buyBtn = std::make_unique<TextButton>(std::move(skin));
         _buyBtn->setLabel(Language::getLanguage("2012,07006"));
+        _buyBtn->onTap([this] { buy(); });
     }
     // The card is empty until the first pick.
     for (std::string_view name : CARD_TEXTS) write(name, "");
@@ -137,10 +137,6 @@ void ShopView::drawCard(const Offer& offer) {
     write("commandLvTxt", std::to_string(offer.enhanceLevel));
     write("mainAtrriTxt", EquipCardText::attribute(offer.mainAttribute, offer.mainValue));
     write("subAtrriTxt", EquipCardText::subAttribute(offer.subAttribute, offer.subValue));
-}
-
-void ShopView::onClick(platform::MouseEvent& event) {
-    if (_buyBtn && event.targetAs<platform::DisplayObject>() == _buyBtn->skin().get() && _buyBtn->enabled()) buy();
 }
 
 void ShopView::buy() {

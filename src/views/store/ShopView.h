@@ -72,7 +72,6 @@ public:
 
 protected:
     explicit ShopView(const Market& market);
-    void onClick(platform::MouseEvent& event) override;
 
 private:
     void onListBack();
