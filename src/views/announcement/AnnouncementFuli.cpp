@@ -103,8 +103,7 @@ void AnnouncementFuli::onSlide(SliderEvent& event) {
     if (!proxy_) return;
     quantity_ = R::toWhole(Value(R::number(data_[STOCK]) * event.getValue() / 100));
     setChildText("buyTxt", R::toText(Value(quantity_)));
-    setText(dis<platform::TextField>("spendTxt").get(),
-            R::toText(Value(std::floor(quantity_ * R::number(data_[PRICE])))));
+    setChildText("spendTxt", R::toText(Value(std::floor(quantity_ * R::number(data_[PRICE])))));
     if (typeIcon_) {
         const bool gold = R::toText(data_[CURRENCY]) == GOLD_CURRENCY;
         typeIcon_->addIcon(gold ? &IconProtocol::ICON_S018 : &IconProtocol::ICON_S020);

@@ -52,8 +52,7 @@ void MaidGameInfo::callData() {
 
 void MaidGameInfo::drawMaid(const BaseView& view, IconSeat* portrait) {
     const platform::Value& state = ModelLocator::Instance().maidDataProxy().miadData();
-    setText(view.dis<platform::TextField>("nameTxt").get(),
-            FieldReader::toText(state[NAME]) + "Lv." + FieldReader::toText(state[LEVEL]));
+    view.setChildText("nameTxt", FieldReader::toText(state[NAME]) + "Lv." + FieldReader::toText(state[LEVEL]));
     if (portrait) {
         portrait->addDis(ObjectUtils::GetInstanceByClassName(
             CodeName::of(PORTRAIT_PREFIX, FieldReader::toText(state[PICTURE]))));

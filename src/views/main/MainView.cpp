@@ -154,8 +154,8 @@ void MainView::updataInfo() {
     };
     for (const auto& value : values) TextEffect::push(value.field, value.text, VALUE_FLASH_FRAMES, ColorProtocol::RED);
 
-    setText(dis<platform::TextField>("seationTxt").get(),
-            system.currSeason() + "     " + std::to_string(system.year) + Language::getLanguage("2012,02001"));
+    setChildText("seationTxt",
+                 system.currSeason() + "     " + std::to_string(system.year) + Language::getLanguage("2012,02001"));
     if (seaconMc_) seaconMc_->gotoAndStop(system.season);
     setChildText("orderTxt", outOf(player.Order, player.Order_Max));
 

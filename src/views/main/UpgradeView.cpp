@@ -124,8 +124,8 @@ TextButton* UpgradeView::mobilizeButton() const {
 }
 
 void UpgradeView::showSoldierWait() {
-    setText(dis<platform::TextField>("info_txt").get(),
-            Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(soldiersLeft()));
+    setChildText("info_txt",
+                 Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(soldiersLeft()));
 }
 
 void UpgradeView::onSoldierTick() {

@@ -125,10 +125,10 @@ EnhanceView::EnhanceView() {
     }
     _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
     _goldIcon = IconSeat::on(dis<platform::Sprite>("goldIcon"));
-    write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
-    write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
-    write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
-    write("proTxt", "");
+    setChildText("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    setChildText("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
+    setChildText("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
+    setChildText("proTxt", "");
     fillBar(0);
 
     _bar = std::make_unique<CDBar>();
@@ -185,22 +185,22 @@ void EnhanceView::onPick(ItemClickEvent& event) {
 }
 
 void EnhanceView::drawCard(const StrengthEquipInfo& item) {
-    write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
-    write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
-    write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
-    write("proTxt", "");
+    setChildText("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    setChildText("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
+    setChildText("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
+    setChildText("proTxt", "");
     drawRate();
-    write("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
+    setChildText("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
     show(_goodIcon, BitmapUtils::getEquipmentBySprite(item.equipNmuber));
     show(_goldIcon, ObjectUtils::GetInstanceByClassName(IconProtocol::ICON_S018.iconClassName()));
-    write("requireLvTxt", item.equipLevelDemand);
-    write("strenghLevel", std::to_string(item.currentStrengthLevel));
-    write("mainAtrriTxt",
+    setChildText("requireLvTxt", item.equipLevelDemand);
+    setChildText("strenghLevel", std::to_string(item.currentStrengthLevel));
+    setChildText("mainAtrriTxt",
           attributeLine(item.equipMajorAttribute, item.equipMajorAttributeValue, item.nextMajorAtrributeValue, false));
-    write("subAttriTxt",
+    setChildText("subAttriTxt",
           attributeLine(item.equipSubAttribute, item.equipSubAttributeValue, item.nextSubAttributeValue, true));
-    write("upTxt", item.nextStrengthCost);
-    write("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
+    setChildText("upTxt", item.nextStrengthCost);
+    setChildText("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
 
     if (_buttons[BIND]) {
         _buttons[BIND]->setEnabled(true);
@@ -217,7 +217,7 @@ void EnhanceView::drawCard(const StrengthEquipInfo& item) {
 
 void EnhanceView::drawRate() {
     const std::string trend = "(" + Language::getLanguage(_rising ? RISING : FALLING) + ")";
-    write("rateTxt", Language::getLanguage(RATE) + std::to_string(_rate) + "% " +
+    setChildText("rateTxt", Language::getLanguage(RATE) + std::to_string(_rate) + "% " +
                          ColorProtocol::getColorHtml(trend, RISE_COLOR));
     fillBar(_rate);
 }
@@ -256,11 +256,11 @@ void EnhanceView::emptyCard() {
         if (b) b->setEnabled(false);
     }
     if (_buttons[DEGRADE]) _buttons[DEGRADE]->skin()->setVisible(true);
-    for (std::string_view name : EMPTIED) write(name, "");
+    for (std::string_view name : EMPTIED) setChildText(name, "");
     show(_goodIcon, nullptr);
     show(_goldIcon, nullptr);
-    write("proTxt", Language::getLanguage(NOTHING_TO_ENHANCE));
-    write("rateTxt", Language::getLanguage(RATE) + "100%");
+    setChildText("proTxt", Language::getLanguage(NOTHING_TO_ENHANCE));
+    setChildText("rateTxt", Language::getLanguage(RATE) + "100%");
     if (_ruby) _ruby->setLabel(Language::getLanguage(RUBY_LABEL, {RUBY_PRICE}));
 }
 
@@ -314,9 +314,6 @@ void EnhanceView::bind() {
     request(Store::FAMILY, _current->isBind ? Store::UNBIND : Store::BIND, Value::array({_current->equipID}));
 }
 
-void EnhanceView::write(std::string_view name, std::string_view markup) const {
-    setChildText(name, markup);
-}
 
 void EnhanceView::destroy() {
     if (_bar) {

@@ -76,7 +76,6 @@ private:
     void bind();
 
     [[nodiscard]] bool rubyTicked() const;
-    void write(std::string_view name, std::string_view markup) const;
 
     std::shared_ptr<StoreListView> _list;
     std::array<std::unique_ptr<TextButton>, BUTTON_COUNT> _buttons;

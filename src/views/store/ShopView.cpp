@@ -85,7 +85,7 @@ ShopView::ShopView(const Market& market) : _market(market) {
         _buyBtn->onTap([this] { buy(); });
     }
     // The card is empty until the first pick.
-    for (std::string_view name : CARD_TEXTS) write(name, "");
+    for (std::string_view name : CARD_TEXTS) setChildText(name, "");
     _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
     _icon = IconSeat::on(dis<platform::Sprite>("icon"));
     if (_icon) _icon->addDis(ObjectUtils::GetInstanceByClassName(_market.currency.iconClassName()));
@@ -129,14 +129,14 @@ void ShopView::onPick(ItemClickEvent& event) {
 }
 
 void ShopView::drawCard(const Offer& offer) {
-    write("buyPriceTxt", std::to_string(offer.price));
-    write("desTxt", offer.description);
+    setChildText("buyPriceTxt", std::to_string(offer.price));
+    setChildText("desTxt", offer.description);
     if (_goodIcon) _goodIcon->addDis(BitmapUtils::getEquipmentBySprite(offer.code));
-    write("nameTxt", EquipCardText::name(offer.name, offer.rate));
-    write("requireLvTxt", offer.levelDemand);
-    write("commandLvTxt", std::to_string(offer.enhanceLevel));
-    write("mainAtrriTxt", EquipCardText::attribute(offer.mainAttribute, offer.mainValue));
-    write("subAtrriTxt", EquipCardText::subAttribute(offer.subAttribute, offer.subValue));
+    setChildText("nameTxt", EquipCardText::name(offer.name, offer.rate));
+    setChildText("requireLvTxt", offer.levelDemand);
+    setChildText("commandLvTxt", std::to_string(offer.enhanceLevel));
+    setChildText("mainAtrriTxt", EquipCardText::attribute(offer.mainAttribute, offer.mainValue));
+    setChildText("subAtrriTxt", EquipCardText::subAttribute(offer.subAttribute, offer.subValue));
 }
 
 void ShopView::buy() {
@@ -159,9 +159,6 @@ void ShopView::onBuyBack() {
     SimpleAlertTip::showMsg(Language::getLanguage(BOUGHT));
 }
 
-void ShopView::write(std::string_view name, std::string_view markup) const {
-    setChildText(name, markup);
-}
 
 void ShopView::destroy() {
     if (_list) {

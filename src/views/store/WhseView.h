@@ -80,7 +80,6 @@ private:
     // The current record when it is an item, not a slot.
     [[nodiscard]] std::shared_ptr<StorageGoodInfo> currentItem() const;
     [[nodiscard]] platform::TextField* field(std::string_view name) const;
-    void write(std::string_view name, std::string_view markup) const;
 
     std::shared_ptr<PropItemListView> _list;
     std::array<std::unique_ptr<TextButton>, BUTTON_COUNT> _buttons;

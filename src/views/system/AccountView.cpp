@@ -81,7 +81,8 @@ void AccountView::callData() {
     setChildText("currentServerTxt", stored ? stored->name : std::string());
     const auto& nations = SystermProxy::nations;
     const bool known = player.Country >= 0 && static_cast<std::size_t>(player.Country) < nations.size();
-    setChildText("functionTxt", known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
+    setChildText("functionTxt",
+                 known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
     setChildPlainText("guildTxt", player.guildName);
 }
 

@@ -72,7 +72,8 @@ void WorldMapFoodItemView::onCard() {
     const platform::Value card = ModelLocator::Instance().systerProxy().worldMapFoodItem;
     if (auto name = dis<platform::TextField>("s_name")) name->setText(FieldReader::toText(card[NAME]));
     setChildText("s_production", Language::getLanguage(PRODUCTION_TEXT, {card[PRODUCTION]}));
-    setChildText("s_occupier", Language::getLanguage(OCCUPIER_TEXT, {platform::HtmlEntities::escape(FieldReader::toText(card[OCCUPIER]))}));
+    const std::string occupier = platform::HtmlEntities::escape(FieldReader::toText(card[OCCUPIER]));
+    setChildText("s_occupier", Language::getLanguage(OCCUPIER_TEXT, {occupier}));
     setChildText("s_time", Language::getLanguage(TIME_TEXT, {FieldReader::toText(card[TIME])}));
     for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
         if (buttons_[i]) buttons_[i]->setEnabled(FieldReader::isTruthy(card[ACTIONS[i].position]));
