@@ -282,7 +282,7 @@ void CreateStep1::onCheckName() {
     app->addEventListener(D::EVENT_CREATE_PLAYER, this, &CreateStep1::onCreatePlayer);
     app->commandController().SendCommand(
         Player::FAMILY, Player::CREATE_PLAYER,
-        Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
+        Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode()}));
 }
 
 void CreateStep1::onCreatePlayer() {

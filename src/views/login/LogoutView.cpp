@@ -90,10 +90,13 @@ void LogoutView::back() {
 void LogoutView::onServerChosen(int /*state*/) {
     Global::USER_NAME = fields_->text(ACCOUNT);
     Global::USER_PASS = platform::Md5::hexDigest(fields_->text(PASSWORD));
-    Global::SEVER_INFO = serverListView_ ? serverListView_->currSelecteData() : std::nullopt;
-    if (!Global::SEVER_INFO) return;
+    // Without a chosen record no login starts and the current login's record stays: the link
+    // reconnects to that server and the account is stored with it.
+    const auto record = serverListView_ ? serverListView_->currSelecteData() : std::nullopt;
+    if (!record) return;
+    Global::SEVER_INFO = record;
     // The login announces itself first, which ends an earlier wait; this one begins after.
-    if (auto* app = GameApp::Instance()) app->login(Global::SEVER_INFO, Global::USER_NAME, Global::USER_PASS, false);
+    if (auto* app = GameApp::Instance()) app->login(record, Global::USER_NAME, Global::USER_PASS, false);
     armWait();
 }
 
