@@ -4,7 +4,6 @@
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -44,7 +43,7 @@ DailyTaskView::DailyTaskView()
             refresh_ = std::make_unique<TextButton>(std::move(btn));
             refresh_->setLabel(Language::getLanguage("2012,05013"));
             refresh_->skin()->setVisible(false);
-            refresh_->addEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
+            refresh_->onTap([this] { onRefreshTap(); });
         }
         if (auto* ruby = textOf(header_, "rubyTxt")) ruby->setVisible(false);
     }
@@ -86,10 +85,7 @@ void DailyTaskView::onRefreshed() {
 }
 
 void DailyTaskView::destroy() {
-    if (refresh_) {
-        refresh_->removeEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
-        refresh_->destroy();
-    }
+    if (refresh_) refresh_->destroy();
     refresh_.reset();
     header_.reset();
     TaskListView::destroy();

@@ -5,7 +5,6 @@
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/events/Event.h"
-#include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
@@ -55,7 +54,7 @@ TaskRowParts::TaskRowParts(const Kind& kind, const std::shared_ptr<platform::Spr
     if (!skin_) return;
     if (auto btn = childOf<platform::Sprite>(*skin_, "operateBtn")) {
         operate_ = std::make_unique<TextButton>(std::move(btn));
-        operate_->addEventListener(platform::MouseEvent::CLICK, this, &TaskRowParts::onOperate);
+        operate_->onTap([this] { onOperate(); });
     }
     if (auto btn = childOf<platform::Sprite>(*skin_, "InstantFinishBtn")) {
         instant_ = std::make_unique<TextButton>(std::move(btn));
@@ -125,10 +124,7 @@ void TaskRowParts::onReply(platform::Event& event) {
 
 void TaskRowParts::destroy() {
     releaseKit();
-    if (operate_) {
-        operate_->removeEventListener(platform::MouseEvent::CLICK, this, &TaskRowParts::onOperate);
-        operate_->destroy();
-    }
+    if (operate_) operate_->destroy();
     if (instant_) instant_->destroy();
     if (icon_) icon_->destroy();
     operate_.reset();

@@ -351,9 +351,6 @@ void WhseView::askToBuySlot() {
         });
 }
 
-platform::TextField* WhseView::field(std::string_view name) const { return dis<platform::TextField>(name).get(); }
-
-
 void WhseView::destroy() {
     stopCountdown();
     if (_list) {

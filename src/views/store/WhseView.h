@@ -79,7 +79,6 @@ private:
     void askToBuySlot();
     // The current record when it is an item, not a slot.
     [[nodiscard]] std::shared_ptr<StorageGoodInfo> currentItem() const;
-    [[nodiscard]] platform::TextField* field(std::string_view name) const;
 
     std::shared_ptr<PropItemListView> _list;
     std::array<std::unique_ptr<TextButton>, BUTTON_COUNT> _buttons;

@@ -6,7 +6,6 @@
 #include "models/protocol/ColorProtocol.h"
 #include "models/term/TermDataProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
@@ -34,9 +33,9 @@ platform::Value thisTeam() { return platform::Value::array({ModelLocator::Instan
 
 TermInfoPanel::TermInfoPanel(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
     disbondBtn_ = TextButton::labelled(childOf<platform::Sprite>("disbondBtn"), DISBAND_LABEL);
-    if (disbondBtn_) disbondBtn_->addEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
+    if (disbondBtn_) disbondBtn_->onTap([this] { onFirstButton(); });
     attackBtn_ = TextButton::labelled(childOf<platform::Sprite>("attackBtn"), ATTACK_LABEL);
-    if (attackBtn_) attackBtn_->addEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onAttack);
+    if (attackBtn_) attackBtn_->onTap([this] { onAttack(); });
     if (auto container = childOf<platform::Sprite>("list_con")) {
         const double width = container->width();
         const double height = container->height();
@@ -97,14 +96,8 @@ void TermInfoPanel::onAttack() { request(World::FAMILY, World::START_TEAM_ATTACK
 
 void TermInfoPanel::destroy() {
     if (!skin()) return;
-    if (disbondBtn_) {
-        disbondBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
-        disbondBtn_->destroy();
-    }
-    if (attackBtn_) {
-        attackBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onAttack);
-        attackBtn_->destroy();
-    }
+    if (disbondBtn_) disbondBtn_->destroy();
+    if (attackBtn_) attackBtn_->destroy();
     if (list_) list_->destroy();
     info_.reset();
     BaseComponet::destroy();

@@ -5,7 +5,6 @@
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/MaidTastTypeProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
@@ -62,12 +61,12 @@ MaidTaskItemRender::MaidTaskItemRender() {
         Language::setTxtByLanID(std::dynamic_pointer_cast<platform::TextField>(add->getChildByName("nameTxt")).get(),
                                 "2012,12005");
         _add = std::make_unique<IconButton>(std::move(add));
-        _add->addEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onAdd);
+        _add->onTap([this] { onAdd(); });
     }
     _confirm = TextButton::labelled(child("btn_confirm"), "2012,07028");
     _cancel = TextButton::labelled(child("btn_cancle"), "2012,03007");
     for (auto* b : {_confirm.get(), _cancel.get()}) {
-        if (b) b->addEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onEnd);
+        if (b) b->onTap([this] { onEnd(); });
     }
     _text = std::dynamic_pointer_cast<platform::TextField>(_skin->getChildByName("txt_label"));
     clear();
@@ -185,16 +184,10 @@ void MaidTaskItemRender::destroy() {
 }
 
 void MaidTaskItemRender::release() {
-    if (_add) {
-        _add->removeEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onAdd);
-        _add->destroy();
-    }
+    if (_add) _add->destroy();
     _add.reset();
     for (auto* b : {&_confirm, &_cancel}) {
-        if (*b) {
-            (*b)->removeEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onEnd);
-            (*b)->destroy();
-        }
+        if (*b) (*b)->destroy();
         b->reset();
     }
     if (_grid) {
