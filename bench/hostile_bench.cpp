@@ -5,10 +5,12 @@
 //  - nulls: 1,000 packets of 91 bytes, each a table of 130,000 rows of null cells, both as the
 //    bytes the link reads, through the socket engine and the handlers (the stand-in server would
 //    spend far longer writing its log of them than the client spends on them);
+//  - kept rows: the heap bytes a kept row of each family's lists costs once its reply is handled;
 //  - chat: the whole app in the city against the stand-ins on loopback, the panel open, pumped
 //    until a ping round trip shows it answering after each of 20 chat lines of 100,000
 //    characters, 20 system lines of 10,000 <b> tags and 20 nested 5,000 tags deep.
 #include "CityRun.h"
+#include "models/train/HeroInfo.h"
 #include "net/CRC32.h"
 #include "net/PackageLayout.h"
 #include "support/HandlerTest.h"
@@ -21,6 +23,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
+
+#ifdef BENCH_MIMALLOC
+#include <mimalloc.h>
+#else
+#include <malloc.h>
+#endif
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,17 +115,39 @@ void hostile(benchmark::State& state, const std::vector<ScriptPacket>& packets,
     }
 }
 
-// A reply of `count` one-column rows to every operation of every family.
-void everyOperation(benchmark::State& state, std::uint32_t count) {
-    const Value list = rows(count, Value("H100000abcdefghij"));
-    const std::pair<std::uint16_t, std::uint16_t> families[] = {
+// Rows of the full hero list, every one of its 23 columns given.
+Value fullHeroRows(std::uint32_t count) {
+    Value heroes = Value::array();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Value row = Value::array({"4001," + std::to_string(i + 1), "Hero " + std::to_string(i), "1", "4012,0001", "7", "10",
+                                  "100", "1", false});
+        for (int k = 0; k < 12; ++k) row.push(std::to_string(k));
+        row.push(Value::array());
+        row.push(false);
+        heroes.push(std::move(row));
+    }
+    return heroes;
+}
+
+using Command = std::pair<std::uint16_t, std::uint16_t>;
+
+// Every operation of every family, in order.
+std::vector<Command> everyCommand() {
+    const Command families[] = {
         {100, 1}, {200, 30}, {201, 6}, {202, 40}, {203, 12}, {204, 25}, {205, 25}, {206, 8}, {207, 24},
         {208, 9}, {209, 8}, {300, 6}, {301, 21}, {302, 21}, {303, 12}, {304, 3}, {305, 23}, {306, 1}};
-    const auto reply = LinkRun().packet(200, 1, Value::array({true, "", list}));
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> commands;
+    std::vector<Command> commands;
     for (const auto& [family, last] : families) {
         for (std::uint16_t op = 1; op <= last; ++op) commands.emplace_back(family, op);
     }
+    return commands;
+}
+
+// A reply of `count` one-column rows to every operation of every family.
+void everyOperation(benchmark::State& state, std::uint32_t count) {
+    const Value list = rows(count, Value("H100000abcdefghij"));
+    const auto reply = LinkRun().packet(200, 1, Value::array({true, "", list}));
+    const auto commands = everyCommand();
     overTheLink(state, commands.size(),
                 [&](std::size_t i) { return retargeted(reply, commands[i].first, commands[i].second); });
     state.counters["packet_KiB"] = static_cast<double>(reply.size()) / 1024;
@@ -132,20 +163,58 @@ BENCHMARK(BM_TenThousandRowReplies)->Unit(benchmark::kMillisecond)->Iterations(1
 
 // The hero window open on the list tab, then a hero list of 10,000 heroes (at the row limit).
 void BM_TenThousandHeroesOnScreen(benchmark::State& state) {
-    Value heroes = Value::array();
-    for (int i = 0; i < 10000; ++i) {
-        Value row = Value::array({"4001," + std::to_string(i + 1), "Hero " + std::to_string(i), "1", "4012,0001", "7", "10",
-                                  "100", "1", false});
-        for (int k = 0; k < 12; ++k) row.push(std::to_string(k));
-        row.push(Value::array());
-        row.push(false);
-        heroes.push(std::move(row));
-    }
-    const std::vector<ScriptPacket> packets{
-        ScriptPacket(204, 24, std::vector<testsupport::ScriptField>{true, "", heroes, 2, true, 50, 6, 3, true, 200})};
+    const std::vector<ScriptPacket> packets{ScriptPacket(
+        204, 24, std::vector<testsupport::ScriptField>{true, "", fullHeroRows(10000), 2, true, 50, 6, 3, true, 200})};
     hostile(state, packets, [](benchbase::CityRun& run) { run.openHeroWindow(0); });
 }
 BENCHMARK(BM_TenThousandHeroesOnScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Bytes of the blocks in use on the heap, as the allocator rounds them.
+std::size_t heapInUse() {
+#ifdef BENCH_MIMALLOC
+    std::size_t bytes = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), false,
+        [](const mi_heap_t*, const mi_heap_area_t* area, void*, std::size_t, void* sum) {
+            *static_cast<std::size_t*>(sum) += area->used * area->block_size;
+            return true;
+        },
+        &bytes);
+    return bytes;
+#else
+    const auto info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// Heap bytes per row that a fresh app still holds once it has handled the packet.
+double keptPerRow(const std::vector<std::uint8_t>& bytes, std::uint32_t count) {
+    LinkRun run;
+    run.feed({});  // the link up
+    const auto before = heapInUse();
+    run.feed(bytes);
+    const auto after = heapInUse();
+    return after > before ? static_cast<double>(after - before) / count : 0;
+}
+
+// What a kept row costs, per family: the dearest of the family's operations given 10,000 rows of
+// one short text column, and a hero of the full hero list with all its 23 columns.
+void BM_KeptRowCost(benchmark::State& state) {
+    constexpr std::uint32_t count = 10000;
+    const auto reply = LinkRun().packet(200, 1, Value::array({true, "", rows(count, Value("H100000abcdefghij"))}));
+    for (auto _ : state) {
+        std::map<std::uint16_t, double> dearest;
+        for (const auto& [family, op] : everyCommand()) {
+            auto& top = dearest[family];
+            top = std::max(top, keptPerRow(retargeted(reply, family, op), count));
+        }
+        for (const auto& [family, bytes] : dearest) state.counters["B_per_row_" + std::to_string(family)] = bytes;
+        const auto full = LinkRun().packet(204, 24, Value::array({true, "", fullHeroRows(count), 2, true, 50, 6, 3, true, 200}));
+        state.counters["B_per_full_hero"] = keptPerRow(full, count);
+        state.counters["sizeof_HeroInfo"] = sizeof(kestoria::HeroInfo);
+    }
+}
+BENCHMARK(BM_KeptRowCost)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_NullCellFlood(benchmark::State& state) {
     const auto flood = LinkRun().packet(204, 1, Value::array({true, "", rows(130000, Value())}));

@@ -190,7 +190,7 @@ void Received_204::execute_005(const Value& fields, std::uint32_t commandId) {
     if (!fields[POWER_UP_MODES].isArray()) return;
     const auto hero = train().echoedHero(commandId);
     if (!hero) return;
-    hero->Cultivate.readPowerUpState(fields);
+    hero->Cultivate.fill().readPowerUpState(fields);
     Reply::raise(D::EVENT_GET_HERO_CULTIVATE_IFNO);
 }
 

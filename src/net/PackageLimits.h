@@ -14,6 +14,9 @@ namespace kestoria {
 //    longer table is not a protocol error: it reads as null and the packet says so
 //    (SocketEnginePackage::ListCut), so that the operation takes its path for a malformed reply
 //    and no record is made of its rows.
+// Texts a packet brings are bounded where they are read, in characters (16-bit units): a chat
+// record's message to ChatLine::MESSAGE_UNITS (500) and its names to ChatLine::NAME_UNITS (64);
+// notices, in the alert, the red box and the city marquee, to ReplyNotice::TEXT_UNITS (2,000).
 struct PackageLimits {
     std::uint32_t maxLength = 16u * 1024u * 1024u;  // bytes of one packet, header included
     int maxDepth = 32;                              // tables within tables

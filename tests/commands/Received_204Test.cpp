@@ -132,13 +132,13 @@ TEST_F(Received204Test, RepliesAboutOneHeroFillTheHeroTheirEchoNames) {
     exchange(204, 5, Value::array({"4001,123456"}),
              powerUp(Value::array({Value::array({"4013,0001", "Plain", "1001,0001", 100})})), *echo);
     EXPECT_EQ(timeline(), (Lines{"EVENT_GET_HERO_CULTIVATE_IFNO"}));
-    EXPECT_EQ(cora->Cultivate.OldT + "+" + cora->Cultivate.OldAttachT, "30+5");
-    EXPECT_EQ(cora->Cultivate.NewY, 9);
-    EXPECT_TRUE(cora->Cultivate.NewYIsFull);
-    EXPECT_FALSE(cora->Cultivate.NewTIsFull);
-    ASSERT_EQ(cora->Cultivate.Modes.size(), 1u);
-    EXPECT_EQ(cora->Cultivate.Modes[0]->Id, "4013,0001");
-    EXPECT_TRUE(brand->Cultivate.Modes.empty());
+    EXPECT_EQ(cora->Cultivate->OldT + "+" + cora->Cultivate->OldAttachT, "30+5");
+    EXPECT_EQ(cora->Cultivate->NewY, 9);
+    EXPECT_TRUE(cora->Cultivate->NewYIsFull);
+    EXPECT_FALSE(cora->Cultivate->NewTIsFull);
+    ASSERT_EQ(cora->Cultivate->Modes.size(), 1u);
+    EXPECT_EQ(cora->Cultivate->Modes[0]->Id, "4013,0001");
+    EXPECT_TRUE(brand->Cultivate->Modes.empty());
 
     // A roll is kept with the hero its echo names.
     clear();
@@ -371,7 +371,7 @@ TEST_F(Received204Test, RepliesWithoutTheirTablesFailWithoutAText) {
     EXPECT_EQ(heroNames(train().heros), "4001,0007:Brand 4001,123456:Cora ");
     EXPECT_EQ(train().canTrainNum, 3);
     EXPECT_FALSE(train().heros[0]->IsTrain);
-    EXPECT_EQ(train().heros[0]->Cultivate.SoldierLv, "");
+    EXPECT_EQ(train().heros[0]->Cultivate->SoldierLv, "");
 }
 
 // The combat values are not kept: they travel in their event.

@@ -2,6 +2,7 @@
 
 #include "models/train/Equipment.h"
 #include "models/train/HeroCultivateInfo.h"
+#include "platform/core/OnDemand.h"
 #include "platform/core/Value.h"
 #include "views/store/info/BasicListInfo.h"
 
@@ -53,7 +54,8 @@ public:
     bool isFormation = false;  // set by the formation screen
     bool isRecruit = false;    // from the second list of the all-heroes push
     bool IsTrainRef = false;   // marks the list label with the training state
-    HeroCultivateInfo Cultivate;
+    // The power-up state, made when a power-up reply or roll fills it.
+    platform::OnDemand<HeroCultivateInfo> Cultivate;
     // The items the hero wears, whichever reply filled them.
     std::vector<std::shared_ptr<Equipment>> Equipments;
     // Twelve combat values in six pairs: physical, tactics and magic attack and defence.

@@ -47,7 +47,7 @@ void HeroPowerUpView::onHeroInfo() {
     auto& stored = ModelLocator::Instance().announcementProxy().heroNewState;
     platform::Value roll = stored.get();
     if (FieldReader::isTrue(roll[0]) && FieldReader::text(roll[ROLLED_HERO]) == hero->Id) {
-        auto& c = hero->Cultivate;
+        auto& c = hero->Cultivate.fill();
         c.NewT = FieldReader::toWhole(roll[1]);
         c.NewTIsFull = roll[2].toBoolean();
         c.NewY = FieldReader::toWhole(roll[3]);
@@ -57,7 +57,7 @@ void HeroPowerUpView::onHeroInfo() {
         roll.set(0, false);
         stored.set(roll);
     }
-    const auto& c = hero->Cultivate;
+    const auto& c = *hero->Cultivate;
     const bool rolled = c.NewT != 0 || c.NewY != 0 || c.NewZ != 0;
     if (rolled) {
         if (select_) select_->hide();

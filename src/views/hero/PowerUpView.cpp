@@ -62,7 +62,7 @@ PowerUpView::~PowerUpView() = default;
 void PowerUpView::showData(std::shared_ptr<HeroInfo> hero) {
     if (!hero) return;
     hero_ = std::move(hero);
-    const auto& c = hero_->Cultivate;
+    const auto& c = *hero_->Cultivate;
     for (const auto& a : ATTRIBUTES) {
         const std::string roll = std::to_string(c.*a.roll);
         setChildText(a.present, SelectPowerView::attributeLine(c.*a.base, "+", c.*a.bonus, c.*a.bonusFull));

@@ -62,7 +62,7 @@ void SelectPowerView::setCaptions(BaseView& panel) {
 void SelectPowerView::showData(std::shared_ptr<HeroInfo> hero) {
     if (!hero) return;
     hero_ = std::move(hero);
-    const auto& c = hero_->Cultivate;
+    const auto& c = *hero_->Cultivate;
     setChildText("TxtT", attributeLine(c.OldT, " + ", c.OldAttachT, c.OldTIsFull));
     setChildText("TxtY", attributeLine(c.OldY, " + ", c.OldAttachY, c.OldYIsFull));
     setChildText("TxtZ", attributeLine(c.OldZ, " + ", c.OldAttachZ, c.OldZIsFull));

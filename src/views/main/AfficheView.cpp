@@ -1,11 +1,12 @@
 #include "views/main/AfficheView.h"
 
+#include "commands/ReplyNotice.h"
 #include "models/protocol/ColorProtocol.h"
 #include "platform/core/SingletonSlot.h"
+#include "platform/core/Utf16.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
-#include "utils/TimerController.h"
 
 namespace kestoria {
 
@@ -30,7 +31,7 @@ const std::shared_ptr<AfficheView>& AfficheView::instance() {
 }
 
 void AfficheView::refreshData(const platform::Value& notice) {
-    std::string text = FieldReader::toText(notice);
+    std::string text = platform::utf16::slice(FieldReader::toText(notice), 0, ReplyNotice::TEXT_UNITS);
     if (text.empty() || text == this->notice()) return;
     held_ = {std::move(text)};
     if (moving_) return;
@@ -55,8 +56,7 @@ void AfficheView::nextPass() {
     move(false);
     dis()->setVisible(false);
     if (held_.empty()) return;
-    count_ = TimeMax;
-    wait(true);
+    wait_.start(TimeMax);
 }
 
 void AfficheView::move(bool on) {
@@ -69,15 +69,6 @@ void AfficheView::move(bool on) {
     }
 }
 
-void AfficheView::wait(bool on) {
-    waiting_ = on;
-    if (on) {
-        TimerController::getInstance().addTimerHandler(this, &AfficheView::onTick);
-    } else {
-        TimerController::getInstance().removeTimerHander(this, &AfficheView::onTick);
-    }
-}
-
 void AfficheView::onFrame() {
     if (!label_ || label_->x() + label_->width() < 0) {
         nextPass();
@@ -86,13 +77,10 @@ void AfficheView::onFrame() {
     label_->setX(label_->x() - SPEED);
 }
 
-void AfficheView::onTick() {
-    if (--count_ >= 0) return;
+void AfficheView::onWaited() {
     if (--repeats_ < 0) held_.clear();
-    count_ = TimeMax;
     queue_ = held_;
     nextPass();
-    wait(false);
 }
 
 void AfficheView::onOver() {
@@ -114,7 +102,6 @@ void AfficheView::destroy() {
         listening_ = false;
     }
     move(false);
-    wait(false);
     BaseView::destroy();
 }
 

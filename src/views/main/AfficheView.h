@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,6 +22,7 @@ namespace kestoria {
 // again:
 //   idle --notice--> moving --off the left--> waiting --601st tick--> moving ...
 //   moving --pointer over--> paused --pointer off--> moving
+// A notice is held cut to its first ReplyNotice::TEXT_UNITS units, as every server notice is shown.
 // An empty notice, or one equal to the notice held, changes nothing. A new notice starts a pass
 // at once unless a pass is moving; then it waits for that pass and the wait after it.
 class AfficheView : public BaseView {
@@ -38,7 +40,7 @@ public:
     // The notice held, empty before the first.
     [[nodiscard]] std::string notice() const { return held_.empty() ? std::string() : held_.back(); }
     [[nodiscard]] bool moving() const { return moving_; }
-    [[nodiscard]] bool waiting() const { return waiting_; }
+    [[nodiscard]] bool waiting() const { return wait_.running(); }
 
     // Stops the motion, the wait and the hover listening.
     void destroy() override;
@@ -47,9 +49,8 @@ private:
     // Starts a pass of the queued text, or, with none queued, ends the pass shown.
     void nextPass();
     void move(bool on);
-    void wait(bool on);
     void onFrame();
-    void onTick();
+    void onWaited();
     void onOver();
     void onOut();
 
@@ -57,12 +58,16 @@ private:
     std::vector<std::string> held_;
     std::vector<std::string> queue_;
     double startX_ = 0;
-    std::int32_t count_ = 0;
     std::int32_t repeats_ = 2147483647;
     bool moving_ = false;
     bool paused_ = false;
-    bool waiting_ = false;
     bool listening_ = false;
+    // The wait between passes: the pass comes again when the count falls below 0.
+    Countdown wait_{*this,
+                    {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::BelowZero,
+                     Countdown::Rounding::None, 0},
+                    {},
+                    [this] { onWaited(); }};
 };
 
 }  // namespace kestoria

@@ -1,5 +1,7 @@
 #include "views/main/AfficheView.h"
 
+#include "commands/ReplyNotice.h"
+#include "platform/core/Utf16.h"
 #include "platform/text/TextField.h"
 #include "views/main/MainViewTest.h"
 
@@ -133,4 +135,18 @@ TEST_F(AfficheViewTest, ThePassGoesOnWhileNoDisplayHoldsTheMarquee) {
     const double x = label()->x();
     frames(3);
     EXPECT_EQ(label()->x(), x - 9);
+}
+
+TEST_F(AfficheViewTest, AFloodOfLongNoticesHoldsAndDrawsEachCutToTheNoticeLength) {
+    const auto limit = kestoria::ReplyNotice::TEXT_UNITS;
+    for (int i = 0; i < 20; ++i) {
+        // Two-byte letters, so a cut counted in bytes would show.
+        notice(std::to_string(i) + " " + std::string(2 * 50000, 'x').replace(0, 4, "éé"));
+        ASSERT_EQ(platform::utf16::length(marquee()->notice()), limit) << i;
+        ASSERT_EQ(marquee()->notice().rfind(std::to_string(i) + " éé", 0), 0u) << i;
+    }
+    // The first notice's pass is still moving, drawn cut as it was held.
+    EXPECT_EQ(platform::utf16::length(showing()), limit);
+    EXPECT_EQ(showing().rfind("0 éé", 0), 0u);
+    EXPECT_LT(label()->htmlText().size(), 2 * limit + 100);
 }
