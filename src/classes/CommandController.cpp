@@ -131,12 +131,12 @@ void CommandController::showOverlay(bool shown) {
 void CommandController::sendConnectionLogin() {
     // Never traced: the second field is the password digest.
     SendCommand(Player::FAMILY, Player::CONNECTION_LOGIN,
-                platform::Value::array({Global::USER_NAME, Global::USER_PASS, GameApp::SeverCode}));
+                platform::Value::array({Global::USER_NAME, Global::USER_PASS, GameApp::SeverCode()}));
 }
 
 void CommandController::Login() {
     closed_ = false;
-    _socket.Connect(GameApp::ServerHost, FieldReader::toWhole(platform::Value(GameApp::ServerPort)));
+    _socket.Connect(GameApp::ServerHost(), FieldReader::toWhole(platform::Value(GameApp::ServerPort())));
     if (_isLinkRun) showOverlay(true);
 }
 

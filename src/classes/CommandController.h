@@ -53,8 +53,8 @@ public:
     void sendSameCommand(std::uint32_t command1, std::uint32_t command2, std::uint32_t commandId,
                          const platform::Value& fields, bool watch = true);
 
-    // Connects to GameApp::ServerHost on GameApp::ServerPort; during an attempt it also shows the
-    // loading overlay with "loading......".
+    // Connects to the chosen server's host and port; during an attempt it also shows the loading
+    // overlay with "loading......".
     void Login();
     // One reconnection attempt (nothing while one runs); the fourth of a series goes to sleep.
     void startAutoLink();

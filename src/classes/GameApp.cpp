@@ -34,9 +34,6 @@ GameApp* current = nullptr;
 constexpr std::size_t HAS_CHARACTER = 2;
 
 void resetStatics() {
-    GameApp::ServerHost.clear();
-    GameApp::ServerPort.clear();
-    GameApp::SeverCode.clear();
     GameApp::WebsiteDomain.clear();
     GameApp::timeSpan = 0;
     GameApp::RootCon.reset();
@@ -44,12 +41,22 @@ void resetStatics() {
 
 }  // namespace
 
-std::string GameApp::ServerHost;
-std::string GameApp::ServerPort;
-std::string GameApp::SeverCode;
 std::string GameApp::WebsiteDomain;
 double GameApp::timeSpan = 0;
 std::shared_ptr<platform::DisplayObjectContainer> GameApp::RootCon;
+
+namespace {
+
+const std::string& fieldOfServer(std::string ServerInfo::*field) {
+    static const std::string none;
+    return Global::SEVER_INFO ? (*Global::SEVER_INFO).*field : none;
+}
+
+}  // namespace
+
+const std::string& GameApp::ServerHost() { return fieldOfServer(&ServerInfo::host); }
+const std::string& GameApp::ServerPort() { return fieldOfServer(&ServerInfo::port); }
+const std::string& GameApp::SeverCode() { return fieldOfServer(&ServerInfo::code); }
 
 namespace {
 
@@ -104,9 +111,6 @@ void GameApp::startLogin(const ServerInfo& server, const std::string& userName, 
                          bool listen) {
     dispatchEvent(platform::Event(EVENT_LOGIN_START));
     addListener();
-    ServerHost = server.host;
-    ServerPort = server.port;
-    SeverCode = server.code;
     Global::SEVER_INFO = server;
     Global::USER_NAME = userName;
     Global::USER_PASS = password;

@@ -39,11 +39,11 @@ class ViewController;
 // automatic login, so the player logs in again by hand.
 class GameApp final : public platform::EventDispatcher, public platform::Lifetime {
 public:
-    // The chosen game server, copied from its record at login; the port stays text until the
-    // command controller connects.
-    static std::string ServerHost;
-    static std::string ServerPort;
-    static std::string SeverCode;
+    // The chosen game server: the fields of Global::SEVER_INFO, the one record of it, which login
+    // sets; empty without a record. The port stays text until the command controller connects.
+    [[nodiscard]] static const std::string& ServerHost();
+    [[nodiscard]] static const std::string& ServerPort();
+    [[nodiscard]] static const std::string& SeverCode();
     // Host of the game's web site, from which the battle screen builds its battle link.
     static std::string WebsiteDomain;
     // The server clock minus the milliseconds since start, as of the last server clock reply.

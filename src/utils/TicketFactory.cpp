@@ -30,7 +30,7 @@ std::string TicketFactory::getFullURL(const std::optional<std::string>& page) co
     const bool send = page == TICKET_SEND_URL;
     if (!page || (!send && *page != TICKET_GET_URL && *page != TICKET_CHECK_URL)) return ConfigUtils::getText("BBS_URL");
     std::string url = *page + "?product_id=" + QueryValue::encode(Global::Ticket_Product_ID) +
-                      "&server=" + QueryValue::encode(GameApp::SeverCode) +
+                      "&server=" + QueryValue::encode(GameApp::SeverCode()) +
                       "&player_id=" + QueryValue::encode(Global::USER_NAME) + "&ver=" + QueryValue::encode(Global::Version);
     if (send) url += "&lang=" + QueryValue::encode(Global::DefaultLan);
     return url;

@@ -23,9 +23,7 @@ namespace {
 class ConnectionCycleTest : public testsupport::ManualClockTest {
 protected:
     ConnectionCycleTest() {
-        GameApp::ServerHost = "127.0.0.1";
-        GameApp::ServerPort = "8482";
-        GameApp::SeverCode = "s1";
+        kestoria::Global::SEVER_INFO = kestoria::ServerInfo{"s1", "", "127.0.0.1", "8482", 0, false};
         kestoria::Global::USER_NAME = "demo";
         kestoria::Global::USER_PASS = "digest";
         GameApp::RootCon = std::make_shared<platform::Sprite>();

@@ -1,3 +1,4 @@
+#include "Global.h"
 #include "classes/GameApp.h"
 
 #include "classes/CommandController.h"
@@ -115,13 +116,13 @@ TEST_F(GameAppTest, ServerTimeIsTheOffsetPlusTheMillisecondsSinceStart) {
 
 TEST_F(GameAppTest, TheResetClearsTheServerSettingsAndTheClockOffset) {
     { GameApp app(std::move(made)); }  // registers the reset
-    GameApp::ServerHost = "10.0.0.1";
-    GameApp::ServerPort = "8000";
-    GameApp::SeverCode = "S1";
+    kestoria::Global::SEVER_INFO = kestoria::ServerInfo{"S1", "One", "10.0.0.1", "8000", 0, false};
     GameApp::WebsiteDomain = "www.example.org";
     GameApp::timeSpan = 42;
     platform::SingletonReset::resetAll();
-    for (const auto* text : {&GameApp::ServerHost, &GameApp::ServerPort, &GameApp::SeverCode, &GameApp::WebsiteDomain})
-        EXPECT_EQ(*text, "");
+    for (const std::string& text :
+         {GameApp::ServerHost(), GameApp::ServerPort(), GameApp::SeverCode(), GameApp::WebsiteDomain}) {
+        EXPECT_EQ(text, "");
+    }
     EXPECT_EQ(GameApp::timeSpan, 0);
 }

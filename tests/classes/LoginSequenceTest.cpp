@@ -89,7 +89,7 @@ TEST_F(LoginSequenceTest, ALoginTakesTheRecordAndTheAccountAndConnects) {
     app.login(std::nullopt, "demo", DIGEST);
     app.reLogin(std::nullopt, "demo", DIGEST);
     EXPECT_EQ(socket.connectCalls.size(), connectsBefore);
-    EXPECT_EQ(GameApp::ServerHost, "");
+    EXPECT_EQ(GameApp::ServerHost(), "");
     EXPECT_EQ(kestoria::Global::USER_NAME, "");
     raise(GameDefine::EVENT_LOGIN_ENTER);  // no listener: nothing opens
     EXPECT_EQ(levelOne(), nullptr);
@@ -98,7 +98,7 @@ TEST_F(LoginSequenceTest, ALoginTakesTheRecordAndTheAccountAndConnects) {
     ASSERT_EQ(socket.connectCalls.size(), connectsBefore + 1);
     EXPECT_EQ(socket.connectCalls.back().host, "127.0.0.1");
     EXPECT_EQ(socket.connectCalls.back().port, 8482);
-    EXPECT_EQ(GameApp::SeverCode, "2");
+    EXPECT_EQ(GameApp::SeverCode(), "2");
     EXPECT_EQ(kestoria::Global::SEVER_INFO, VALLEY);
     EXPECT_EQ(kestoria::Global::USER_PASS, DIGEST);
     socket.acceptConnection();

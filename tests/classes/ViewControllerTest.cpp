@@ -1,5 +1,6 @@
 #include "classes/ViewController.h"
 
+#include "Global.h"
 #include "classes/GameApp.h"
 #include "classes/MissonBasicView.h"
 #include "classes/ModelLocator.h"
@@ -347,8 +348,7 @@ TEST_F(ViewControllerTest, CentringUsesTheDrawnBoundsRoundedUp) {
 }
 
 TEST_F(ViewControllerTest, TheLinkShowsTheLoadingOverlayWhileItReconnects) {
-    kestoria::GameApp::ServerHost = "127.0.0.1";
-    kestoria::GameApp::ServerPort = "8482";
+    kestoria::Global::SEVER_INFO = kestoria::ServerInfo{"", "", "127.0.0.1", "8482", 0, false};
     socket.peerClose();
     const auto& overlay = vc.loaderDataView();
     ASSERT_EQ(overlay->parent(), root.get());

@@ -23,9 +23,7 @@ protected:
     // The packaged skins, for the alert's buttons; no root container, so no tap on the stage.
     Received999Test()
         : HandlerTest([] { platform::AssetLibrary::instance().loadFolder(platform::AssetsRoot::path() / "skins"); }) {
-        GameApp::ServerHost = "10.0.0.9";
-        GameApp::ServerPort = "7001";
-        GameApp::SeverCode = "2";
+        kestoria::Global::SEVER_INFO = kestoria::ServerInfo{"2", "", "10.0.0.9", "7001", 0, false};
         kestoria::Global::USER_NAME = "demo";
         kestoria::Global::USER_PASS = "0123456789abcdef0123456789abcdef";
     }

@@ -1,7 +1,5 @@
 #include "views/announcement/AnnouncementFuli.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "events/SliderEvent.h"
 #include "models/AnnouncementProxy.h"
@@ -54,7 +52,12 @@ AnnouncementFuli::AnnouncementFuli() {
     goldIcon_ = seatOn(dis<platform::Sprite>("goldIcon"));
     typeIcon_ = seatOn(dis<platform::Sprite>("typeIcon"));
     buyBtn_ = TextButton::labelled(dis<platform::Sprite>("buyBtn"), "2012,09019");
-    if (buyBtn_) buyBtn_->setEnabled(false);
+    if (buyBtn_) {
+        buyBtn_->setEnabled(false);
+        buyBtn_->onTap([this] {
+            request(Announcement::FAMILY, Announcement::BUY_BENEFIT, Value::array({Value(quantity_)}));
+        });
+    }
     cancelBtn_ = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,05016");
     if (auto skin = dis<platform::Sprite>("siderMc")) {
         slider_ = std::make_unique<SliderButton>(std::move(skin));
@@ -100,8 +103,7 @@ void AnnouncementFuli::onSlide(SliderEvent& event) {
     if (!proxy_) return;
     quantity_ = R::toWhole(Value(R::number(data_[STOCK]) * event.getValue() / 100));
     setChildText("buyTxt", R::toText(Value(quantity_)));
-    setText(dis<platform::TextField>("spendTxt").get(),
-            R::toText(Value(std::floor(quantity_ * R::number(data_[PRICE])))));
+    setChildText("spendTxt", R::toText(Value(std::floor(quantity_ * R::number(data_[PRICE])))));
     if (typeIcon_) {
         const bool gold = R::toText(data_[CURRENCY]) == GOLD_CURRENCY;
         typeIcon_->addIcon(gold ? &IconProtocol::ICON_S018 : &IconProtocol::ICON_S020);
@@ -115,8 +117,7 @@ void AnnouncementFuli::onSlide(SliderEvent& event) {
 }
 
 void AnnouncementFuli::onBought() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Announcement::FAMILY, Announcement::BOARD, Value::array());
+    request(Announcement::FAMILY, Announcement::BOARD);
     SimpleAlertTip::showMsg(Language::getLanguage("2012,06028", {Value(quantity_), itemName()}));
 }
 
@@ -127,15 +128,7 @@ void AnnouncementFuli::onData() {
 void AnnouncementFuli::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (buyBtn_ && target == buyBtn_->skin().get()) {
-        if (!buyBtn_->enabled()) return;
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Announcement::FAMILY, Announcement::BUY_BENEFIT,
-                                                 Value::array({Value(quantity_)}));
-        }
-    } else if (cancelBtn_ && target == cancelBtn_->skin().get()) {
-        ObjectUtils::removeSelf(this);
-    }
+    if (cancelBtn_ && target == cancelBtn_->skin().get()) ObjectUtils::removeSelf(this);
 }
 
 void AnnouncementFuli::destroy() {

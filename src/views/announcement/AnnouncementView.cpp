@@ -76,6 +76,7 @@ std::string nameOf(const Value& code) { return CodeMatchIconUtils::getDdropPropN
 AnnouncementView::AnnouncementView() {
     setView(SKIN);
     today_ = widgetAt<IconButton>(dis(), "item1");
+    if (today_) today_->onTap([] { request(Announcement::FAMILY, Announcement::CLAIM); });
     tomorrow_ = widgetAt<IconButton>(dis(), "item2");
     if (tomorrow_) tomorrow_->setEnabled(false);
     benefit_ = widgetAt<IconButton>(dis(), "item3");
@@ -141,9 +142,7 @@ void AnnouncementView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     const auto is = [target](const auto& widget) { return widget && target == widget->skin().get(); };
-    if (is(today_)) {
-        if (today_->enabled()) request(Announcement::FAMILY, Announcement::CLAIM);
-    } else if (is(benefit_)) {
+    if (is(benefit_)) {
         openFuli();
     } else if (is(closeBtn_)) {
         hide();

@@ -1,6 +1,5 @@
 #include "views/component/CDSpeedUp.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/CDProtocol.h"
@@ -9,6 +8,7 @@
 #include "platform/core/Value.h"
 #include "utils/Language.h"
 #include "views/AlertController.h"
+#include "views/base/ScreenKit.h"
 
 #include <cmath>
 
@@ -58,10 +58,8 @@ void CDSpeedUp::ask(const Caller& caller, double secondsLeft, std::function<void
 }
 
 void CDSpeedUp::confirm(const Caller& caller) {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().socket().SendPackage2(Player::FAMILY, Player::SPEED_UP, caller.commandId,
-                                                       platform::Value::array({caller.kind, 0}));
-    }
+    ScreenKit::requestUnwatched(Player::FAMILY, Player::SPEED_UP, caller.commandId,
+                                platform::Value::array({caller.kind, 0}));
 }
 
 void CDSpeedUp::decline() {

@@ -272,7 +272,7 @@ void CreateStep1::onCheckName() {
     }
     listen(D::EVENT_CREATE_PLAYER, &CreateStep1::onCreatePlayer);
     request(Player::FAMILY, Player::CREATE_PLAYER,
-            Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode}));
+            Value::array({_heroName, ModelLocator::Instance().playerProxy().HeroFace, GameApp::SeverCode()}));
 }
 
 void CreateStep1::onCreatePlayer() {

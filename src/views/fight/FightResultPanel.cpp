@@ -125,7 +125,7 @@ void FightResultPanel::fill(const std::vector<Value>& values) {
 std::optional<std::string> FightResultPanel::battleAddress() {
     if (GameApp::WebsiteDomain.empty()) return std::nullopt;
     const std::string fightId = ModelLocator::Instance().systerProxy().fightId.value_or("");
-    return "http://" + GameApp::WebsiteDomain + "/fight-" + QueryValue::encode(GameApp::SeverCode) + "-" +
+    return "http://" + GameApp::WebsiteDomain + "/fight-" + QueryValue::encode(GameApp::SeverCode()) + "-" +
            QueryValue::encode(fightId) + ".aspx";
 }
 

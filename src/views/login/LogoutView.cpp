@@ -90,27 +90,26 @@ void LogoutView::back() {
 void LogoutView::onServerChosen(int /*state*/) {
     Global::USER_NAME = fields_->text(ACCOUNT);
     Global::USER_PASS = platform::Md5::hexDigest(fields_->text(PASSWORD));
-    Global::SEVER_INFO = serverListView_ ? serverListView_->currSelecteData() : std::nullopt;
-    if (!Global::SEVER_INFO) return;
+    // Without a chosen record no login starts and the current login's record stays: the link
+    // reconnects to that server and the account is stored with it.
+    const auto record = serverListView_ ? serverListView_->currSelecteData() : std::nullopt;
+    if (!record) return;
+    Global::SEVER_INFO = record;
     // The login announces itself first, which ends an earlier wait; this one begins after.
-    if (auto* app = GameApp::Instance()) app->login(Global::SEVER_INFO, Global::USER_NAME, Global::USER_PASS, false);
+    if (auto* app = GameApp::Instance()) app->login(record, Global::USER_NAME, Global::USER_PASS, false);
     armWait();
 }
 
 void LogoutView::armWait() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->addEventListener(D::EVENT_CONNECT_SERVER, this, &LogoutView::onConnectServer);
-    app->addEventListener(D::EVENT_LOGIN_FAILED, this, &LogoutView::disarmWait);
-    app->addEventListener(GameApp::EVENT_LOGIN_START, this, &LogoutView::disarmWait);
+    listen(D::EVENT_CONNECT_SERVER, &LogoutView::onConnectServer);
+    listen(D::EVENT_LOGIN_FAILED, &LogoutView::disarmWait);
+    listen(GameApp::EVENT_LOGIN_START, &LogoutView::disarmWait);
 }
 
 void LogoutView::disarmWait() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    app->removeEventListener(D::EVENT_CONNECT_SERVER, this, &LogoutView::onConnectServer);
-    app->removeEventListener(D::EVENT_LOGIN_FAILED, this, &LogoutView::disarmWait);
-    app->removeEventListener(GameApp::EVENT_LOGIN_START, this, &LogoutView::disarmWait);
+    unlisten(D::EVENT_CONNECT_SERVER, &LogoutView::onConnectServer);
+    unlisten(D::EVENT_LOGIN_FAILED, &LogoutView::disarmWait);
+    unlisten(GameApp::EVENT_LOGIN_START, &LogoutView::disarmWait);
 }
 
 void LogoutView::onConnectServer() {
@@ -128,7 +127,6 @@ void LogoutView::onConnectServer() {
 }
 
 void LogoutView::destroy() {
-    disarmWait();
     if (fields_) fields_->destroy();
     if (loginBut_) loginBut_->destroy();
     if (backBtn_) backBtn_->destroy();

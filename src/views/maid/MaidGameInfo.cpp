@@ -1,7 +1,5 @@
 #include "views/maid/MaidGameInfo.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -49,14 +47,12 @@ MaidGameInfo::MaidGameInfo() {
 MaidGameInfo::~MaidGameInfo() = default;
 
 void MaidGameInfo::callData() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Maid::FAMILY, Maid::STATE, platform::Value::array());
+    request(Maid::FAMILY, Maid::STATE);
 }
 
 void MaidGameInfo::drawMaid(const BaseView& view, IconSeat* portrait) {
     const platform::Value& state = ModelLocator::Instance().maidDataProxy().miadData();
-    setText(view.dis<platform::TextField>("nameTxt").get(),
-            FieldReader::toText(state[NAME]) + "Lv." + FieldReader::toText(state[LEVEL]));
+    view.setChildText("nameTxt", FieldReader::toText(state[NAME]) + "Lv." + FieldReader::toText(state[LEVEL]));
     if (portrait) {
         portrait->addDis(ObjectUtils::GetInstanceByClassName(
             CodeName::of(PORTRAIT_PREFIX, FieldReader::toText(state[PICTURE]))));

@@ -75,11 +75,11 @@ void MaidUpgrade::onOffer() {
     if (_list) _list->setData(FieldReader::table(offer[CANDIDATES]));
     const std::int32_t next = std::min(FieldReader::toWhole(maidState()[MAID_LEVEL]) + 1, TOP_LEVEL);
     Language::setTxtByLanID(dis<platform::TextField>("titleTxt").get(), TITLE, {next});
-    setText(dis<platform::TextField>("txt_upgrade").get(),
-            ColorProtocol::getColorHtml(Language::getLanguage(EFFECT), CAPTION_COLOUR) +
-                ColorProtocol::getColorHtml(FieldReader::toText(offer[DESCRIPTION]), DESCRIPTION_COLOUR));
-    setText(dis<platform::TextField>("activatedTxt").get(),
-            ColorProtocol::getColorHtml(Language::getLanguage(ACTIVATED_TEXT, {offer[ACTIVATED]}), CAPTION_COLOUR));
+    setChildText("txt_upgrade",
+                 ColorProtocol::getColorHtml(Language::getLanguage(EFFECT), CAPTION_COLOUR) +
+                     ColorProtocol::getColorHtml(FieldReader::toText(offer[DESCRIPTION]), DESCRIPTION_COLOUR));
+    setChildText("activatedTxt", ColorProtocol::getColorHtml(Language::getLanguage(ACTIVATED_TEXT, {offer[ACTIVATED]}),
+                                                             CAPTION_COLOUR));
 }
 
 void MaidUpgrade::onPick() {

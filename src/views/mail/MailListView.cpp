@@ -8,7 +8,6 @@
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "views/AlertController.h"
@@ -44,6 +43,12 @@ MailListView::MailListView() {
     setView(SKIN);
     _newMailBtn = TextButton::labelled(dis<platform::Sprite>("newMailBtn"), "2012,14003");
     _deleteAlllBtn = TextButton::labelled(dis<platform::Sprite>("deleteAlllBtn"), "2012,14002");
+    if (_newMailBtn) {
+        _newMailBtn->onTap([this] {
+            if (_screen) _screen->showView(MailBaseView::SEND_VIEW);
+        });
+    }
+    if (_deleteAlllBtn) _deleteAlllBtn->onTap([this] { askDeleteAll(); });
     _grid = std::make_shared<StoreListView>();
     _grid->setStyle([] { return std::make_shared<MailItemRender>(); });
     _grid->setSize(ROW_WIDTH, ROW_HEIGHT, ROWS, 1);
@@ -96,16 +101,6 @@ void MailListView::onItemClick(ItemClickEvent& event) {
         _screen->mailLookView()->parseData(mail);
     }
     if (!mail->isRead) request(Mail::FAMILY, Mail::OPEN_MAIL, platform::Value::array({mail->mailNumber}));
-}
-
-void MailListView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target) return;
-    if (_newMailBtn && target == _newMailBtn->skin().get()) {
-        if (_newMailBtn->enabled() && _screen) _screen->showView(MailBaseView::SEND_VIEW);
-    } else if (_deleteAlllBtn && target == _deleteAlllBtn->skin().get()) {
-        if (_deleteAlllBtn->enabled()) askDeleteAll();
-    }
 }
 
 void MailListView::askDeleteAll() {

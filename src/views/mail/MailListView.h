@@ -49,9 +49,6 @@ public:
 
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     struct BusListener {
         std::string_view event;

@@ -1,10 +1,7 @@
 #include "views/mail/MailLookView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
@@ -29,6 +26,9 @@ MailLookView::MailLookView() {
     _replayBtn = TextButton::labelled(dis<platform::Sprite>("replayBtn"), "2012,14007");
     _saveBtn = TextButton::labelled(dis<platform::Sprite>("saveBtn"), "2012,14008");
     _delateBtn = TextButton::labelled(dis<platform::Sprite>("delateBtn"), "2012,14009");
+    if (_replayBtn) _replayBtn->onTap([this] { reply(); });
+    if (_saveBtn) _saveBtn->onTap([this] { keep(Mail::SAVE_MAIL); });
+    if (_delateBtn) _delateBtn->onTap([this] { keep(Mail::DELETE_MAIL); });
     for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
@@ -46,24 +46,13 @@ void MailLookView::parseData(std::shared_ptr<MailInfo> mail) {
     if (_saveBtn) _saveBtn->setEnabled(!deleted && _mail->mailType != MailBaseView::SAVED_MAIL);
 }
 
-void MailLookView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target || !_mail) return;
-    const auto pressed = [target](const std::unique_ptr<TextButton>& button) {
-        return button && target == button->skin().get() && button->enabled();
-    };
-    if (pressed(_replayBtn)) {
-        reply();
-    } else if (pressed(_saveBtn) || pressed(_delateBtn)) {
-        const std::uint32_t command = pressed(_saveBtn) ? Mail::SAVE_MAIL : Mail::DELETE_MAIL;
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Mail::FAMILY, command, platform::Value::array({_mail->mailNumber}));
-        }
-    }
+// Saves or deletes the mail shown.
+void MailLookView::keep(std::uint32_t command) {
+    if (_mail) request(Mail::FAMILY, command, platform::Value::array({_mail->mailNumber}));
 }
 
 void MailLookView::reply() {
-    if (!_screen) return;
+    if (!_mail || !_screen) return;
     _screen->showView(MailBaseView::SEND_VIEW);
     _screen->mailSendView()->setPlayer(_mail->sendPlayer);
 }

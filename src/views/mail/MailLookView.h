@@ -34,9 +34,6 @@ public:
 
     void destroy() override;
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     struct BusListener {
         std::string_view event;
@@ -45,6 +42,7 @@ private:
     static const std::array<BusListener, 2> BUS_LISTENERS;
 
     void reply();
+    void keep(std::uint32_t command);
     void onDone();
 
     MailBaseView* _screen = nullptr;

@@ -1,6 +1,5 @@
 #include "views/mail/MailSendView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -53,6 +52,7 @@ MailSendView::MailSendView() {
         }
     }
     _okBtn = TextButton::labelled(dis<platform::Sprite>("okBtn"), "2012,03004");
+    if (_okBtn) _okBtn->onTap([this] { send(); });
     _cancelBtn = TextButton::labelled(dis<platform::Sprite>("cancelBtn"), "2012,14004");
     listen(GameDefine::EVENT_SENDMAILBACK, &MailSendView::onSendBack);
 }
@@ -81,11 +81,7 @@ void MailSendView::onNameChange(platform::Event& event) {
 void MailSendView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_okBtn && target == _okBtn->skin().get()) {
-        if (_okBtn->enabled()) send();
-    } else if (_cancelBtn && target == _cancelBtn->skin().get()) {
-        cancel();
-    }
+    if (_cancelBtn && target == _cancelBtn->skin().get()) cancel();
 }
 
 void MailSendView::send() {
@@ -96,10 +92,9 @@ void MailSendView::send() {
         SimpleAlertTip::showMsg(Language::getLanguage("2012,14006"));
         return;
     }
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     _okBtn->setEnabled(false);
-    app->commandController().SendCommand(Mail::FAMILY, Mail::SEND_MAIL, platform::Value::array({to, title, body}));
+    request(Mail::FAMILY, Mail::SEND_MAIL, platform::Value::array({to, title, body}));
 }
 
 void MailSendView::onSendBack() {

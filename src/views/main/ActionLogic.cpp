@@ -1,7 +1,6 @@
 #include "views/main/ActionLogic.h"
 
 #include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -11,7 +10,6 @@
 #include "net/CommandCodes.h"
 #include "utils/CodeName.h"
 #include "utils/FieldReader.h"
-#include "views/base/ScreenKit.h"
 #include "views/component/list/ListComponet.h"
 #include "views/main/AcitonRender.h"
 
@@ -46,10 +44,8 @@ ActionLogic::ActionLogic(const platform::DisplayObjectContainer& skin) : list_(s
     list_->init(nullptr, nullptr, IRender::classOf<AcitonRender>(), {}, MaxLen, 1);
     list_->getItems(1, MaxLen, "aciton", skin);
     list_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &ActionLogic::onPress);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(SHOW, this, &ActionLogic::show);
-        app->addEventListener(HIDE, this, &ActionLogic::hide);
-    }
+    listen(SHOW, &ActionLogic::show);
+    listen(HIDE, &ActionLogic::hide);
 }
 
 ActionLogic::~ActionLogic() { destroy(); }
@@ -118,28 +114,16 @@ void ActionLogic::onPress() {
     }
 }
 
-void ActionLogic::listenForWar(bool area, bool on) {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    if (area) {
-        if (on) app->addEventListener(GameDefine::EVENT_AREA_WAR_GET_DATA_SUCESSES, this, &ActionLogic::onAreaWarData);
-        else app->removeEventListener(GameDefine::EVENT_AREA_WAR_GET_DATA_SUCESSES, this, &ActionLogic::onAreaWarData);
-    } else {
-        if (on) app->addEventListener(GameDefine::EVENT_GOLD_WAR_ENTERWAR, this, &ActionLogic::onGoldWarEntered);
-        else app->removeEventListener(GameDefine::EVENT_GOLD_WAR_ENTERWAR, this, &ActionLogic::onGoldWarEntered);
-    }
-}
-
 // The war pressed last is the one whose lobby opens: a refused request leaves no second
 // listener behind to open a war for another's lobby.
 void ActionLogic::enterAreaWar(std::string kind, std::uint32_t request) {
-    if (!areaWar_) listenForWar(true, true);
+    listen(GameDefine::EVENT_AREA_WAR_GET_DATA_SUCESSES, &ActionLogic::onAreaWarData);
     areaWar_ = std::move(kind);
     ScreenKit::request(War::FAMILY, request);
 }
 
 void ActionLogic::enterGoldWar() {
-    if (!goldWar_) listenForWar(false, true);
+    listen(GameDefine::EVENT_GOLD_WAR_ENTERWAR, &ActionLogic::onGoldWarEntered);
     goldWar_ = true;
     ScreenKit::request(War::FAMILY, War::GOLD_ENTER);
 }
@@ -147,28 +131,23 @@ void ActionLogic::enterGoldWar() {
 // Opening the war screen replaces the head-up display that holds this list: nothing of the list
 // is touched after the opener.
 void ActionLogic::onAreaWarData() {
-    listenForWar(true, false);
+    unlisten(GameDefine::EVENT_AREA_WAR_GET_DATA_SUCESSES, &ActionLogic::onAreaWarData);
     const std::string kind = areaWar_.value_or("area");
     areaWar_.reset();
     ViewController::Instance().showFightTerm(true, kind);
 }
 
 void ActionLogic::onGoldWarEntered() {
-    listenForWar(false, false);
+    unlisten(GameDefine::EVENT_GOLD_WAR_ENTERWAR, &ActionLogic::onGoldWarEntered);
     goldWar_ = false;
     if (ModelLocator::Instance().systerProxy().isGoldWar) ViewController::Instance().showGoldWarView();
 }
 
 void ActionLogic::destroy() {
     if (!list_) return;
-    if (areaWar_) listenForWar(true, false);
-    if (goldWar_) listenForWar(false, false);
+    releaseKit();
     areaWar_.reset();
     goldWar_ = false;
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(SHOW, this, &ActionLogic::show);
-        app->removeEventListener(HIDE, this, &ActionLogic::hide);
-    }
     list_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &ActionLogic::onPress);
     list_->destroy();
     list_.reset();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.h"
 #include "platform/core/Value.h"
+#include "views/base/ScreenKit.h"
 
 #include <memory>
 #include <optional>
@@ -24,7 +25,7 @@ class ListComponet;
 // (EVENT_AREA_WAR_GET_DATA_SUCESSES), one war pending at a time, the last pressed; the gold-mine
 // war for its entry reply (EVENT_GOLD_WAR_ENTERWAR), which opens the war map only when the
 // server let the player in.
-class ActionLogic : public platform::Lifetime {
+class ActionLogic : public platform::Lifetime, public ScreenKit {
 public:
     static constexpr std::string_view SHOW = "show";
     static constexpr std::string_view HIDE = "hide";
@@ -63,7 +64,6 @@ private:
     void enterGoldWar();
     void onAreaWarData();
     void onGoldWarEntered();
-    void listenForWar(bool area, bool on);
 
     std::unique_ptr<ListComponet> list_;
     platform::Value data_;

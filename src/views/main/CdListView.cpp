@@ -1,7 +1,5 @@
 #include "views/main/CdListView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ViewController.h"
 #include "net/CommandCodes.h"
@@ -50,11 +48,8 @@ CdListView::CdListView() {
         l.list->init(holder, IRender::classOf<CdItemReder>(), ROW_SKIN_CLASS, 1, 0, INSET, ROW_GAP);
         l.list->addEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, l.onTap);
     }
-    if (auto* app = GameApp::Instance()) {
-        listen(GameDefine::EVENT_CD_UPDATE, &CdListView::onCdUpdate);
-        listening_ = true;
-        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
-    }
+    listen(GameDefine::EVENT_CD_UPDATE, &CdListView::onCdUpdate);
+    request(Player::FAMILY, Player::COOLDOWNS);
 }
 
 CdListView::~CdListView() = default;

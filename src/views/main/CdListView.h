@@ -48,7 +48,6 @@ private:
     std::unique_ptr<IconSeat> listBuilderCon_;
     std::unique_ptr<ScrollListComponet> _list;
     std::unique_ptr<ScrollListComponet> _listBuilder;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

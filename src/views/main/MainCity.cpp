@@ -1,7 +1,5 @@
 #include "views/main/MainCity.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
@@ -53,15 +51,11 @@ MainCity::MainCity() {
     }
     updataBuildings();
     addChild(ObjectUtils::GetInstanceByClassName(RED_BUTTON_CLASS));
-    auto* app = GameApp::Instance();
     listen(GameDefine::EVENT_BUILDINGS_UPDATE, &MainCity::updataBuildings);
     setX(START_X);
     setY(START_Y);
-    if (app) {
-        app->commandController().SendCommand(Building::FAMILY, Building::ASK_BUILDINGS, platform::Value::array());
-        listen(GameDefine::EVENT_RECEIVE_NEW_MAIL, &MainCity::onReceiveNewMail);
-        listening_ = true;
-    }
+    request(Building::FAMILY, Building::ASK_BUILDINGS);
+    listen(GameDefine::EVENT_RECEIVE_NEW_MAIL, &MainCity::onReceiveNewMail);
 }
 
 MainCity::~MainCity() = default;

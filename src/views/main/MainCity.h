@@ -53,7 +53,6 @@ private:
     std::unique_ptr<IconButton> mailButton_;
     std::shared_ptr<UpgradeView> upgrade_;
     std::string currBuilding_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -65,13 +65,11 @@ const std::array<MainView::BusListener, 7> MainView::BUS_LISTENERS{{
     {GameDefine::EVENT_FEAST_DISCOUNT_FEAST, &MainView::onDiscountFeast},
 }};
 
-const std::array<MainView::Tap, 8> MainView::TAPS{{
+const std::array<MainView::Tap, 6> MainView::TAPS{{
     {"rankIcon1", &MainView::openRank, false},
     {"worshipIcon1", &MainView::openWorship, false},
     {"feastIcon1", &MainView::openFeast, false},
-    {"cdBtn", &MainView::openCdList, true},
     {"setBtn", nullptr, true},
-    {"btn_order", &MainView::askOrder, true},
     {"topUpBtn", &MainView::openTopUp, true},
     {"emailBtn", &MainView::openMail, true},
 }};
@@ -85,12 +83,18 @@ MainView::MainView() {
     affiche->setY(AFFICHE_Y);
     if (GameApp::RootCon) GameApp::RootCon->addChild(affiche);
 
-    if (auto order = dis<platform::Sprite>("btn_order")) orderBtn_ = std::make_unique<IconButton>(std::move(order));
+    if (auto order = dis<platform::Sprite>("btn_order")) {
+        orderBtn_ = std::make_unique<IconButton>(std::move(order));
+        orderBtn_->onTap([this] { askOrder(); });
+    }
     asButton(dis<platform::Sprite>("topUpBtn").get());
     emailBtn_ = dis<platform::MovieClip>("emailBtn");
     asButton(emailBtn_.get());
     setMailMarker(ModelLocator::Instance().collectionProxy().hasNewMail);
-    if (auto cd = dis<platform::Sprite>("cdBtn")) cdBtn_ = std::make_unique<TextButton>(std::move(cd));
+    if (auto cd = dis<platform::Sprite>("cdBtn")) {
+        cdBtn_ = std::make_unique<TextButton>(std::move(cd));
+        cdBtn_->onTap([this] { openCdList(); });
+    }
     goldTxt_ = dis<platform::TextField>("goldTxt");
     sliverTxt_ = dis<platform::TextField>("sliverTxt");
     soldiersTxt_ = dis<platform::TextField>("soldiersTxt");
@@ -106,9 +110,7 @@ MainView::MainView() {
     MenuView::instance()->showData();
     addChild(MenuView::instance());
 
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 
     updataInfo();
 
@@ -123,9 +125,6 @@ MainView::~MainView() = default;
 void MainView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-    }
     TimerController::getInstance().removeTimerHander(this, &MainView::onTick);
     if (orderBtn_) orderBtn_->destroy();
     if (heroIcon_) heroIcon_->destroy();
@@ -155,8 +154,8 @@ void MainView::updataInfo() {
     };
     for (const auto& value : values) TextEffect::push(value.field, value.text, VALUE_FLASH_FRAMES, ColorProtocol::RED);
 
-    setText(dis<platform::TextField>("seationTxt").get(),
-            system.currSeason() + "     " + std::to_string(system.year) + Language::getLanguage("2012,02001"));
+    setChildText("seationTxt",
+                 system.currSeason() + "     " + std::to_string(system.year) + Language::getLanguage("2012,02001"));
     if (seaconMc_) seaconMc_->gotoAndStop(system.season);
     setChildText("orderTxt", outOf(player.Order, player.Order_Max));
 
@@ -201,21 +200,11 @@ void MainView::onNewPrepareFeast() { ViewController::Instance().setLevelThirdVie
 
 void MainView::onDiscountFeast() { ViewController::Instance().setLevelThirdView(std::make_shared<FeastBaseView>()); }
 
-bool MainView::ignoresTap(const platform::DisplayObject& target) const {
-    if (dynamic_cast<const platform::TextField*>(&target)) return true;
-    // The view's buttons: their skins are the targets of taps on them.
-    const BaseButton* buttons[] = {orderBtn_.get(), cdBtn_.get()};
-    for (const BaseButton* button : buttons) {
-        if (button && button->skin().get() == &target && !button->enabled()) return true;
-    }
-    return false;
-}
-
 void MainView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
     for (const Tap& tap : TAPS) {
-        if (tap.afterGuard && ignoresTap(*target)) return;
+        if (tap.afterGuard && dynamic_cast<const platform::TextField*>(target)) return;
         if (target->name() != tap.name) continue;
         if (tap.action) (this->*tap.action)();
         return;

@@ -56,18 +56,18 @@ private:
     static const std::array<BusListener, 7> BUS_LISTENERS;
 
     // A tapped object's name and what it opens, in the order they are tested. Those after the
-    // guard are not reached by a tap on a text field or on a disabled button.
+    // guard are not reached by a tap on a text field. The order and queue buttons take their
+    // own taps, and only while enabled.
     struct Tap {
         std::string_view name;
         void (MainView::*action)();  // null: the tap does nothing
         bool afterGuard;
     };
-    static const std::array<Tap, 8> TAPS;
+    static const std::array<Tap, 6> TAPS;
 
     // The portrait, the values, season and year, the orders and the notice.
     void updataInfo();
     void onTick();
-    [[nodiscard]] bool ignoresTap(const platform::DisplayObject& target) const;
     void setMailMarker(bool on);
 
     void onPlayerUpdate() { updataInfo(); }

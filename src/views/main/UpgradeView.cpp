@@ -58,6 +58,7 @@ UpgradeView::UpgradeView() {
     if (auto button = dis<platform::Sprite>("upgradeLevelBtn")) {
         upgradeBtn_ = std::make_unique<TextButton>(std::move(button));
         upgradeBtn_->setLabel(Language::getLanguage("2012,07017"));
+        upgradeBtn_->onTap([this] { upgrade(); });
     }
     if (auto seat = dis<platform::Sprite>("icon_mc")) picture_ = std::make_unique<IconSeat>(std::move(seat));
     for (const std::string_view name : EMPTIED) {
@@ -65,9 +66,7 @@ UpgradeView::UpgradeView() {
     }
     addEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
     addEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this, &UpgradeView::showUpgradeData);
-    }
+    listen(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, &UpgradeView::showUpgradeData);
     listening_ = true;
 }
 
@@ -83,7 +82,9 @@ void UpgradeView::updata(const platform::Value& row) {
     if (group_) {
         group_->removeAllItem();
         for (const UIShowProtocol* feature : ModelLocator::Instance().systerProxy().unlockedFeatures(id)) {
-            group_->addItem(TextButton::getInstance(*feature), BUTTON_GAP);
+            auto button = TextButton::getInstance(*feature);
+            if (feature->iconName() == UIShowProtocol::MOBILIZE.iconName()) button->onTap([this] { mobilize(); });
+            group_->addItem(std::move(button), BUTTON_GAP);
         }
     }
     setChildText("level_txt", Language::getLanguage("2012,10007", {row_[2]}));
@@ -93,12 +94,7 @@ void UpgradeView::updata(const platform::Value& row) {
     showUpgradeData();
     request(Building::FAMILY, Building::UPGRADE_INFO, platform::Value::array({id}));
     if (id != BARRACKS) return;
-    if (!soldierListening_) {
-        if (auto* app = GameApp::Instance()) {
-            app->addEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
-            soldierListening_ = true;
-        }
-    }
+    listen(GameDefine::EVENT_GET_SOLDEER_DATA, &UpgradeView::onSoldierData);
     request(Collection::FAMILY, Collection::SOLDIER_DATA);
 }
 
@@ -112,10 +108,7 @@ void UpgradeView::showUpgradeData() {
 }
 
 void UpgradeView::onSoldierData() {
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
-    }
-    soldierListening_ = false;
+    unlisten(GameDefine::EVENT_GET_SOLDEER_DATA, &UpgradeView::onSoldierData);
     if (soldiersLeft() <= 1) return;
     if (TextButton* button = mobilizeButton()) button->setEnabled(false);
 }
@@ -131,8 +124,8 @@ TextButton* UpgradeView::mobilizeButton() const {
 }
 
 void UpgradeView::showSoldierWait(double seconds) {
-    setText(dis<platform::TextField>("info_txt").get(),
-            Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(seconds));
+    setChildText("info_txt",
+                 Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(seconds));
 }
 
 void UpgradeView::onSoldierTick(double seconds) {
@@ -160,29 +153,20 @@ void UpgradeView::onClick(MouseEvent& event) {
         hide();
         return;
     }
-    if (upgradeBtn_ && event.target() == upgradeBtn_->skin().get()) {
-        upgrade();
-        return;
-    }
     const TextButton* button = buttonAt(event);
     if (!button) return;
     const std::string name = button->skin()->name();
-    if (name == UIShowProtocol::MOBILIZE.iconName()) {
-        mobilize();
-        return;
-    }
+    // The mobilize button takes its own tap.
+    if (name == UIShowProtocol::MOBILIZE.iconName()) return;
     hide();
     UIShowProtocol::onClickBtnFun(name);
 }
 
 void UpgradeView::upgrade() {
-    if (!upgradeBtn_->enabled()) return;
     request(Building::FAMILY, Building::UPGRADE, platform::Value::array({FieldReader::toText(row_[0])}));
 }
 
 void UpgradeView::mobilize() {
-    const TextButton* button = mobilizeButton();
-    if (button && !button->enabled()) return;
     request(Collection::FAMILY, Collection::COLLECT);
     hide();
 }
@@ -193,8 +177,7 @@ void UpgradeView::onOver(MouseEvent& event) {
     const TextButton* mobilize = mobilizeButton();
     if (mobilize && target == mobilize->skin().get()) {
         if (mobilize->enabled()) {
-            setText(dis<platform::TextField>("info_txt").get(),
-                    Language::getLanguage("2012,15074", {systerm().count_soldiers}));
+            setChildText("info_txt", Language::getLanguage("2012,15074", {systerm().count_soldiers}));
         } else {
             showSoldierWait(soldiersLeft());
             soldierWait_.startUntil(systerm().CDSoldiers);
@@ -221,12 +204,6 @@ void UpgradeView::destroy() {
     if (listening_) {
         removeEventListener(MouseEvent::MOUSE_OVER, this, &UpgradeView::onOver);
         removeEventListener(MouseEvent::MOUSE_OUT, this, &UpgradeView::onOut);
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_BUIDING_UPGRADE_DATA_UPDATA, this,
-                                     &UpgradeView::showUpgradeData);
-            app->removeEventListener(GameDefine::EVENT_GET_SOLDEER_DATA, this, &UpgradeView::onSoldierData);
-        }
-        soldierListening_ = false;
         listening_ = false;
     }
     if (upgradeBtn_) upgradeBtn_->destroy();

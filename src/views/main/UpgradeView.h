@@ -66,7 +66,6 @@ private:
     std::unique_ptr<IconSeat> picture_;
     platform::Value row_;
     bool listening_ = false;
-    bool soldierListening_ = false;
     // While the pointer stays on a disabled Mobilize: the cooldown worked out from the server clock
     // and shown on each tick, below 0 too.
     Countdown soldierWait_{*this,

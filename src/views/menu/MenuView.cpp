@@ -1,8 +1,6 @@
 #include "views/menu/MenuView.h"
 
 #include "Global.h"
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
@@ -17,6 +15,7 @@
 #include "platform/tween/Tween.h"
 #include "utils/FieldReader.h"
 #include "utils/ObjectUtils.h"
+#include "views/base/ScreenKit.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
 #include "views/menu/ItemMenuRender.h"
@@ -42,10 +41,8 @@ ViewController& views() { return ViewController::Instance(); }
 
 void conquest() {
     ViewController::viewIndex = &P::CONQUEST;
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP,
-                                             platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
-    }
+    ScreenKit::request(World::FAMILY, World::CONQUEST_MAP,
+                       platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
 }
 
 void region() {

@@ -1,13 +1,11 @@
 #include "views/mission/ActivityView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/IconProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/CodeName.h"
 #include "utils/FieldReader.h"
@@ -53,11 +51,6 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 5> FIELDS{{
     {"txt_reward", 7},
 }};
 
-void ask(std::uint32_t request) {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Collection::FAMILY, request, Value::array());
-}
-
 }  // namespace
 
 ActivityView::ActivityView() {
@@ -68,11 +61,15 @@ ActivityView::ActivityView() {
         claim_ = std::make_unique<TextButton>(std::move(btn));
         claim_->setLabel(Language::getLanguage("2012,05017"));
         claim_->setEnabled(false);
+        claim_->onTap([this] {
+            claim_->setEnabled(false);
+            request(Collection::FAMILY, Collection::CLAIM_EVENT);
+        });
     }
     for (const auto& [child, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(child).get(), id);
     listen(D::EVENT_GET_ACTION_DATA_SUCESS, &ActivityView::onData);
     listen(D::EVENT_GET_ACTION_REWARD_SUCESS, &ActivityView::onRewarded);
-    ask(Collection::EVENT_DATA);
+    request(Collection::FAMILY, Collection::EVENT_DATA);
 }
 
 ActivityView::~ActivityView() = default;
@@ -99,13 +96,7 @@ void ActivityView::onRewarded() {
                                      std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this()));
 }
 
-void ActivityView::onClick(platform::MouseEvent& event) {
-    if (!claim_ || event.targetAs<platform::DisplayObject>() != claim_->skin().get() || !claim_->enabled()) return;
-    claim_->setEnabled(false);
-    ask(Collection::CLAIM_EVENT);
-}
-
-void ActivityView::onTimeUp() { ask(Collection::EVENT_DATA); }
+void ActivityView::onTimeUp() { request(Collection::FAMILY, Collection::EVENT_DATA); }
 
 void ActivityView::showTime(double seconds) {
     Language::setTxtByValue(dis<platform::TextField>("txt_time").get(),

@@ -28,9 +28,6 @@ public:
     void destroy() override;
     [[nodiscard]] bool counting() const { return secondsLeft_.running(); }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     void onData();
     void onRewarded();

@@ -1,12 +1,9 @@
 #include "views/mission/DailyTaskView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
@@ -46,7 +43,7 @@ DailyTaskView::DailyTaskView()
             refresh_ = std::make_unique<TextButton>(std::move(btn));
             refresh_->setLabel(Language::getLanguage("2012,05013"));
             refresh_->skin()->setVisible(false);
-            refresh_->addEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
+            refresh_->onTap([this] { onRefreshTap(); });
         }
         if (auto* ruby = textOf(header_, "rubyTxt")) ruby->setVisible(false);
     }
@@ -78,22 +75,17 @@ void DailyTaskView::drawExtras() {
 }
 
 void DailyTaskView::onRefreshTap() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Task::FAMILY, Task::REFRESH, platform::Value::array());
+    request(Task::FAMILY, Task::REFRESH);
 }
 
 void DailyTaskView::onRefreshed() {
     const platform::Value answer = ModelLocator::Instance().collectionProxy().task_mainAccetp;
     SimpleAlertTip::showMsg(R::succeeded(answer) ? Language::getLanguage("2012,06022") : R::toText(answer[1]));
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Task::FAMILY, Task::DAY_LIST, platform::Value::array());
+    request(Task::FAMILY, Task::DAY_LIST);
 }
 
 void DailyTaskView::destroy() {
-    if (refresh_) {
-        refresh_->removeEventListener(platform::MouseEvent::CLICK, this, &DailyTaskView::onRefreshTap);
-        refresh_->destroy();
-    }
+    if (refresh_) refresh_->destroy();
     refresh_.reset();
     header_.reset();
     TaskListView::destroy();

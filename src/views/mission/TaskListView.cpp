@@ -1,7 +1,5 @@
 #include "views/mission/TaskListView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
 #include "utils/ObjectUtils.h"
@@ -28,8 +26,7 @@ TaskListView::TaskListView(Setup setup) : setup_(std::move(setup)) {
 TaskListView::~TaskListView() = default;
 
 void TaskListView::callData() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Task::FAMILY, setup_.request, platform::Value::array());
+    request(Task::FAMILY, setup_.request);
 }
 
 void TaskListView::onData() {

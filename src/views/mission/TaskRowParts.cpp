@@ -1,13 +1,10 @@
 #include "views/mission/TaskRowParts.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/events/Event.h"
-#include "platform/events/MouseEvent.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
@@ -57,21 +54,18 @@ TaskRowParts::TaskRowParts(const Kind& kind, const std::shared_ptr<platform::Spr
     if (!skin_) return;
     if (auto btn = childOf<platform::Sprite>(*skin_, "operateBtn")) {
         operate_ = std::make_unique<TextButton>(std::move(btn));
-        operate_->addEventListener(platform::MouseEvent::CLICK, this, &TaskRowParts::onOperate);
+        operate_->onTap([this] { onOperate(); });
     }
     if (auto btn = childOf<platform::Sprite>(*skin_, "InstantFinishBtn")) {
         instant_ = std::make_unique<TextButton>(std::move(btn));
         instant_->setLabel(Language::getLanguage(INSTANT_LABEL));
         instant_->skin()->setVisible(false);
-        instant_->addEventListener(platform::MouseEvent::CLICK, this, &TaskRowParts::onInstant);
+        instant_->onTap([this] { onInstant(); });
     }
     if (auto seat = childOf<platform::Sprite>(*skin_, "iconMc")) icon_ = std::make_unique<IconSeat>(std::move(seat));
     name_ = childOf<platform::TextField>(*skin_, "nameTxt");
     starNum_ = childOf<platform::TextField>(*skin_, "starNumTxt");
-    if (auto* app = GameApp::Instance()) {
-        for (const Reply& reply : kind_.replies) app->addEventListener(reply.event, this, &TaskRowParts::onReply);
-        listening_ = true;
-    }
+    for (const Reply& reply : kind_.replies) listen(reply.event, &TaskRowParts::onReply);
 }
 
 TaskRowParts::~TaskRowParts() { destroy(); }
@@ -93,26 +87,22 @@ void TaskRowParts::draw(std::shared_ptr<TaskInfo> task) {
 }
 
 void TaskRowParts::onOperate() {
-    auto* app = GameApp::Instance();
-    if (!task_ || !app) return;
+    if (!task_) return;
     const TaskInfo& t = *task_;
-    auto& commands = app->commandController();
     if (t.taskState >= 0 && t.taskState < static_cast<int>(kind_.actions.size())) {
         const auto action = kind_.actions[static_cast<std::size_t>(t.taskState)];
         Value fields = Value::array({kind_.daily ? t.taskId : t.taskNumber});
         if (kind_.daily && t.taskState == 2) fields.push(false);
-        commands.SendCommand(kind_.family, action, fields);
+        request(kind_.family, action, fields);
     }
-    commands.SendCommand(kind_.family, kind_.list, Value::array());
+    request(kind_.family, kind_.list);
 }
 
 void TaskRowParts::onInstant() {
-    auto* app = GameApp::Instance();
-    if (!kind_.daily || !task_ || !app || !instant_ || !instant_->enabled()) return;
+    if (!kind_.daily || !task_ || !instant_) return;
     instant_->setEnabled(false);
-    auto& commands = app->commandController();
-    commands.SendCommand(kind_.family, kind_.actions[2], Value::array({task_->taskId, true}));
-    commands.SendCommand(kind_.family, kind_.list, Value::array());
+    request(kind_.family, kind_.actions[2], Value::array({task_->taskId, true}));
+    request(kind_.family, kind_.list);
 }
 
 void TaskRowParts::onReply(platform::Event& event) {
@@ -133,20 +123,9 @@ void TaskRowParts::onReply(platform::Event& event) {
 }
 
 void TaskRowParts::destroy() {
-    if (listening_) {
-        if (auto* app = GameApp::Instance()) {
-            for (const Reply& reply : kind_.replies) app->removeEventListener(reply.event, this, &TaskRowParts::onReply);
-        }
-        listening_ = false;
-    }
-    if (operate_) {
-        operate_->removeEventListener(platform::MouseEvent::CLICK, this, &TaskRowParts::onOperate);
-        operate_->destroy();
-    }
-    if (instant_) {
-        instant_->removeEventListener(platform::MouseEvent::CLICK, this, &TaskRowParts::onInstant);
-        instant_->destroy();
-    }
+    releaseKit();
+    if (operate_) operate_->destroy();
+    if (instant_) instant_->destroy();
     if (icon_) icon_->destroy();
     operate_.reset();
     instant_.reset();

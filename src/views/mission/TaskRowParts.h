@@ -3,6 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "platform/display/Sprite.h"
 #include "platform/text/TextField.h"
+#include "views/base/ScreenKit.h"
 
 #include <array>
 #include <cstdint>
@@ -24,7 +25,7 @@ class TextButton;
 // star clip and count of a daily one), the requests their taps send and the messages of the
 // action replies. Each answers the taps on its own skin's buttons alone. Only a part that holds
 // a quest answers the replies; the message box is one box, so several parts show one message.
-class TaskRowParts : public platform::Lifetime {
+class TaskRowParts : public platform::Lifetime, public ScreenKit {
 public:
     struct Reply {
         std::string_view event;
@@ -71,7 +72,6 @@ private:
     std::unique_ptr<IconSeat> icon_;
     std::shared_ptr<platform::TextField> name_;
     std::shared_ptr<platform::TextField> starNum_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

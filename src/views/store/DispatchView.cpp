@@ -91,6 +91,7 @@ DispatchView::DispatchView() {
         _mantles->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &DispatchView::onMantleSelect);
     }
     _dispatch = button(*this, "accreditaitionBtn", DISPATCH_LABEL);
+    if (_dispatch) _dispatch->onTap([this] { accredit(); });
     _take = button(*this, "confimBtn", TAKE_LABEL);
     _sell = button(*this, "sellBtn", SELL_LABEL);
     for (auto* b : {_take.get(), _sell.get()}) {
@@ -183,27 +184,26 @@ void DispatchView::onFindBack(platform::Event& event) {
 }
 
 void DispatchView::drawFind() {
-    const auto write = [this](std::string_view name, const std::string& markup) {
-        setChildText(name, markup);
-    };
     const bool has = _find.has_value();
     for (auto* b : {_take.get(), _sell.get()}) {
         if (b) b->skin()->setVisible(has);
     }
     if (!has) {
-        for (std::string_view name : FIND_TEXTS) write(name, "");
+        for (std::string_view name : FIND_TEXTS) setChildText(name, "");
         if (_findIcon) _findIcon->addDis(nullptr);
         return;
     }
     const AccredEquipInfo& f = *_find;
-    write("goodsNameTxt", EquipCardText::name(f.equipName, f.equipRate));
-    write("decTxt", f.equipInterduce);
-    write("adornTxt", std::to_string(f.equipLevelDemand));
-    write("commandLvTxt", std::to_string(f.equipStrengthLevel));
-    write("masterAttributeTxt", ColorProtocol::getColorHtml(EquipCardText::attribute(f.equipMajorAttribute, f.equipMajorAttributeValue),
-                                                            ColorProtocol::getEquipRate(f.equipRate)));
-    write("subAttributeTxt", ColorProtocol::getColorHtml(EquipCardText::attribute(f.equipSubAttribute, f.equipSubAttributeValue),
-                                                         hex(ColorProtocol::UINT_COLOR_2)));
+    setChildText("goodsNameTxt", EquipCardText::name(f.equipName, f.equipRate));
+    setChildText("decTxt", f.equipInterduce);
+    setChildText("adornTxt", std::to_string(f.equipLevelDemand));
+    setChildText("commandLvTxt", std::to_string(f.equipStrengthLevel));
+    setChildText("masterAttributeTxt",
+                 ColorProtocol::getColorHtml(EquipCardText::attribute(f.equipMajorAttribute, f.equipMajorAttributeValue),
+                                             ColorProtocol::getEquipRate(f.equipRate)));
+    setChildText("subAttributeTxt",
+                 ColorProtocol::getColorHtml(EquipCardText::attribute(f.equipSubAttribute, f.equipSubAttributeValue),
+                                             hex(ColorProtocol::UINT_COLOR_2)));
     if (_findIcon) _findIcon->addDis(BitmapUtils::getEquipmentBySprite(f.equipNmuber));
     if (_dispatch) _dispatch->setEnabled(isAccred);
 }
@@ -235,7 +235,6 @@ void DispatchView::onCooldownEnd() {
 void DispatchView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (_dispatch && target == _dispatch->skin().get() && _dispatch->enabled()) accredit();
     if (_take && target == _take->skin().get()) request(Collection::FAMILY, Collection::TAKE_FIND);
     if (_sell && target == _sell->skin().get()) request(Collection::FAMILY, Collection::SELL_FIND);
 }

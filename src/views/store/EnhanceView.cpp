@@ -11,7 +11,6 @@
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/IconProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"
@@ -109,11 +108,14 @@ const std::array<EnhanceView::Reply, 3> EnhanceView::REPLIES{{
 
 EnhanceView::EnhanceView() {
     setView(SKIN);
+    using Action = void (EnhanceView::*)();
+    static constexpr Action ACTIONS[BUTTON_COUNT] = {&EnhanceView::enhance, &EnhanceView::degrade, &EnhanceView::bind};
     for (std::size_t b = 0; b < BUTTON_COUNT; ++b) {
         auto skin = dis<platform::Sprite>(BUTTONS[b].name);
         if (!skin) continue;
         _buttons[b] = std::make_unique<TextButton>(std::move(skin));
         _buttons[b]->setLabel(Language::getLanguage(BUTTONS[b].labelId));
+        _buttons[b]->onTap([this, action = ACTIONS[b]] { (this->*action)(); });
     }
     if (auto skin = dis<platform::Sprite>("radioBtn")) {
         _ruby = std::make_unique<RadioButton>(std::move(skin));
@@ -121,10 +123,10 @@ EnhanceView::EnhanceView() {
     }
     _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
     _goldIcon = IconSeat::on(dis<platform::Sprite>("goldIcon"));
-    write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
-    write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
-    write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
-    write("proTxt", "");
+    setChildText("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    setChildText("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
+    setChildText("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
+    setChildText("proTxt", "");
     fillBar(0);
 
     _bar = std::make_unique<CDBar>();
@@ -141,13 +143,10 @@ EnhanceView::EnhanceView() {
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &EnhanceView::onPick, false, 0, true);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_STORAGE_STORAGEDATA, this, &EnhanceView::onListBack);
-        app->addEventListener(GameDefine::EVENT_STORAGE_EQUIPSTRENGTHBACK, this, &EnhanceView::onEnhanceBack);
-        app->addEventListener(GameDefine::EVENT_STRENGTH_CD, this, &EnhanceView::onSpeedUpDone);
-        for (const Reply& r : REPLIES) app->addEventListener(r.event, this, &EnhanceView::onReply);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_STORAGE_STORAGEDATA, &EnhanceView::onListBack);
+    listen(GameDefine::EVENT_STORAGE_EQUIPSTRENGTHBACK, &EnhanceView::onEnhanceBack);
+    listen(GameDefine::EVENT_STRENGTH_CD, &EnhanceView::onSpeedUpDone);
+    for (const Reply& r : REPLIES) listen(r.event, &EnhanceView::onReply);
 }
 
 EnhanceView::~EnhanceView() = default;
@@ -184,22 +183,22 @@ void EnhanceView::onPick(ItemClickEvent& event) {
 }
 
 void EnhanceView::drawCard(const StrengthEquipInfo& item) {
-    write("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
-    write("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
-    write("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
-    write("proTxt", "");
+    setChildText("SrequireLvTxt", Language::getLanguage(REQUIRE_CAPTION));
+    setChildText("ScommandLvTxt", Language::getLanguage(COMMAND_CAPTION));
+    setChildText("SupGradeCoseTxt", Language::getLanguage(COST_CAPTION));
+    setChildText("proTxt", "");
     drawRate();
-    write("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
+    setChildText("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
     show(_goodIcon, BitmapUtils::getEquipmentBySprite(item.equipNmuber));
     show(_goldIcon, ObjectUtils::GetInstanceByClassName(IconProtocol::ICON_S018.iconClassName()));
-    write("requireLvTxt", item.equipLevelDemand);
-    write("strenghLevel", std::to_string(item.currentStrengthLevel));
-    write("mainAtrriTxt",
+    setChildText("requireLvTxt", item.equipLevelDemand);
+    setChildText("strenghLevel", std::to_string(item.currentStrengthLevel));
+    setChildText("mainAtrriTxt",
           attributeLine(item.equipMajorAttribute, item.equipMajorAttributeValue, item.nextMajorAtrributeValue, false));
-    write("subAttriTxt",
+    setChildText("subAttriTxt",
           attributeLine(item.equipSubAttribute, item.equipSubAttributeValue, item.nextSubAttributeValue, true));
-    write("upTxt", item.nextStrengthCost);
-    write("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
+    setChildText("upTxt", item.nextStrengthCost);
+    setChildText("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
 
     if (_buttons[BIND]) {
         _buttons[BIND]->setEnabled(true);
@@ -216,7 +215,7 @@ void EnhanceView::drawCard(const StrengthEquipInfo& item) {
 
 void EnhanceView::drawRate() {
     const std::string trend = "(" + Language::getLanguage(_rising ? RISING : FALLING) + ")";
-    write("rateTxt", Language::getLanguage(RATE) + std::to_string(_rate) + "% " +
+    setChildText("rateTxt", Language::getLanguage(RATE) + std::to_string(_rate) + "% " +
                          ColorProtocol::getColorHtml(trend, RISE_COLOR));
     fillBar(_rate);
 }
@@ -257,11 +256,11 @@ void EnhanceView::emptyCard() {
         if (b) b->setEnabled(false);
     }
     if (_buttons[DEGRADE]) _buttons[DEGRADE]->skin()->setVisible(true);
-    for (std::string_view name : EMPTIED) write(name, "");
+    for (std::string_view name : EMPTIED) setChildText(name, "");
     show(_goodIcon, nullptr);
     show(_goldIcon, nullptr);
-    write("proTxt", Language::getLanguage(NOTHING_TO_ENHANCE));
-    write("rateTxt", Language::getLanguage(RATE) + "100%");
+    setChildText("proTxt", Language::getLanguage(NOTHING_TO_ENHANCE));
+    setChildText("rateTxt", Language::getLanguage(RATE) + "100%");
     if (_ruby) _ruby->setLabel(Language::getLanguage(RUBY_LABEL, {RUBY_PRICE}));
 }
 
@@ -293,21 +292,6 @@ void EnhanceView::onReply(platform::Event& event) {
     if (ok || row->listAfterRefusal) request(Store::FAMILY, Store::ENHANCE_LIST);
 }
 
-void EnhanceView::onClick(platform::MouseEvent& event) {
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    if (!target) return;
-    using Action = void (EnhanceView::*)();
-    static constexpr Action ACTIONS[BUTTON_COUNT] = {&EnhanceView::enhance, &EnhanceView::degrade, &EnhanceView::bind};
-    std::size_t b = 0;
-    for (const Action action : ACTIONS) {
-        if (_buttons[b] && target == _buttons[b]->skin().get() && _buttons[b]->enabled()) {
-            (this->*action)();
-            return;
-        }
-        ++b;
-    }
-}
-
 // The ruby option counts only while it is shown: a hidden paid option is never sent ticked.
 bool EnhanceView::rubyTicked() const { return _ruby && _ruby->skin()->visible() && _ruby->select(); }
 
@@ -330,20 +314,8 @@ void EnhanceView::bind() {
     request(Store::FAMILY, _current->isBind ? Store::UNBIND : Store::BIND, Value::array({_current->equipID}));
 }
 
-void EnhanceView::write(std::string_view name, std::string_view markup) const {
-    setChildText(name, markup);
-}
 
 void EnhanceView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_STORAGE_STORAGEDATA, this, &EnhanceView::onListBack);
-            app->removeEventListener(GameDefine::EVENT_STORAGE_EQUIPSTRENGTHBACK, this, &EnhanceView::onEnhanceBack);
-            app->removeEventListener(GameDefine::EVENT_STRENGTH_CD, this, &EnhanceView::onSpeedUpDone);
-            for (const Reply& r : REPLIES) app->removeEventListener(r.event, this, &EnhanceView::onReply);
-        }
-        _listening = false;
-    }
     if (_bar) {
         _bar->removeEventListener(CDBar::TIMER_END, this, &EnhanceView::onBarEnd);
         _bar->destroy();

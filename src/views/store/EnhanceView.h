@@ -54,9 +54,6 @@ public:
     [[nodiscard]] const std::shared_ptr<StrengthEquipInfo>& current() const { return _current; }
     [[nodiscard]] int selectedIndex() const { return SELECTEDINDEX; }
 
-protected:
-    void onClick(platform::MouseEvent& event) override;
-
 private:
     struct Reply;
     static const std::array<Reply, 3> REPLIES;
@@ -79,7 +76,6 @@ private:
     void bind();
 
     [[nodiscard]] bool rubyTicked() const;
-    void write(std::string_view name, std::string_view markup) const;
 
     std::shared_ptr<StoreListView> _list;
     std::array<std::unique_ptr<TextButton>, BUTTON_COUNT> _buttons;
@@ -95,7 +91,6 @@ private:
     double _cdEnd = 0;           // field 4 of the last list, server ms
     bool _busyAllowed = false;  // field 5
     bool _degradePending = false;  // a 207/3 sent and not yet answered
-    bool _listening = false;
 };
 
 }  // namespace kestoria

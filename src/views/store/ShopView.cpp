@@ -1,6 +1,5 @@
 #include "views/store/ShopView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -9,7 +8,6 @@
 #include "models/CollectionProxy.h"
 #include "models/protocol/IconProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"
@@ -84,9 +82,10 @@ ShopView::ShopView(const Market& market) : _market(market) {
     if (auto skin = dis<platform::Sprite>("buyBtn")) {
         _buyBtn = std::make_unique<TextButton>(std::move(skin));
         _buyBtn->setLabel(Language::getLanguage("2012,07006"));
+        _buyBtn->onTap([this] { buy(); });
     }
     // The card is empty until the first pick.
-    for (std::string_view name : CARD_TEXTS) write(name, "");
+    for (std::string_view name : CARD_TEXTS) setChildText(name, "");
     _goodIcon = IconSeat::on(dis<platform::Sprite>("goodIcon"));
     _icon = IconSeat::on(dis<platform::Sprite>("icon"));
     if (_icon) _icon->addDis(ObjectUtils::GetInstanceByClassName(_market.currency.iconClassName()));
@@ -106,8 +105,7 @@ ShopView::ShopView(const Market& market) : _market(market) {
 ShopView::~ShopView() = default;
 
 void ShopView::callData() {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(Store::FAMILY, _market.listOperation, Value::array());
+    request(Store::FAMILY, _market.listOperation);
 }
 
 void ShopView::onListBack() {
@@ -131,18 +129,14 @@ void ShopView::onPick(ItemClickEvent& event) {
 }
 
 void ShopView::drawCard(const Offer& offer) {
-    write("buyPriceTxt", std::to_string(offer.price));
-    write("desTxt", offer.description);
+    setChildText("buyPriceTxt", std::to_string(offer.price));
+    setChildText("desTxt", offer.description);
     if (_goodIcon) _goodIcon->addDis(BitmapUtils::getEquipmentBySprite(offer.code));
-    write("nameTxt", EquipCardText::name(offer.name, offer.rate));
-    write("requireLvTxt", offer.levelDemand);
-    write("commandLvTxt", std::to_string(offer.enhanceLevel));
-    write("mainAtrriTxt", EquipCardText::attribute(offer.mainAttribute, offer.mainValue));
-    write("subAtrriTxt", EquipCardText::subAttribute(offer.subAttribute, offer.subValue));
-}
-
-void ShopView::onClick(platform::MouseEvent& event) {
-    if (_buyBtn && event.targetAs<platform::DisplayObject>() == _buyBtn->skin().get() && _buyBtn->enabled()) buy();
+    setChildText("nameTxt", EquipCardText::name(offer.name, offer.rate));
+    setChildText("requireLvTxt", offer.levelDemand);
+    setChildText("commandLvTxt", std::to_string(offer.enhanceLevel));
+    setChildText("mainAtrriTxt", EquipCardText::attribute(offer.mainAttribute, offer.mainValue));
+    setChildText("subAtrriTxt", EquipCardText::subAttribute(offer.subAttribute, offer.subValue));
 }
 
 void ShopView::buy() {
@@ -150,10 +144,9 @@ void ShopView::buy() {
         ViewController::showAlert1(Language::getLanguage(NOTHING_PICKED));
         return;
     }
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     _buyBtn->setEnabled(false);
-    app->commandController().SendCommand(Store::FAMILY, _market.buyOperation, Value::array({_current->code}));
+    request(Store::FAMILY, _market.buyOperation, Value::array({_current->code}));
 }
 
 void ShopView::onBuyBack() {
@@ -166,9 +159,6 @@ void ShopView::onBuyBack() {
     SimpleAlertTip::showMsg(Language::getLanguage(BOUGHT));
 }
 
-void ShopView::write(std::string_view name, std::string_view markup) const {
-    setChildText(name, markup);
-}
 
 void ShopView::destroy() {
     if (_list) {

@@ -72,7 +72,6 @@ public:
 
 protected:
     explicit ShopView(const Market& market);
-    void onClick(platform::MouseEvent& event) override;
 
 private:
     void onListBack();
@@ -80,7 +79,6 @@ private:
     void onPick(ItemClickEvent& event);
     void drawCard(const Offer& offer);
     void buy();
-    void write(std::string_view name, std::string_view markup) const;
 
     const Market& _market;
     std::shared_ptr<StoreListView> _list;

@@ -140,11 +140,8 @@ WhseView::WhseView() {
     addChild(_list);
     _list->addEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick, false, 0, true);
 
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_STORAGE_GOODSLIST, this, &WhseView::onListBack);
-        for (const Reply& r : REPLIES) app->addEventListener(r.event, this, &WhseView::onReply);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_STORAGE_GOODSLIST, &WhseView::onListBack);
+    for (const Reply& r : REPLIES) listen(r.event, &WhseView::onReply);
 }
 
 WhseView::~WhseView() = default;
@@ -213,20 +210,19 @@ void WhseView::onPick(ItemClickEvent& event) {
 }
 
 void WhseView::drawCard(const StorageGoodInfo& item) {
-    write("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
+    setChildText("nameTxt", EquipCardText::name(item.equipName, item.equipRate));
     show(_goodIcon, BitmapUtils::getEquipmentBySprite(item.equipNmuber));
     show(_goldIcon, ObjectUtils::GetInstanceByClassName(IconProtocol::ICON_S018.iconClassName()));
-    write("buyPriceTxt", Language::getLanguage(PRICE, {item.equipBuyPrice}));
-    write("desTxt", item.equipInterduce);
-    write("requireLvTxt", item.equipLevelDemand);
-    write("commandLvTxt", std::to_string(item.equipStrengthLevel));
-    write("mainAtrriTxt", EquipCardText::attribute(item.equipMajorAttribute, item.equipMajorAttributeValue));
-    write("subAtrriTxt", EquipCardText::subAttribute(item.equipSubAttribute, item.equipSubAttributeValue));
-    write("shardTxt", item.isPiece ? Language::getLanguage(SHARDS, {std::to_string(item.currentPiecesCount) + "/" +
-                                                                    std::to_string(item.piecesTotalCount)})
-                                   : std::string());
+    setChildText("buyPriceTxt", Language::getLanguage(PRICE, {item.equipBuyPrice}));
+    setChildText("desTxt", item.equipInterduce);
+    setChildText("requireLvTxt", item.equipLevelDemand);
+    setChildText("commandLvTxt", std::to_string(item.equipStrengthLevel));
+    setChildText("mainAtrriTxt", EquipCardText::attribute(item.equipMajorAttribute, item.equipMajorAttributeValue));
+    setChildText("subAtrriTxt", EquipCardText::subAttribute(item.equipSubAttribute, item.equipSubAttributeValue));
+    const std::string shards = std::to_string(item.currentPiecesCount) + "/" + std::to_string(item.piecesTotalCount);
+    setChildText("shardTxt", item.isPiece ? Language::getLanguage(SHARDS, {shards}) : std::string());
     show(_timerIcon, item.isTempSave ? ObjectUtils::GetInstanceByClassName(storeItemRenderer::TEMP_SAVE_CLASS) : nullptr);
-    write("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
+    setChildText("enchantValue", EquipCardText::enchant(item.isEnchant, item.enchantClass, item.enchantValue));
 
     const std::int32_t level = item.equipStrengthLevel;
     const bool shown[BUTTON_COUNT] = {!item.isTempSave, level > 1 && !item.isTempSave, level == 1,
@@ -245,13 +241,13 @@ void WhseView::clearCard() {
 }
 
 void WhseView::emptyCard() {
-    for (std::string_view name : CARD_TEXTS) write(name, "");
+    for (std::string_view name : CARD_TEXTS) setChildText(name, "");
     for (const auto* seat : {&_goodIcon, &_goldIcon, &_timerIcon}) show(*seat, nullptr);
 }
 
 void WhseView::showCaptions(bool on) {
-    write("SrequireLvTxt", on ? Language::getLanguage(REQUIRE_CAPTION) : std::string());
-    write("ScommandLvTxt", on ? Language::getLanguage(COMMAND_CAPTION) : std::string());
+    setChildText("SrequireLvTxt", on ? Language::getLanguage(REQUIRE_CAPTION) : std::string());
+    setChildText("ScommandLvTxt", on ? Language::getLanguage(COMMAND_CAPTION) : std::string());
 }
 
 void WhseView::enableButtons(bool on) {
@@ -263,7 +259,7 @@ void WhseView::enableButtons(bool on) {
 void WhseView::startCountdown(double overTime) { _seconds.startUntil(overTime); }
 
 void WhseView::showTimeLeft(double seconds) const {
-    if (seconds > 0) write("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(seconds)));
+    if (seconds > 0) setChildText("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(seconds)));
 }
 
 void WhseView::onClick(platform::MouseEvent& event) {
@@ -338,18 +334,7 @@ void WhseView::askToBuySlot() {
         });
 }
 
-platform::TextField* WhseView::field(std::string_view name) const { return dis<platform::TextField>(name).get(); }
-
-void WhseView::write(std::string_view name, std::string_view markup) const { setText(field(name), markup); }
-
 void WhseView::destroy() {
-    if (_listening) {
-        if (auto* app = GameApp::Instance()) {
-            app->removeEventListener(GameDefine::EVENT_STORAGE_GOODSLIST, this, &WhseView::onListBack);
-            for (const Reply& r : REPLIES) app->removeEventListener(r.event, this, &WhseView::onReply);
-        }
-        _listening = false;
-    }
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick);
         _list->destroy();

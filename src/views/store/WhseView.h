@@ -79,8 +79,6 @@ private:
     void askToBuySlot();
     // The current record when it is an item, not a slot.
     [[nodiscard]] std::shared_ptr<StorageGoodInfo> currentItem() const;
-    [[nodiscard]] platform::TextField* field(std::string_view name) const;
-    void write(std::string_view name, std::string_view markup) const;
 
     std::shared_ptr<PropItemListView> _list;
     std::array<std::unique_ptr<TextButton>, BUTTON_COUNT> _buttons;
@@ -98,8 +96,7 @@ private:
                        {Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower, Countdown::EndRule::AtZero,
                         Countdown::Rounding::None, Countdown::ANY_COUNT},
                        [this](double seconds) { showTimeLeft(seconds); },
-                       [this] { write("timerTxt", ""); }};
-    bool _listening = false;
+                       [this] { setChildText("timerTxt", ""); }};
 };
 
 }  // namespace kestoria

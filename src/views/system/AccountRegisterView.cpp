@@ -1,8 +1,6 @@
 #include "views/system/AccountRegisterView.h"
 
 #include "Global.h"
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
@@ -39,9 +37,7 @@ AccountRegisterView::AccountRegisterView() : AccountForm(SKIN, {"passwordTxt", "
         nameTxt_->setMaxChars(static_cast<int>(MAX_CHARS));
         nameTxt_->setRestrict(std::string(NAME_CHARS));
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_BIND_ACCOUNT_SUCCESS, this, &AccountRegisterView::onBound);
-    }
+    listen(D::EVENT_BIND_ACCOUNT_SUCCESS, &AccountRegisterView::onBound);
 }
 
 AccountRegisterView::~AccountRegisterView() = default;
@@ -64,34 +60,22 @@ void AccountRegisterView::confirm() {
     hide();
     boundName_ = name;
     boundDigest_ = platform::Md5::hexDigest(password);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::BIND_ACCOUNT,
-                                             platform::Value::array({Global::USER_PASS, name, boundDigest_}));
-    }
+    request(Player::FAMILY, Player::BIND_ACCOUNT, platform::Value::array({Global::USER_PASS, name, boundDigest_}));
 }
 
 void AccountRegisterView::onBound() {
-    stopListening();
+    unlisten(D::EVENT_BIND_ACCOUNT_SUCCESS, &AccountRegisterView::onBound);
     ModelLocator::Instance().playerProxy().Passport = boundName_;
     Global::USER_NAME = boundName_;
     Global::USER_PASS = boundDigest_;
     auto& cookie = Cookie::getInstance();
     cookie.setUserName(boundName_);
     cookie.setPassword(boundDigest_);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
-    }
+    request(Player::FAMILY, Player::BIND_INFO);
     tip("2012,06022");
 }
 
-void AccountRegisterView::stopListening() {
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(D::EVENT_BIND_ACCOUNT_SUCCESS, this, &AccountRegisterView::onBound);
-    }
-}
-
 void AccountRegisterView::destroy() {
-    stopListening();
     boundDigest_.clear();
     nameTxt_.reset();
     AccountForm::destroy();

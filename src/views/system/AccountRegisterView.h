@@ -38,7 +38,6 @@ protected:
 
 private:
     void onBound();
-    void stopListening();
 
     std::shared_ptr<platform::TextField> nameTxt_;
     std::string boundName_;

@@ -64,11 +64,9 @@ AccountView::AccountView() {
     // Until the binding state is known.
     showButton(modifyBtn_.get(), false);
     showButton(registerBtn_.get(), false);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(D::EVENT_GET_BIND_INFO_SUCCESS, this, &AccountView::onBindInfo);
-        app->addEventListener(D::EVENT_REFRESH_ACCOUNT, this, &AccountView::onRefreshAccount);
-        app->commandController().SendCommand(Player::FAMILY, Player::BIND_INFO, platform::Value::array());
-    }
+    listen(D::EVENT_GET_BIND_INFO_SUCCESS, &AccountView::onBindInfo);
+    listen(D::EVENT_REFRESH_ACCOUNT, &AccountView::onRefreshAccount);
+    request(Player::FAMILY, Player::BIND_INFO);
 }
 
 AccountView::~AccountView() = default;
@@ -83,8 +81,8 @@ void AccountView::callData() {
     setChildText("currentServerTxt", stored ? stored->name : std::string());
     const auto& nations = SystermProxy::nations;
     const bool known = player.Country >= 0 && static_cast<std::size_t>(player.Country) < nations.size();
-    setText(dis<platform::TextField>("functionTxt").get(),
-            known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
+    setChildText("functionTxt",
+                 known ? Language::getLanguage(nations[static_cast<std::size_t>(player.Country)]) : std::string());
     setChildPlainText("guildTxt", player.guildName);
 }
 
@@ -171,10 +169,6 @@ void AccountView::logout() {
 }
 
 void AccountView::destroy() {
-    if (auto* bus = GameApp::Instance()) {
-        bus->removeEventListener(D::EVENT_GET_BIND_INFO_SUCCESS, this, &AccountView::onBindInfo);
-        bus->removeEventListener(D::EVENT_REFRESH_ACCOUNT, this, &AccountView::onRefreshAccount);
-    }
     for (auto* button : {&modifyBtn_, &registerBtn_, &logoutBtn_, &serverBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

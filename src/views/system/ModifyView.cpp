@@ -1,8 +1,6 @@
 #include "views/system/ModifyView.h"
 
 #include "Global.h"
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
 #include "platform/system/Md5.h"
@@ -31,7 +29,7 @@ constexpr std::pair<std::string_view, std::string_view> TEXTS[] = {
 
 ModifyView::ModifyView() : AccountForm(SKIN, {"originTxt", "newTxt", "reenterTxt"}) {
     for (const auto& [field, id] : TEXTS) Language::setTxtByLanID(dis<platform::TextField>(field).get(), id);
-    if (auto* app = GameApp::Instance()) app->addEventListener(D::EVENT_MODIFY_PASSWORD, this, &ModifyView::onModified);
+    listen(D::EVENT_MODIFY_PASSWORD, &ModifyView::onModified);
 }
 
 ModifyView::~ModifyView() = default;
@@ -43,11 +41,8 @@ void ModifyView::confirm() {
     if (repeated != fresh) return tip("2012,06020");
     if (fresh == typed(ORIGINAL)) return tip("2012,06032");
     newDigest_ = platform::Md5::hexDigest(fresh);
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(
-            Player::FAMILY, Player::MODIFY_PASSWORD,
+    request(Player::FAMILY, Player::MODIFY_PASSWORD,
             platform::Value::array({platform::Md5::hexDigest(typed(ORIGINAL)), newDigest_}));
-    }
 }
 
 void ModifyView::leave() { ObjectUtils::removeSelf(this); }
@@ -62,7 +57,6 @@ void ModifyView::onModified() {
 }
 
 void ModifyView::destroy() {
-    if (auto* app = GameApp::Instance()) app->removeEventListener(D::EVENT_MODIFY_PASSWORD, this, &ModifyView::onModified);
     newDigest_.clear();
     AccountForm::destroy();
 }

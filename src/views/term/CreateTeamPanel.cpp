@@ -1,10 +1,7 @@
 #include "views/term/CreateTeamPanel.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "platform/text/TextFieldType.h"
 #include "utils/Language.h"
@@ -43,7 +40,7 @@ CreateTeamPanel::CreateTeamPanel(std::shared_ptr<platform::Sprite> skin) : BaseC
         buttons_[i] = TextButton::labelled(childOf<platform::Sprite>(datas[i].button), datas[i].label);
         if (!buttons_[i]) continue;
         buttons_[i]->setEnabled(false);
-        buttons_[i]->addEventListener(platform::MouseEvent::CLICK, this, &CreateTeamPanel::onCreate);
+        buttons_[i]->onTap([this, i] { onCreate(i); });
     }
     if (auto container = childOf<platform::Sprite>("list_con")) {
         list_ = std::make_unique<ScrollListComponet>(static_cast<int>(container->width()),
@@ -52,9 +49,7 @@ CreateTeamPanel::CreateTeamPanel(std::shared_ptr<platform::Sprite> skin) : BaseC
         list_->addEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &CreateTeamPanel::onRowPicked);
     }
     for (const auto& [field, id] : CAPTIONS) Language::setTxtByLanID(childOf<platform::TextField>(field).get(), id);
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_DISABLE_BUTTON, this, &CreateTeamPanel::onCreateFailed);
-    }
+    listen(GameDefine::EVENT_DISABLE_BUTTON, &CreateTeamPanel::onCreateFailed);
     TimerController::getInstance().addTimerHandler(this, &CreateTeamPanel::onTick);
 }
 
@@ -86,40 +81,28 @@ void CreateTeamPanel::showBtn(std::int32_t limit) {
     }
 }
 
-void CreateTeamPanel::send(std::uint32_t operation, Value fields) const {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(World::FAMILY, operation, std::move(fields));
-}
-
 void CreateTeamPanel::onRowPicked() {
     const IRender* row = list_ ? list_->currSelectedItem() : nullptr;
     const auto team = row ? row->data().record<NPCTermVO>() : nullptr;
     if (!team) return;
     termData_ = team;
-    send(World::JOIN_TEAM, Value::array({npcId_, team->id()}));
+    request(World::FAMILY, World::JOIN_TEAM, Value::array({npcId_, team->id()}));
 }
 
-void CreateTeamPanel::onCreate(platform::MouseEvent& event) {
-    const auto* target = event.currentTargetAs<platform::DisplayObject>();
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        const auto& button = buttons_[i];
-        if (!button || button->skin().get() != target) continue;
-        if (!button->enabled()) return;
-        for (const auto& each : buttons_) {
-            if (each) each->setEnabled(false);
-        }
-        if (input_ && input_->text().empty()) input_->setText(NO_LEVEL);
-        send(World::CREATE_TEAM,
-             Value::array({npcId_, datas[i].type, input_ ? input_->text() : std::string(NO_LEVEL)}));
-        return;
+void CreateTeamPanel::onCreate(std::size_t index) {
+    for (const auto& each : buttons_) {
+        if (each) each->setEnabled(false);
     }
+    if (input_ && input_->text().empty()) input_->setText(NO_LEVEL);
+    request(World::FAMILY, World::CREATE_TEAM,
+            Value::array({npcId_, datas[index].type, input_ ? input_->text() : std::string(NO_LEVEL)}));
 }
 
 void CreateTeamPanel::onCreateFailed() { showBtn(limit_); }
 
 void CreateTeamPanel::onTick() {
     if (counter_ == POLL_TICKS) {
-        send(World::TEAM_LIST, Value::array({npcId_}));
+        request(World::FAMILY, World::TEAM_LIST, Value::array({npcId_}));
         counter_ = 0;
     }
     ++counter_;
@@ -128,13 +111,8 @@ void CreateTeamPanel::onTick() {
 void CreateTeamPanel::destroy() {
     if (!skin()) return;
     TimerController::getInstance().removeTimerHander(this, &CreateTeamPanel::onTick);
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_DISABLE_BUTTON, this, &CreateTeamPanel::onCreateFailed);
-    }
     for (auto& button : buttons_) {
-        if (!button) continue;
-        button->removeEventListener(platform::MouseEvent::CLICK, this, &CreateTeamPanel::onCreate);
-        button->destroy();
+        if (button) button->destroy();
     }
     if (list_) {
         list_->removeEventListener(ScrollListComponet::SELECTED_ITEM_CHANGE, this, &CreateTeamPanel::onRowPicked);

@@ -11,7 +11,6 @@
 #include <string_view>
 
 namespace platform {
-class MouseEvent;
 class TextField;
 }  // namespace platform
 
@@ -62,10 +61,9 @@ public:
 
 private:
     void onRowPicked();
-    void onCreate(platform::MouseEvent& event);
+    void onCreate(std::size_t index);
     void onCreateFailed();
     void onTick();
-    void send(std::uint32_t operation, platform::Value fields) const;
 
     std::string npcId_;
     std::int32_t limit_ = 0;

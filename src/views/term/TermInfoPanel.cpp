@@ -1,14 +1,11 @@
 #include "views/term/TermInfoPanel.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/term/TermDataProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
@@ -29,13 +26,16 @@ constexpr std::string_view EXIT_LABEL = "2012,09063";
 constexpr std::string_view ATTACK_LABEL = "2012,01025";
 constexpr std::string_view MEMBERS = "2012,23050";
 
+// The fields of a request about the player's team.
+platform::Value thisTeam() { return platform::Value::array({ModelLocator::Instance().termProxy().termId}); }
+
 }  // namespace
 
 TermInfoPanel::TermInfoPanel(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
     disbondBtn_ = TextButton::labelled(childOf<platform::Sprite>("disbondBtn"), DISBAND_LABEL);
-    if (disbondBtn_) disbondBtn_->addEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
+    if (disbondBtn_) disbondBtn_->onTap([this] { onFirstButton(); });
     attackBtn_ = TextButton::labelled(childOf<platform::Sprite>("attackBtn"), ATTACK_LABEL);
-    if (attackBtn_) attackBtn_->addEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onAttack);
+    if (attackBtn_) attackBtn_->onTap([this] { onAttack(); });
     if (auto container = childOf<platform::Sprite>("list_con")) {
         const double width = container->width();
         const double height = container->height();
@@ -44,9 +44,7 @@ TermInfoPanel::TermInfoPanel(std::shared_ptr<platform::Sprite> skin) : BaseCompo
         list_->init(container, IRender::classOf<MemberItemRender>(), ROW_SKIN);
     }
     info_ = childOf<platform::TextField>("txt_info");
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_TERM_GET_TERM_INFO, this, &TermInfoPanel::onMembers);
-    }
+    listen(GameDefine::EVENT_TERM_GET_TERM_INFO, &TermInfoPanel::onMembers);
 }
 
 TermInfoPanel::~TermInfoPanel() = default;
@@ -90,30 +88,16 @@ void TermInfoPanel::onMembers() {
     }
 }
 
-void TermInfoPanel::send(std::uint32_t operation) const {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, operation,
-                                             platform::Value::array({ModelLocator::Instance().termProxy().termId}));
-    }
+void TermInfoPanel::onFirstButton() {
+    request(World::FAMILY, state_ == State::Disband ? World::DISBAND_TEAM : World::LEAVE_TEAM, thisTeam());
 }
 
-void TermInfoPanel::onFirstButton() { send(state_ == State::Disband ? World::DISBAND_TEAM : World::LEAVE_TEAM); }
-
-void TermInfoPanel::onAttack() { send(World::START_TEAM_ATTACK); }
+void TermInfoPanel::onAttack() { request(World::FAMILY, World::START_TEAM_ATTACK, thisTeam()); }
 
 void TermInfoPanel::destroy() {
     if (!skin()) return;
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_TERM_GET_TERM_INFO, this, &TermInfoPanel::onMembers);
-    }
-    if (disbondBtn_) {
-        disbondBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onFirstButton);
-        disbondBtn_->destroy();
-    }
-    if (attackBtn_) {
-        attackBtn_->removeEventListener(platform::MouseEvent::CLICK, this, &TermInfoPanel::onAttack);
-        attackBtn_->destroy();
-    }
+    if (disbondBtn_) disbondBtn_->destroy();
+    if (attackBtn_) attackBtn_->destroy();
     if (list_) list_->destroy();
     info_.reset();
     BaseComponet::destroy();

@@ -46,7 +46,6 @@ private:
     void onMembers();
     void onFirstButton();
     void onAttack();
-    void send(std::uint32_t operation) const;
 
     State state_ = State::Disband;
     std::unique_ptr<TextButton> disbondBtn_;

@@ -1,7 +1,5 @@
 #include "views/term/TermView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
@@ -43,9 +41,7 @@ TermView::TermView() {
     if (auto panel = dis<platform::Sprite>("createMC")) createPanel_ = std::make_unique<CreateTeamPanel>(std::move(panel));
     if (auto panel = dis<platform::Sprite>("termInfoMC")) infoPanel_ = std::make_unique<TermInfoPanel>(std::move(panel));
     if (auto close = dis<platform::Sprite>("closeBtn")) closeBtn_ = std::make_unique<IconButton>(std::move(close));
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->addEventListener(listener.event, this, listener.handler);
-    }
+    for (const auto& listener : BUS_LISTENERS) listen(listener.event, listener.handler);
 }
 
 TermView::~TermView() = default;
@@ -56,16 +52,11 @@ std::int32_t TermView::limitOf(const std::string& goupLimit) {
     return FieldReader::toWhole(Value(limit));
 }
 
-void TermView::send(std::uint32_t operation) const {
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(World::FAMILY, operation, Value::array({npcId_}));
-}
-
 void TermView::show(std::string npcId) {
     npcId_ = std::move(npcId);
     browse();
-    send(World::NPC_GROUP);
-    send(World::TEAM_LIST);
+    request(World::FAMILY, World::NPC_GROUP, Value::array({npcId_}));
+    request(World::FAMILY, World::TEAM_LIST, Value::array({npcId_}));
 }
 
 void TermView::browse() {
@@ -119,14 +110,14 @@ void TermView::onJoined() {
 void TermView::onCreated() {
     if (destroyed_) return;
     creating_ = true;
-    send(World::TEAM_LIST);
+    request(World::FAMILY, World::TEAM_LIST, Value::array({npcId_}));
 }
 
 void TermView::onDisbanded() {
     if (destroyed_) return;
     browse();
     if (createPanel_) createPanel_->showBtn(limitOf(ModelLocator::Instance().termProxy().npcInfo().goupLimit()));
-    send(World::TEAM_LIST);
+    request(World::FAMILY, World::TEAM_LIST, Value::array({npcId_}));
 }
 
 void TermView::onLeft() {
@@ -150,9 +141,6 @@ void TermView::onClick(platform::MouseEvent& event) {
 void TermView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (auto* app = GameApp::Instance()) {
-        for (const auto& listener : BUS_LISTENERS) app->removeEventListener(listener.event, this, listener.handler);
-    }
     if (createPanel_) createPanel_->destroy();
     if (infoPanel_) infoPanel_->destroy();
     if (closeBtn_) closeBtn_->destroy();

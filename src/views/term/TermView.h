@@ -61,7 +61,6 @@ private:
 
     void browse();
     void showRoster();
-    void send(std::uint32_t operation) const;
 
     void onNpcInfo();
     void onTeams();

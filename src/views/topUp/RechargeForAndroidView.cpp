@@ -41,7 +41,7 @@ RechargeForAndroidView::RechargeForAndroidView()
 RechargeForAndroidView::~RechargeForAndroidView() = default;
 
 std::string RechargeForAndroidView::alipayAddress() {
-    return Global::API() + "Recharge_Alipay.aspx?ServerCode=" + QueryValue::encode(GameApp::SeverCode) + passport();
+    return Global::API() + "Recharge_Alipay.aspx?ServerCode=" + QueryValue::encode(GameApp::SeverCode()) + passport();
 }
 
 std::string RechargeForAndroidView::preValidateAddress() {
@@ -51,7 +51,7 @@ std::string RechargeForAndroidView::preValidateAddress() {
 
 std::string RechargeForAndroidView::paypalAddress() {
     return Global::API() + "Recharge_Paypal.aspx?GameCode=" + gameCode() +
-           "&ServerCode=" + QueryValue::encode(GameApp::SeverCode) + passport();
+           "&ServerCode=" + QueryValue::encode(GameApp::SeverCode()) + passport();
 }
 
 void RechargeForAndroidView::onRowTapped() {

@@ -1,6 +1,5 @@
 #include "views/worldmap/InvestView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -48,14 +47,10 @@ InvestView::InvestView() {
 InvestView::~InvestView() = default;
 
 void InvestView::updata(const platform::Value& row) {
-    auto* app = GameApp::Instance();
-    if (row.isNull() || !app) return;
+    if (row.isNull() || !GameApp::Instance()) return;
     row_ = row;
-    if (!listening_) {
-        listening_ = true;
-        listen(GameDefine::EVENT_GET_INVEST_DATA, &InvestView::onInvestData);
-    }
-    app->commandController().SendCommand(Military::FAMILY, Military::INVEST_DATA, platform::Value::array({row_[0]}));
+    listen(GameDefine::EVENT_GET_INVEST_DATA, &InvestView::onInvestData);
+    request(Military::FAMILY, Military::INVEST_DATA, platform::Value::array({row_[0]}));
     if (list_) list_->setCurrSelectedItem(nullptr);
 }
 
@@ -70,9 +65,8 @@ void InvestView::onInvestData() {
 }
 
 void InvestView::onOfferPressed() {
-    auto* app = GameApp::Instance();
     const IRender* seat = list_ ? list_->currSelectedItem() : nullptr;
-    if (!app || !seat || seat->data().isNull() || row_.isNull()) return;
+    if (!GameApp::Instance() || !seat || seat->data().isNull() || row_.isNull()) return;
     const platform::Value offers = ModelLocator::Instance().systerProxy().investData;
     if (offers.isNull()) return;
     const platform::Value offer = offers[static_cast<std::size_t>(list_->selectedIndex())];
@@ -80,8 +74,7 @@ void InvestView::onOfferPressed() {
         ViewController::showAlert1(Language::getLanguage(TOO_DEAR));
         return;
     }
-    app->commandController().SendCommand(Military::FAMILY, Military::INVEST,
-                                         platform::Value::array({row_[0], offer[OFFER_ID]}));
+    request(Military::FAMILY, Military::INVEST, platform::Value::array({row_[0], offer[OFFER_ID]}));
     list_->setCurrSelectedItem(nullptr);
     hide();
 }

@@ -38,7 +38,6 @@ private:
     platform::Value row_;
     std::unique_ptr<IconButton> closeBtn_;
     std::unique_ptr<ListComponet> list_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

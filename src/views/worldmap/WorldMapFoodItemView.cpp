@@ -1,7 +1,5 @@
 #include "views/worldmap/WorldMapFoodItemView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
@@ -46,6 +44,7 @@ constexpr std::array<std::string_view, 3> EMPTIED{"food_name_txt", "food_txt", "
 WorldMapFoodItemView::WorldMapFoodItemView() : ItemSceen(SKIN) {
     for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
         buttons_[i] = TextButton::getInstance(*ACTIONS[i].row);
+        buttons_[i]->onTap([this, i] { act(i); });
         if (iconGroup_) iconGroup_->addItem(buttons_[i]->skin(), BUTTON_GAP);
     }
 }
@@ -59,38 +58,22 @@ void WorldMapFoodItemView::showData(const platform::Value& row) {
     }
     row_ = row;
     if (row_.isNull()) return;
-    listenForCard(true);
-    send(World::WORLD_FARM_CARD);
+    listen(GameDefine::EVENT_GET_WORLD_FOOD_DATA, &WorldMapFoodItemView::onCard);
+    request(World::FAMILY, World::WORLD_FARM_CARD, platform::Value::array({row_[0]}));
 }
 
 void WorldMapFoodItemView::addIcon(const std::shared_ptr<platform::DisplayObject>& picture) {
     if (icon_) icon_->addDis(picture);
 }
 
-void WorldMapFoodItemView::send(std::uint32_t command2) const {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(World::FAMILY, command2, platform::Value::array({row_[0]}));
-    }
-}
-
-void WorldMapFoodItemView::listenForCard(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    listening_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_GET_WORLD_FOOD_DATA, this, &WorldMapFoodItemView::onCard);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_GET_WORLD_FOOD_DATA, this, &WorldMapFoodItemView::onCard);
-    }
-}
 
 void WorldMapFoodItemView::onCard() {
-    listenForCard(false);
+    unlisten(GameDefine::EVENT_GET_WORLD_FOOD_DATA, &WorldMapFoodItemView::onCard);
     const platform::Value card = ModelLocator::Instance().systerProxy().worldMapFoodItem;
     if (auto name = dis<platform::TextField>("s_name")) name->setText(FieldReader::toText(card[NAME]));
     setChildText("s_production", Language::getLanguage(PRODUCTION_TEXT, {card[PRODUCTION]}));
-    setText(dis<platform::TextField>("s_occupier").get(),
-            Language::getLanguage(OCCUPIER_TEXT, {platform::HtmlEntities::escape(FieldReader::toText(card[OCCUPIER]))}));
+    const std::string occupier = platform::HtmlEntities::escape(FieldReader::toText(card[OCCUPIER]));
+    setChildText("s_occupier", Language::getLanguage(OCCUPIER_TEXT, {occupier}));
     setChildText("s_time", Language::getLanguage(TIME_TEXT, {FieldReader::toText(card[TIME])}));
     for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
         if (buttons_[i]) buttons_[i]->setEnabled(FieldReader::isTruthy(card[ACTIONS[i].position]));
@@ -98,23 +81,16 @@ void WorldMapFoodItemView::onCard() {
 }
 
 void WorldMapFoodItemView::onClick(platform::MouseEvent& event) {
-    if (isClose(event)) {
-        hide();
-        return;
-    }
-    const auto* target = event.targetAs<platform::DisplayObject>();
-    for (std::size_t i = 0; i < ACTIONS.size(); ++i) {
-        if (!buttons_[i] || buttons_[i]->skin().get() != target) continue;
-        if (!buttons_[i]->enabled()) return;
-        send(ACTIONS[i].command2);
-        hide();
-        if (i == RUSH && _callback) _callback(FieldReader::toText(row_[0]));
-        return;
-    }
+    if (isClose(event)) hide();
+}
+
+void WorldMapFoodItemView::act(std::size_t action) {
+    request(World::FAMILY, ACTIONS[action].command2, platform::Value::array({row_[0]}));
+    hide();
+    if (action == RUSH && _callback) _callback(FieldReader::toText(row_[0]));
 }
 
 void WorldMapFoodItemView::destroy() {
-    listenForCard(false);
     for (auto& button : buttons_) {
         if (button) button->destroy();
         button.reset();

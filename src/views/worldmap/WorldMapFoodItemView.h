@@ -40,13 +40,11 @@ protected:
     void onClick(platform::MouseEvent& event) override;
 
 private:
-    void listenForCard(bool on);
     void onCard();
-    void send(std::uint32_t command2) const;
+    void act(std::size_t action);
 
     std::array<std::unique_ptr<TextButton>, 3> buttons_;
     platform::Value row_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

@@ -1,6 +1,5 @@
 #include "views/worldmap/WorldMapItemView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -83,6 +82,7 @@ void WorldMapItemView::updata(const platform::Value& row) {
     for (const Action& action : ACTIONS) {
         auto button = TextButton::getInstance(*action.row);
         button->setEnabled(FieldReader::isTruthy(row_[action.column]));
+        button->onTap([this, name = std::string(action.row->iconName())] { act(name); });
         iconGroup_->addItem(std::move(button), BUTTON_GAP);
     }
 }
@@ -93,12 +93,7 @@ void WorldMapItemView::addIcon(const std::shared_ptr<platform::DisplayObject>& p
 }
 
 void WorldMapItemView::onClick(platform::MouseEvent& event) {
-    if (isClose(event)) {
-        hide();
-        return;
-    }
-    const TextButton* button = buttonAt(event);
-    if (button && button->enabled()) act(button->skin()->name());
+    if (isClose(event)) hide();
 }
 
 void WorldMapItemView::act(std::string_view name) {
@@ -113,9 +108,9 @@ void WorldMapItemView::act(std::string_view name) {
             ViewController::Instance().showAreaCityView(FieldReader::toText(city), 1);
         }
     } else if (name == UIShowProtocol::BTN_Migrate.iconName()) {
-        listenForMigration(true);
-        app->commandController().SendCommand(World::FAMILY, World::MIGRATE, platform::Value::array({city}));
-        app->commandController().SendCommand(Player::FAMILY, Player::RUNNING_EVENTS, platform::Value::array({}));
+        listen(GameDefine::EVENT_MIGRATE_SUCESS, &WorldMapItemView::onMigrated);
+        request(World::FAMILY, World::MIGRATE, platform::Value::array({city}));
+        request(Player::FAMILY, Player::RUNNING_EVENTS);
         hide();
     } else if (name == UIShowProtocol::BTN_Invest.iconName()) {
         if (auto* map = dynamic_cast<WorldMapView*>(app->viewController().levelSecondView().get())) {
@@ -124,29 +119,17 @@ void WorldMapItemView::act(std::string_view name) {
         hide();
     } else if (name == UIShowProtocol::BTN_Rwar.iconName()) {
         hide();
-        app->commandController().SendCommand(World::FAMILY, World::REGION_WAR, platform::Value::array({city}));
-    }
-}
-
-void WorldMapItemView::listenForMigration(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == migrating_) return;
-    migrating_ = on;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_MIGRATE_SUCESS, this, &WorldMapItemView::onMigrated);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_MIGRATE_SUCESS, this, &WorldMapItemView::onMigrated);
+        request(World::FAMILY, World::REGION_WAR, platform::Value::array({city}));
     }
 }
 
 // The home region as the player's status holds it now: the migration's status push came first.
 void WorldMapItemView::onMigrated() {
-    listenForMigration(false);
+    unlisten(GameDefine::EVENT_MIGRATE_SUCESS, &WorldMapItemView::onMigrated);
     openHomeRegion();
 }
 
 void WorldMapItemView::destroy() {
-    listenForMigration(false);
     row_ = {};
     ItemSceen::destroy();
 }

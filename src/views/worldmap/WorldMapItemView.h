@@ -33,11 +33,9 @@ protected:
 
 private:
     void act(std::string_view name);
-    void listenForMigration(bool on);
     void onMigrated();
 
     platform::Value row_;
-    bool migrating_ = false;
 };
 
 }  // namespace kestoria

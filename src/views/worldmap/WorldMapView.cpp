@@ -1,7 +1,5 @@
 #include "views/worldmap/WorldMapView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
@@ -112,10 +110,8 @@ WorldMapView::WorldMapView() {
         goldWarBtn_ = std::make_unique<IconButton>(goldWar);
         setText(fieldOf(*goldWar, "labelTxt").get(), Language::getLanguage(GOLD_WAR_LABEL));
     }
-    if (auto* app = GameApp::Instance()) {
-        app->addEventListener(GameDefine::EVENT_WORLD_MAP_UPDATA, this, &WorldMapView::onUpdataWorldMap);
-        app->commandController().SendCommand(World::FAMILY, World::WORLD_MAP, platform::Value::array({}));
-    }
+    listen(GameDefine::EVENT_WORLD_MAP_UPDATA, &WorldMapView::onUpdataWorldMap);
+    request(World::FAMILY, World::WORLD_MAP);
 }
 
 WorldMapView::~WorldMapView() = default;
@@ -246,9 +242,6 @@ void WorldMapView::giveUpCallback(const std::string& siteId) {
 }
 
 void WorldMapView::destroy() {
-    if (auto* app = GameApp::Instance()) {
-        app->removeEventListener(GameDefine::EVENT_WORLD_MAP_UPDATA, this, &WorldMapView::onUpdataWorldMap);
-    }
     // The pop-ups go with the map, so that none of their listeners acts for a map that is gone.
     for (auto* popup : {static_cast<BaseView*>(itemWorldMapScreen_.get()), static_cast<BaseView*>(foodItemView_.get()),
                         static_cast<BaseView*>(investView_.get())}) {

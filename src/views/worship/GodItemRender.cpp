@@ -1,6 +1,5 @@
 #include "views/worship/GodItemRender.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -55,17 +54,6 @@ bool GodItemRender::unlocked() const { return !_data.isNull() && R::isTruthy(_da
 
 Value GodItemRender::price() const { return _data.isNull() ? Value() : _data.value()[PRICE]; }
 
-void GodItemRender::listen(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    if (on) {
-        app->addEventListener(GameDefine::EVENT_REFRESH_WORSHIP_DATA, this, &GodItemRender::drawTexts);
-    } else {
-        app->removeEventListener(GameDefine::EVENT_REFRESH_WORSHIP_DATA, this, &GodItemRender::drawTexts);
-    }
-    listening_ = on;
-}
-
 void GodItemRender::showData() {
     if (_data.isNull()) {
         clear();
@@ -73,7 +61,7 @@ void GodItemRender::showData() {
     }
     if (!skin()) return;
     skin()->setVisible(true);
-    listen(true);
+    listen(GameDefine::EVENT_REFRESH_WORSHIP_DATA, &GodItemRender::drawTexts);
     const Value& row = _data.value();
     if (!unlocked()) {
         if (iconMc_) iconMc_->addDis(ObjectUtils::GetInstanceByClassName(LOCK_SKIN));
@@ -125,7 +113,6 @@ void GodItemRender::clear() {
 }
 
 void GodItemRender::destroy() {
-    listen(false);
     if (iconMc_) iconMc_->destroy();
     if (smallIcon_) smallIcon_->destroy();
     iconMc_.reset();

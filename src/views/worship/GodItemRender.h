@@ -50,12 +50,10 @@ protected:
 
 private:
     void drawTexts();
-    void listen(bool on);
 
     std::unique_ptr<IconSeat> iconMc_;
     std::unique_ptr<IconSeat> smallIcon_;
     std::shared_ptr<platform::MovieClip> bgMc_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

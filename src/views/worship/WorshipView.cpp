@@ -1,6 +1,5 @@
 #include "views/worship/WorshipView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -52,28 +51,16 @@ WorshipView::WorshipView() {
         list_->addEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &WorshipView::onSeatSelected);
     }
     allCreatBtn_ = TextButton::labelled(dis<platform::Sprite>("allCreatBtn"), "2012,18019");
+    if (allCreatBtn_) allCreatBtn_->onTap([this] { askAll(); });
     if (auto close = dis<platform::Sprite>("close_btn")) closeBtn_ = std::make_unique<IconButton>(std::move(close));
     for (const auto& [child, id] : CAPTIONS) Language::setTxtByLanID(dis<platform::TextField>(child).get(), id);
-    listen(true);
+    listen(D::EVENT_GET_WORSHIP_SUCESS, &WorshipView::onWorshipData);
+    listen(D::EVENT_WORSHIP_SUCCESS_DATA, &WorshipView::onWorshipped);
+    listen(D::EVENT_PLAYER_UPDATE, &WorshipView::onPlayerUpdate);
     callData();
 }
 
 WorshipView::~WorshipView() = default;
-
-void WorshipView::listen(bool on) {
-    auto* app = GameApp::Instance();
-    if (!app || on == listening_) return;
-    if (on) {
-        app->addEventListener(D::EVENT_GET_WORSHIP_SUCESS, this, &WorshipView::onWorshipData);
-        app->addEventListener(D::EVENT_WORSHIP_SUCCESS_DATA, this, &WorshipView::onWorshipped);
-        app->addEventListener(D::EVENT_PLAYER_UPDATE, this, &WorshipView::onPlayerUpdate);
-    } else {
-        app->removeEventListener(D::EVENT_GET_WORSHIP_SUCESS, this, &WorshipView::onWorshipData);
-        app->removeEventListener(D::EVENT_WORSHIP_SUCCESS_DATA, this, &WorshipView::onWorshipped);
-        app->removeEventListener(D::EVENT_PLAYER_UPDATE, this, &WorshipView::onPlayerUpdate);
-    }
-    listening_ = on;
-}
 
 void WorshipView::callData() {
     request(Collection::FAMILY, Collection::WORSHIP_DATA);
@@ -136,15 +123,10 @@ void WorshipView::worship(std::int32_t id) { request(Collection::FAMILY, Collect
 void WorshipView::onClick(platform::MouseEvent& event) {
     const auto* target = event.targetAs<platform::DisplayObject>();
     if (!target) return;
-    if (allCreatBtn_ && target == allCreatBtn_->skin().get()) {
-        if (allCreatBtn_->enabled()) askAll();
-    } else if (closeBtn_ && target == closeBtn_->skin().get()) {
-        destroy();
-    }
+    if (closeBtn_ && target == closeBtn_->skin().get()) destroy();
 }
 
 void WorshipView::destroy() {
-    listen(false);
     if (list_) {
         list_->removeEventListener(ListComponet::SELECTED_ITEM_CHANGE, this, &WorshipView::onSeatSelected);
         list_->destroy();

@@ -47,14 +47,12 @@ private:
     void onSeatSelected();
     void askAll();
     void worship(std::int32_t id);
-    void listen(bool on);
 
     platform::Value data_;  // the worship data last drawn; null before the first
     std::int32_t level_ = 0;
     std::unique_ptr<ListComponet> list_;
     std::unique_ptr<TextButton> allCreatBtn_;
     std::unique_ptr<IconButton> closeBtn_;
-    bool listening_ = false;
 };
 
 }  // namespace kestoria

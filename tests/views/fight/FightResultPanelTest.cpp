@@ -1,5 +1,6 @@
 #include "views/fight/FightResultPanel.h"
 
+#include "Global.h"
 #include "platform/system/Clipboard.h"
 #include "views/fight/FightTest.h"
 
@@ -151,7 +152,7 @@ TEST_F(FightResultPanelTest, TheLinkCopiesTheBattleAddressEachTime) {
     };
     const std::string copied = "The battle link has been copied to the clipboard.";
     kestoria::GameApp::WebsiteDomain = "example.test";
-    kestoria::GameApp::SeverCode = "S12";
+    kestoria::Global::SEVER_INFO = kestoria::ServerInfo{"S12", "", "", "", 0, false};
     watch("998");
     advance(100);
     follow();
@@ -164,7 +165,7 @@ TEST_F(FightResultPanelTest, TheLinkCopiesTheBattleAddressEachTime) {
     EXPECT_EQ(platform::Clipboard::text(), "http://example.test/fight-S12-998.aspx");
     EXPECT_EQ(box(), copied);
 
-    kestoria::GameApp::SeverCode = "S 1/2";
+    kestoria::Global::SEVER_INFO = kestoria::ServerInfo{"S 1/2", "", "", "", 0, false};
     watch("9&9?");
     advance(2100);
     follow();

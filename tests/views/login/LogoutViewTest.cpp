@@ -1,6 +1,7 @@
 #include "views/login/LogoutView.h"
 
 #include "Global.h"
+#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/ViewController.h"
 #include "platform/input/TextEntryLayer.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -242,4 +244,25 @@ TEST_F(LogoutViewTest, OnlyTheLoginThePanelStartedIsContinued) {
     app().login(server(), "demo", platform::Md5::hexDigest("y"), false);
     pump();
     EXPECT_TRUE(sent(200, 24).empty());
+}
+
+TEST_F(LogoutViewTest, AChoiceOfNoServerKeepsTheServerOfTheOpenLoginForTheLinksReconnection) {
+    Scenario s = demo();
+    s.game.on(208, 1).close();
+    std::rotate(s.game.rules.begin(), s.game.rules.end() - 1, s.game.rules.end());  // before the demo's own
+    start(std::move(s));
+    chooseServer(*openPanel(), "newcomer", 0);
+    ASSERT_TRUE(quickStart().isReLogin());  // logged in, no character: the link stays open
+    const auto chosen = kestoria::Global::SEVER_INFO;
+    ASSERT_TRUE(chosen);
+
+    chooseServer(*openPanel(), "newcomer", -1);
+    EXPECT_EQ(kestoria::Global::SEVER_INFO, chosen);
+    EXPECT_EQ(kestoria::GameApp::SeverCode(), chosen->code);
+
+    clear();
+    app().commandController().SendCommand(208, 1, platform::Value::array());
+    pump();
+    ASSERT_EQ(sent(200, 23).size(), 1u);
+    EXPECT_EQ(sent(200, 23)[0], "newcomer," + platform::Md5::hexDigest(PASSWORD) + "," + chosen->code);
 }

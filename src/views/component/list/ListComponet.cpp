@@ -57,8 +57,8 @@ void ListComponet::init(std::shared_ptr<platform::DisplayObjectContainer> contai
         preBtn_ = std::make_unique<IconButton>(std::dynamic_pointer_cast<platform::Sprite>(pageGroup_->getChildByName("preBtn")));
         nextBtn_ = std::make_unique<IconButton>(std::dynamic_pointer_cast<platform::Sprite>(pageGroup_->getChildByName("nextBtn")));
         pageTxt_ = std::dynamic_pointer_cast<platform::TextField>(pageGroup_->getChildByName("pageTxt"));
-        preBtn_->addEventListener(MouseEvent::CLICK, this, &ListComponet::onPre);
-        nextBtn_->addEventListener(MouseEvent::CLICK, this, &ListComponet::onNext);
+        preBtn_->onTap([this] { turn(-1); });
+        nextBtn_->onTap([this] { turn(1); });
     }
 }
 
@@ -131,24 +131,10 @@ void ListComponet::onSeatClick(MouseEvent& event) {
     dispatchEvent(again);
 }
 
-void ListComponet::onPre() {
-    if (preBtn_ && preBtn_->enabled()) turn(-1);
-}
-
-void ListComponet::onNext() {
-    if (nextBtn_ && nextBtn_->enabled()) turn(1);
-}
-
 void ListComponet::destroy() {
     if (!skin()) return;
-    if (preBtn_) {
-        preBtn_->removeEventListener(MouseEvent::CLICK, this, &ListComponet::onPre);
-        preBtn_->destroy();
-    }
-    if (nextBtn_) {
-        nextBtn_->removeEventListener(MouseEvent::CLICK, this, &ListComponet::onNext);
-        nextBtn_->destroy();
-    }
+    if (preBtn_) preBtn_->destroy();
+    if (nextBtn_) nextBtn_->destroy();
     stopListening();
     seat_.destroySeats();
     selection_.drop();

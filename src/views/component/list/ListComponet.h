@@ -72,8 +72,6 @@ private:
 
     void onSeatPress(platform::MouseEvent& event);
     void onSeatClick(platform::MouseEvent& event);
-    void onPre();
-    void onNext();
 
     SeatControl seat_;
     RenderSelection selection_;

@@ -1,7 +1,5 @@
 #include "views/maid/info/AutoEquipEnhanceView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"
@@ -55,13 +53,8 @@ AutoEquipEnhanceView::AutoEquipEnhanceView() : MaidSetUpDialog(SKIN) {
 AutoEquipEnhanceView::~AutoEquipEnhanceView() = default;
 
 void AutoEquipEnhanceView::sendCMD() {
-    auto* app = GameApp::Instance();
-    if (!app) return;
-    if (!_listening) {
-        listen(GameDefine::EVENT_MAID_EQUIP_ENHANCE, &AutoEquipEnhanceView::onEquipment);
-        _listening = true;
-    }
-    app->commandController().SendCommand(Maid::FAMILY, Maid::ENHANCE_EQUIPMENT, platform::Value::array());
+    listen(GameDefine::EVENT_MAID_EQUIP_ENHANCE, &AutoEquipEnhanceView::onEquipment);
+    request(Maid::FAMILY, Maid::ENHANCE_EQUIPMENT);
 }
 
 void AutoEquipEnhanceView::onEquipment() {

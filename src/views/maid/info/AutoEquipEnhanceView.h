@@ -40,7 +40,6 @@ private:
     std::shared_ptr<platform::TextField> _mp;
     std::unique_ptr<ScrollListComponet> _list;
     std::string _choice;
-    bool _listening = false;
 };
 
 }  // namespace kestoria

@@ -1,7 +1,5 @@
 #include "views/maid/info/ChooseEventSreen.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/PopWiewController.h"
 #include "models/maid/MaidTaskRequest.h"
 #include "net/CommandCodes.h"
@@ -30,9 +28,7 @@ void ChooseEventSreen::onClick(platform::MouseEvent& event) {
     const int answer = on(_option1) ? 1 : on(_option2) ? 2 : 0;
     if (answer == 0 && !on(_closeBtn)) return;
     if (answer != 0) {
-        if (auto* app = GameApp::Instance()) {
-            app->commandController().SendCommand(Maid::FAMILY, Maid::CREATE_TASK, MaidTaskRequest::levyEvent(answer));
-        }
+        request(Maid::FAMILY, Maid::CREATE_TASK, MaidTaskRequest::levyEvent(answer));
     }
     PopWiewController::PopPreviousViewLeftToCenter();
 }

@@ -1,10 +1,10 @@
 #include "views/maid/info/MaidHeroListQueue.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
+#include "views/base/ScreenKit.h"
 
 namespace kestoria {
 
@@ -23,10 +23,9 @@ MaidHeroListQueue::MaidHeroListQueue() {
 }
 
 void MaidHeroListQueue::ask(std::int32_t kind, std::weak_ptr<void> alive, std::function<void()> onList) {
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     waiting_.push_back({std::move(alive), std::move(onList)});
-    app->commandController().SendCommand(Maid::FAMILY, Maid::HEROES, platform::Value::array({kind}));
+    ScreenKit::request(Maid::FAMILY, Maid::HEROES, platform::Value::array({kind}));
 }
 
 void MaidHeroListQueue::onList() {

@@ -1,7 +1,5 @@
 #include "views/maid/info/MaidSetUpDialog.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "net/CommandCodes.h"
 #include "platform/events/MouseEvent.h"
 #include "utils/ObjectUtils.h"
@@ -31,9 +29,7 @@ void MaidSetUpDialog::onClick(platform::MouseEvent& event) {
 }
 
 void MaidSetUpDialog::create(platform::Value fields) {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::CREATE_TASK, std::move(fields));
-    }
+    request(Maid::FAMILY, Maid::CREATE_TASK, std::move(fields));
     close();
 }
 

@@ -1,12 +1,10 @@
 #include "views/maid/info/MaidTaskItemRender.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "models/maid/MaidTaskVO.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/MaidTastTypeProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/MarkupText.h"
@@ -61,12 +59,12 @@ MaidTaskItemRender::MaidTaskItemRender() {
         Language::setTxtByLanID(std::dynamic_pointer_cast<platform::TextField>(add->getChildByName("nameTxt")).get(),
                                 "2012,12005");
         _add = std::make_unique<IconButton>(std::move(add));
-        _add->addEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onAdd);
+        _add->onTap([this] { onAdd(); });
     }
     _confirm = TextButton::labelled(child("btn_confirm"), "2012,07028");
     _cancel = TextButton::labelled(child("btn_cancle"), "2012,03007");
     for (auto* b : {_confirm.get(), _cancel.get()}) {
-        if (b) b->addEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onEnd);
+        if (b) b->onTap([this] { onEnd(); });
     }
     _text = std::dynamic_pointer_cast<platform::TextField>(_skin->getChildByName("txt_label"));
     clear();
@@ -163,9 +161,7 @@ void MaidTaskItemRender::showGrid(bool on) {
 
 void MaidTaskItemRender::onEnd() {
     if (!_task) return;
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::CHANGE_TASK, Value::array({Value(_task->type)}));
-    }
+    ScreenKit::request(Maid::FAMILY, Maid::CHANGE_TASK, Value::array({Value(_task->type)}));
 }
 
 void MaidTaskItemRender::destroy() {
@@ -174,16 +170,10 @@ void MaidTaskItemRender::destroy() {
 }
 
 void MaidTaskItemRender::release() {
-    if (_add) {
-        _add->removeEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onAdd);
-        _add->destroy();
-    }
+    if (_add) _add->destroy();
     _add.reset();
     for (auto* b : {&_confirm, &_cancel}) {
-        if (*b) {
-            (*b)->removeEventListener(platform::MouseEvent::CLICK, this, &MaidTaskItemRender::onEnd);
-            (*b)->destroy();
-        }
+        if (*b) (*b)->destroy();
         b->reset();
     }
     if (_grid) {

@@ -8,7 +8,6 @@
 #include "models/maid/MaidLinkVO.h"
 #include "models/protocol/ColorProtocol.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/base/ScreenKit.h"
 #include "views/component/TextButton.h"
@@ -50,7 +49,7 @@ constexpr std::array<Chore, 5> CHORES{{
 
 MaidTaskLinkItemRender::MaidTaskLinkItemRender(std::shared_ptr<platform::Sprite> skin) : BaseComponet(std::move(skin)) {
     _btn = TextButton::labelled(childOf<platform::Sprite>("btn_mc"));
-    if (_btn) _btn->addEventListener(platform::MouseEvent::CLICK, this, &MaidTaskLinkItemRender::onTap);
+    if (_btn) _btn->onTap([this] { onTap(); });
     _label = childOf<platform::TextField>("txt_label");
     clear();
 }
@@ -88,7 +87,7 @@ void MaidTaskLinkItemRender::setLabel(std::string_view text) {
 
 void MaidTaskLinkItemRender::onTap() {
     const auto record = link();
-    if (!record || !_btn || !_btn->enabled()) return;
+    if (!record) return;
     for (const Chore& chore : CHORES) {
         if (chore.key == record->key) {
             chore.act();
@@ -98,10 +97,7 @@ void MaidTaskLinkItemRender::onTap() {
 }
 
 void MaidTaskLinkItemRender::destroy() {
-    if (_btn) {
-        _btn->removeEventListener(platform::MouseEvent::CLICK, this, &MaidTaskLinkItemRender::onTap);
-        _btn->destroy();
-    }
+    if (_btn) _btn->destroy();
     _btn.reset();
     _label.reset();
     _data = {};

@@ -1,7 +1,5 @@
 #include "views/maid/info/MaidTaskSelectedView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
@@ -62,9 +60,7 @@ MaidTaskSelectedView::MaidTaskSelectedView() {
 MaidTaskSelectedView::~MaidTaskSelectedView() = default;
 
 void MaidTaskSelectedView::showData() {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::TASK_TYPES, platform::Value::array());
-    }
+    request(Maid::FAMILY, Maid::TASK_TYPES);
 }
 
 void MaidTaskSelectedView::onTypes() {
@@ -96,10 +92,7 @@ void MaidTaskSelectedView::openChooser(std::string_view /*type*/) {
 }
 
 void MaidTaskSelectedView::createAtOnce(std::string_view type) {
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::CREATE_TASK,
-                                             MaidTaskRequest::plain(std::string(type)));
-    }
+    request(Maid::FAMILY, Maid::CREATE_TASK, MaidTaskRequest::plain(std::string(type)));
 }
 
 void MaidTaskSelectedView::openUpgrade(std::string_view type) {

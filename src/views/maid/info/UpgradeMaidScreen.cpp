@@ -1,6 +1,5 @@
 #include "views/maid/info/UpgradeMaidScreen.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -67,22 +66,18 @@ void UpgradeMaidScreen::drawUI(std::string_view title, std::string_view amount) 
 
 void UpgradeMaidScreen::callData() {
     dropList();
-    auto* app = GameApp::Instance();
-    if (!app) return;
+    if (!GameApp::Instance()) return;
     if (_taskType == HERO_TASK) {
         MaidHeroListQueue::instance().ask(TRAINABLE_HEROES, lifeToken(), [this] { onHeroes(); });
         return;
     }
     // The building and technology replies are heard from the first use of their type on.
-    if (!_listening) {
-        listen(GameDefine::EVENT_MAID_GET_BUILD_DATA_SUCESSES, &UpgradeMaidScreen::onBuildings);
-        listen(GameDefine::EVENT_MAID_GET_TECH_DATA_SUCESSES, &UpgradeMaidScreen::onTechs);
-        _listening = true;
-    }
+    listen(GameDefine::EVENT_MAID_GET_BUILD_DATA_SUCESSES, &UpgradeMaidScreen::onBuildings);
+    listen(GameDefine::EVENT_MAID_GET_TECH_DATA_SUCESSES, &UpgradeMaidScreen::onTechs);
     if (_taskType == BUILDING_TASK) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::BUILDINGS, Value::array());
+        request(Maid::FAMILY, Maid::BUILDINGS);
     } else if (_taskType == RESEARCH_TASK) {
-        app->commandController().SendCommand(Maid::FAMILY, Maid::TECHS, Value::array());
+        request(Maid::FAMILY, Maid::TECHS);
     }
 }
 

@@ -54,7 +54,6 @@ private:
     std::shared_ptr<platform::TextField> _amount;
     std::unique_ptr<ScrollListComponet> _list;
     platform::Value _choice;
-    bool _listening = false;
 };
 
 }  // namespace kestoria
