@@ -76,8 +76,7 @@ private:
     // Closed the game's way, these leave something of theirs running, and say what.
     static bool leftBehindOnPurpose(const std::string& screen) {
         // The city keeps its building pop-up, hidden and listening, until the city goes.
-        // The tutorial's one dialog player finishes uncovering its line in the hidden box.
-        return screen == "UpgradeView" || screen == "DialogView";
+        return screen == "UpgradeView";
     }
 
     // The head-up display, the city and the overlays the game keeps for its whole run: the sweep

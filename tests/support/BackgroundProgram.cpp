@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
@@ -16,7 +18,7 @@ namespace testsupport {
 
 BackgroundProgram::BackgroundProgram(const std::string& path, const std::vector<std::string>& arguments,
                                      const std::filesystem::path& out, const std::filesystem::path& err)
-    : path_(path) {
+    : path_(path), err_(err) {
     std::vector<std::string> words{path};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -61,6 +63,11 @@ int BackgroundProgram::wait() {
 
 void BackgroundProgram::signal(int number) const {
     if (pid_ > 0) ::kill(pid_, number);
+}
+
+std::string BackgroundProgram::errors() const {
+    std::ifstream in(err_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void BackgroundProgram::stop() {

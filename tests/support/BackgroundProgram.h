@@ -26,9 +26,12 @@ public:
     void stop();
     // Sends it a signal while it runs.
     void signal(int number) const;
+    // What it has written to its error output so far.
+    [[nodiscard]] std::string errors() const;
 
 private:
     std::string path_;
+    std::filesystem::path err_;
     pid_t pid_ = -1;
     int status_ = -1;
 };

@@ -1,11 +1,10 @@
 #include "support/XWindowDriver.h"
 
 #include "support/ChildProgram.h"
+#include "support/RealTimeWait.h"
 
-#include <chrono>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -14,7 +13,6 @@ namespace {
 
 const std::string XDOTOOL = "/usr/bin/xdotool";
 const std::string XWD = "/usr/bin/xwd";
-constexpr int POLL_MS = 50;
 
 void xdotool(const std::vector<std::string>& arguments) {
     const auto done = ChildProgram::run(XDOTOOL, arguments);
@@ -31,15 +29,23 @@ std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
 
 }  // namespace
 
-XWindowDriver XWindowDriver::find(const std::string& title, int waitMs) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    for (;;) {
-        const auto found = ChildProgram::run(XDOTOOL, {"search", "--onlyvisible", "--name", "^" + title + "$"});
-        const std::string id = found.out.substr(0, found.out.find('\n'));
-        if (found.status == 0 && !id.empty()) return XWindowDriver(id);
-        if (std::chrono::steady_clock::now() > until) throw std::runtime_error("no window \"" + title + "\" showed");
-        std::this_thread::sleep_for(std::chrono::milliseconds(POLL_MS));
-    }
+std::string XWindowDriver::search(const std::string& title) {
+    const auto found = ChildProgram::run(XDOTOOL, {"search", "--onlyvisible", "--name", "^" + title + "$"});
+    return found.status == 0 ? found.out.substr(0, found.out.find('\n')) : std::string();
+}
+
+XWindowDriver XWindowDriver::find(const std::string& title, BackgroundProgram& program, int waitMs) {
+    std::string id;
+    bool ended = false;
+    waitInRealTime([&] {
+        id = search(title);
+        ended = id.empty() && !program.running();
+        return !id.empty() || ended;
+    }, waitMs);
+    if (!id.empty()) return XWindowDriver(id);
+    const std::string how = ended ? "the program ended with status " + std::to_string(program.wait())
+                                  : "none in " + std::to_string(waitMs) + " ms";
+    throw std::runtime_error("no window \"" + title + "\" showed (" + how + "): " + program.errors());
 }
 
 void XWindowDriver::pointer(const platform::Point& at, const std::string& button, const std::string& action) const {

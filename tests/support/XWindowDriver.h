@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/geom/Point.h"
+#include "support/BackgroundProgram.h"
 
 #include <cstdint>
 #include <string>
@@ -14,8 +15,9 @@ namespace testsupport {
 // scripts/install-deps installs both tools.
 class XWindowDriver {
 public:
-    // The first window with this title, waited for up to `waitMs`; throws when none shows.
-    static XWindowDriver find(const std::string& title, int waitMs);
+    // The first window with this title that `program` shows, waited for up to `waitMs`; throws
+    // when none shows, saying whether the program ended and what it wrote to its error output.
+    static XWindowDriver find(const std::string& title, BackgroundProgram& program, int waitMs);
 
     void click(const platform::Point& at) const;
     void press(const platform::Point& at) const;
@@ -29,6 +31,8 @@ public:
     [[nodiscard]] std::vector<std::int64_t> pixels(const std::vector<platform::Point>& at) const;
 
 private:
+    // One look for the window; empty when none shows yet.
+    static std::string search(const std::string& title);
     explicit XWindowDriver(std::string id) : id_(std::move(id)) {}
     void pointer(const platform::Point& at, const std::string& button, const std::string& action) const;
     // The colour at a point of a window picture in xwd's format, -1 outside it.

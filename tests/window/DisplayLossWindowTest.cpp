@@ -50,7 +50,7 @@ TEST(DisplayLossWindowTest, KillingTheDisplayInTheCityEndsTheClientWithOneLineAn
     BackgroundProgram client(KESTORIA_EXECUTABLE,
                              {"--assets", (run.path() / "assets").string(), "--data-dir", (run.path() / "data").string()},
                              run.path() / "client.out", run.path() / "client.err");
-    (void)testsupport::XWindowDriver::find("Kestoria", WAIT_MS);
+    (void)testsupport::XWindowDriver::find("Kestoria", client, WAIT_MS);
     // The entry ends with the clock request, once the city has asked for its buildings.
     ASSERT_TRUE(waitUntil([&] { return standins.log().find("<- 100/1 ") != std::string::npos; }))
         << standins.log() << run.read("client.err");

@@ -262,7 +262,7 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTakesLessonOneOnTheConquestMapThenGoesOnTo
     const Road road = walkHeadless();
 
     BackgroundProgram client = startClient();
-    const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
+    const auto window = XWindowDriver::find("Kestoria", client, WAIT_MS);
     playToCity(window, road);
     if (HasFatalFailure()) return;
 
@@ -300,7 +300,7 @@ TEST_F(NewPlayerWindowTest, ATapOnTheCastleBesideTheShortcutsOpensTheCastleAndTh
     const Point closePopUp = ui.centreOf(*city->upgrade()->dis("closeBtn"));
 
     BackgroundProgram client = startClient();
-    const auto window = XWindowDriver::find("Kestoria", WAIT_MS);
+    const auto window = XWindowDriver::find("Kestoria", client, WAIT_MS);
     playToCity(window, road);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(marqueeStill(window));

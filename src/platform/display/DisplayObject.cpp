@@ -185,6 +185,17 @@ void DisplayObject::appendSubtree(std::vector<std::shared_ptr<DisplayObject>>& o
 
 bool DisplayObject::dispatchEvent(Event& event) {
     settlePendingOwners();
+    // The tree's own events (added, removed, on and off the stage) go to every object a change
+    // moves, and most of those have no listener anywhere on their route.
+    bool anyListener = hasRegistrations(event.type());
+    for (const DisplayObject* p = parent_; p && !anyListener; p = p->parent_) {
+        anyListener = p->hasRegistrations(event.type());
+    }
+    if (!anyListener) {
+        event.beginDispatch(this);
+        event.setCurrent(nullptr, EventPhase::None);
+        return !event.isDefaultPrevented();
+    }
     // Nearest ancestor first; every object on the route is held until the dispatch ends.
     std::vector<DisplayObject*> route;
     std::vector<std::shared_ptr<DisplayObject>> held{holdOf(this)};

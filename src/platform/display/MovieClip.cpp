@@ -119,6 +119,11 @@ void MovieClip::enterFrame(int frame) {
 }
 
 void MovieClip::placeFrameChildren() {
+    // Most frames show the children the frame before showed.
+    if (std::none_of(timeline_.begin(), timeline_.end(),
+                     [&](const TimelineChild& e) { return e.on(current_) != (e.child->parent() == this); })) {
+        return;
+    }
     // Listeners of the removal and addition events may change the timeline or the playhead, so
     // each step works on a copy and reads the playhead afresh.
     const auto entries = timeline_;

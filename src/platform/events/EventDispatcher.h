@@ -81,6 +81,9 @@ protected:
     // Calls the listeners of one phase (capture or not) on this object, as the current target.
     // Returns false when this object was destroyed by a listener.
     bool invokeListeners(Event& event, bool capturePhase);
+    // Whether any listener, live or not yet swept, is registered for the type: without one,
+    // invokeListeners has nothing to call.
+    [[nodiscard]] bool hasRegistrations(std::string_view type) const { return listeners_.contains(type); }
     // Told whenever a listener of a type is added or removed (the display tree watches frames).
     virtual void listenersChanged(std::string_view /*type*/) {}
 

@@ -18,7 +18,6 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/AlertController.h"
 #include "views/area/LeaveMessageView.h"
 #include "views/component/IconGroup.h"
@@ -27,6 +26,8 @@
 #include "views/mail/MailBaseView.h"
 #include "views/mail/MailSendView.h"
 #include "views/tip/SimpleAlertTip.h"
+
+#include <cmath>
 
 namespace kestoria {
 
@@ -66,7 +67,7 @@ bool ItemCityScreen::ownCity() const { return owner() == ModelLocator::Instance(
 void ItemCityScreen::show(const platform::Value& row) {
     row_ = row;
     listenForInfo(false);
-    stopProtection();
+    protection_.stop();
     // The last card's buttons go now: a Message left from another city would write over the
     // player's own message with that city's.
     if (iconGroup_) iconGroup_->removeAllItem();
@@ -90,31 +91,18 @@ void ItemCityScreen::show(const platform::Value& row) {
 }
 
 void ItemCityScreen::startProtection() {
-    protection_ = (FieldReader::number(row_[PROTECTED]) - GameApp::ServerTime()) / 1000;
     // The line shows the city's message until the first tick gives the time left.
     setText(field(*this, "chenshu_txt"),
             Language::getLanguage(PROTECTION, {platform::HtmlEntities::escape(FieldReader::toText(row_[MESSAGE]))}));
-    if (protection_ <= 1) return;
-    ticking_ = true;
-    TimerController::getInstance().addTimerHandler(this, &ItemCityScreen::onProtectionTick);
+    protection_.startUntil(FieldReader::number(row_[PROTECTED]));
 }
 
-void ItemCityScreen::stopProtection() {
-    if (!ticking_) return;
-    ticking_ = false;
-    TimerController::getInstance().removeTimerHander(this, &ItemCityScreen::onProtectionTick);
+void ItemCityScreen::showProtection(double seconds) {
+    setText(field(*this, "chenshu_txt"),
+            Language::getLanguage(PROTECTION_LEFT, {TimeChange::instance().changTimerToShowHour(std::trunc(seconds))}));
 }
 
-void ItemCityScreen::onProtectionTick() {
-    protection_ -= 1;
-    if (protection_ > 0) {
-        setText(field(*this, "chenshu_txt"),
-                Language::getLanguage(PROTECTION_LEFT,
-                                      {TimeChange::instance().changTimerToShowHour(static_cast<double>(
-                                          static_cast<long long>(protection_)))}));
-        return;
-    }
-    stopProtection();
+void ItemCityScreen::endProtection() {
     setText(field(*this, "chenshu_txt"), Language::getLanguage(ENEMY_CAPTION, {""}));
 }
 
@@ -245,7 +233,6 @@ void ItemCityScreen::onCaravan() {
 }
 
 void ItemCityScreen::destroy() {
-    stopProtection();
     listenForInfo(false);
     if (caravan_) {
         caravan_ = false;

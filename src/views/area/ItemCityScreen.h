@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/area/ItemSceen.h"
+#include "views/component/Countdown.h"
 
 #include <memory>
 #include <string>
@@ -39,16 +40,20 @@ private:
     void listenForInfo(bool on);
     void onPlayerCityInfoUpdata();
     void startProtection();
-    void stopProtection();
-    void onProtectionTick();
+    void showProtection(double seconds);
+    void endProtection();
     void act(const std::string& name);
     void mail();
     void takeBy(std::uint32_t command1, std::uint32_t command2);
     void onCaravan();
 
     platform::Value row_;
-    double protection_ = 0;
-    bool ticking_ = false;
+    // Runs from more than a second left; the first tick gives the time in place of the message.
+    Countdown protection_{*this,
+                          {Countdown::FirstDraw::AtFirstTick, Countdown::Order::LowerThenDraw,
+                           Countdown::EndRule::AtZero, Countdown::Rounding::None, 1},
+                          [this](double seconds) { showProtection(seconds); },
+                          [this] { endProtection(); }};
     bool listening_ = false;
     bool caravan_ = false;
     std::shared_ptr<LeaveMessageView> msgPanel_;

@@ -15,7 +15,6 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/SliderButton.h"
 #include "views/component/TextButton.h"
 
@@ -89,12 +88,6 @@ std::int64_t EnlistView::grainFor(std::int32_t level, std::int32_t count) {
     return static_cast<std::int64_t>(std::ceil((level * GRAIN_PER_LEVEL + GRAIN_BASE) * count));
 }
 
-double EnlistView::secondsLeft() const {
-    // No cooldown end yet (or an unreadable one) counts as none.
-    if (!std::isfinite(_cdTime)) return 0;
-    return (_cdTime - GameApp::ServerTime()) / 1000;
-}
-
 void EnlistView::onGetSoldierData() {
     const SystermProxy& soldiers = ModelLocator::Instance().systerProxy();
     _currNum = 0;
@@ -103,12 +96,9 @@ void EnlistView::onGetSoldierData() {
     _cdTime = soldiers.CDSoldiers;
     if (maxBtn_) maxBtn_->setEnabled(_maxNum > 0);
     setChildText("getTxt", std::to_string(_currTimes));
-    const double s = secondsLeft();
-    if (s > 0) {
+    // No cooldown end yet (or an unreadable one) counts as none.
+    if (cooldown_.startUntil(_cdTime)) {
         if (getBtn_) getBtn_->setEnabled(false);
-        setText(dis<platform::TextField>("getInfo").get(),
-                Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(s));
-        TimerController::getInstance().addTimerHandler(this, &EnlistView::onTimer);
     } else {
         showAvailability();
     }
@@ -121,13 +111,9 @@ void EnlistView::showAvailability() {
     if (getBtn_) getBtn_->setEnabled(_currTimes > 0);
 }
 
-void EnlistView::onTimer() {
-    const double s = secondsLeft();
+void EnlistView::showCooldown(double seconds) {
     setText(dis<platform::TextField>("getInfo").get(),
-            Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(std::max(s, 0.0)));
-    if (s >= 0) return;
-    TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);
-    showAvailability();
+            Language::getLanguage(COOLDOWN_TEXT) + TimeChange::instance().changTimerToShowHour(seconds));
 }
 
 void EnlistView::onSlider(SliderEvent& event) {
@@ -167,7 +153,6 @@ void EnlistView::onClick(platform::MouseEvent& event) {
 }
 
 void EnlistView::destroy() {
-    TimerController::getInstance().removeTimerHander(this, &EnlistView::onTimer);
     if (slider_) {
         slider_->removeEventListener(SliderEvent::SLIDER_CHANGE, this, &EnlistView::onSlider);
         slider_->destroy();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,8 +43,7 @@ private:
     void onCollectionSoldiers();
     void onGetSoldierChange();
     void onSlider(SliderEvent& event);
-    void onTimer();
-    [[nodiscard]] double secondsLeft() const;
+    void showCooldown(double seconds);
     void showAvailability();
     void refreshText();
 
@@ -56,6 +56,13 @@ private:
     std::int32_t _playerLvl = 0;
     std::int32_t _currTimes = 0;
     double _cdTime = 0;
+    // Drawn at once; each tick works the time out again from the server clock and a time below 0
+    // gives the availability back.
+    Countdown cooldown_{*this,
+                        {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::BelowZero,
+                         Countdown::Rounding::None, 0, Countdown::Count::FromServerClock},
+                        [this](double seconds) { showCooldown(seconds); },
+                        [this] { showAvailability(); }};
     bool listening_ = false;
 };
 

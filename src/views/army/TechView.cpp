@@ -19,6 +19,7 @@
 #include "utils/ObjectUtils.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
+#include "views/component/Countdown.h"
 #include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
 #include "views/store/PropItemListView.h"
@@ -165,7 +166,7 @@ void TechView::onUpgradeTechnology(TechnologyEvent& event) {
 void TechView::showCDTime() {
     const auto* p = player();
     if (!p || !_bar) return;
-    const double s = (p->CD_Tech - GameApp::ServerTime()) / 1000;
+    const double s = Countdown::secondsUntil(p->CD_Tech);
     if (_upgradeBtn) _upgradeBtn->setEnabled(p->CD_Tech_IsAdd);
     CDBarParas record = CDBar::createParasObject();
     if (s >= 1) {

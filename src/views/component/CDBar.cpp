@@ -1,7 +1,5 @@
 #include "views/component/CDBar.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/ColorProtocol.h"
 #include "net/CommandCodes.h"
@@ -12,9 +10,6 @@
 #include "utils/ObjectUtils.h"
 #include "utils/Stroker.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
-
-#include <cmath>
 
 namespace kestoria {
 
@@ -40,7 +35,7 @@ CDBar::CDBar() : BaseComponet(newSkin()) {
     listen(GameDefine::EVENT_CDBAR_ELIMINATE_COOLDOWN_SUCCESS, &CDBar::onSpeedUpWithdrawn);
 }
 
-CDBar::~CDBar() { stopTick(); }
+CDBar::~CDBar() = default;
 
 void CDBar::updata(const CDBarParas& record) {
     if (!skin()) return;
@@ -50,17 +45,12 @@ void CDBar::updata(const CDBarParas& record) {
     if (record_->icon) icon_->addChild(record_->icon);
     draw(record_->label, false);
     handleLink(record_->islink);
-    seconds_ = static_cast<std::int32_t>(std::trunc(record_->timer));
-    if (seconds_ > 0) {
-        draw(record_->label, true);
+    if (seconds_.start(record_->timer)) {
         if (record_->isShowBtn) {
             button_->skin()->setVisible(true);
             handleButton(true);
             offering_ = true;
         }
-        startTick();
-    } else {
-        seconds_ = 0;
     }
     layout();
     skin()->setVisible(true);
@@ -72,9 +62,8 @@ void CDBar::clear() {
     icon_->addChild(nullptr);
     handleLink(false);
     handleButton(false);
-    stopTick();
+    seconds_.start(0);  // stopped at 0
     offering_ = false;
-    seconds_ = 0;
     record_.reset();
 }
 
@@ -84,7 +73,8 @@ void CDBar::draw(const std::string& text, bool withTime) {
     if (link) markup = "<a href=\"event:" + record_->linkType + "\"><u>" + markup + "</u></a>";
     if (withTime) {
         const std::string_view timeColor = record_->isAdd ? COUNTING_COLOR : BUSY_TIME_COLOR;
-        markup += ColorProtocol::getColorHtml(TimeChange::instance().changTimerToShowHour(seconds_), timeColor);
+        const std::string time = TimeChange::instance().changTimerToShowHour(seconds_.seconds());
+        markup += ColorProtocol::getColorHtml(time, timeColor);
     }
     label_->setHtmlText("<b>" + markup + "</b>");
 }
@@ -111,15 +101,8 @@ void CDBar::handleButton(bool on) {
     else button_->removeEventListener(platform::MouseEvent::CLICK, this, &CDBar::onButton);
 }
 
-void CDBar::startTick() { TimerController::getInstance().addTimerHandler(this, &CDBar::onTick); }
-
-void CDBar::stopTick() { TimerController::getInstance().removeTimerHander(this, &CDBar::onTick); }
-
-void CDBar::onTick() {
-    --seconds_;
+void CDBar::onEnd() {
     draw(record_->label, true);
-    if (seconds_ > 0) return;
-    seconds_ = 0;
     const std::uint64_t fill = fills_;
     dispatchEvent(platform::Event(TIMER_END));
     // A listener that filled the bar again, or destroyed it, has the last word.
@@ -128,10 +111,7 @@ void CDBar::onTick() {
     button_->skin()->setVisible(false);
     handleButton(false);
     offering_ = false;
-    stopTick();
-    if (auto* app = GameApp::Instance()) {
-        app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
-    }
+    request(Player::FAMILY, Player::COOLDOWNS);
 }
 
 void CDBar::onLink() {

@@ -3,6 +3,7 @@
 #include "platform/core/Lifetime.h"
 #include "views/component/BaseComponet.h"
 #include "views/component/CDBarParas.h"
+#include "views/component/Countdown.h"
 #include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
 
@@ -47,7 +48,7 @@ public:
     void updata(const CDBarParas& record);
 
     // The whole seconds the countdown still runs (0 when none runs).
-    [[nodiscard]] std::int32_t secondsLeft() const { return seconds_; }
+    [[nodiscard]] std::int32_t secondsLeft() const { return static_cast<std::int32_t>(seconds_.seconds()); }
     // Counting with the speed-up offered: the button's place is live.
     [[nodiscard]] bool offersSpeedUp() const { return offering_; }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& labelTxt() const { return label_; }
@@ -61,11 +62,9 @@ private:
     void draw(const std::string& text, bool withTime);
     void handleLink(bool on);
     void handleButton(bool on);
-    void startTick();
-    void stopTick();
     void layout();
 
-    void onTick();
+    void onEnd();
     void onLink();
     void onButton();
     void onSpeedUpWithdrawn();
@@ -74,7 +73,12 @@ private:
     std::unique_ptr<TextButton> button_;
     std::shared_ptr<platform::TextField> label_;
     std::optional<CDBarParas> record_;
-    std::int32_t seconds_ = 0;
+    // Whole seconds, drawn at once and after each lowering; 0 is drawn as the end comes.
+    Countdown seconds_{*this,
+                       {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::AtZero,
+                        Countdown::Rounding::Truncate, 0},
+                       [this](double) { draw(record_->label, true); },
+                       [this] { onEnd(); }};
     bool offering_ = false;
     bool linkHandled_ = false;
     bool buttonHandled_ = false;

@@ -50,6 +50,11 @@ void DialogController::onTap() {
     }
 }
 
+void DialogController::stop() {
+    letGo();
+    play_.destroy();
+}
+
 void DialogController::letGo() {
     if (!box_) return;
     if (auto field = box_->textField()) field->removeEventListener(DialogPlay::Effect_Start, this, &DialogController::onEffectStart);

@@ -22,6 +22,9 @@ public:
     ~DialogController() override;
 
     void playMessage(const DialogScript& script, const std::shared_ptr<DialogView>& box);
+    // Ends the script being played without its end event: the box is let go and the reveal's
+    // timer stopped, so nothing of a dialog taken down runs on.
+    void stop();
 
     [[nodiscard]] DialogPlay& play() { return play_; }
     [[nodiscard]] const std::shared_ptr<DialogView>& box() const { return box_; }

@@ -14,7 +14,6 @@
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/TextButton.h"
 
 namespace kestoria {
@@ -90,13 +89,7 @@ void FightWaitingView::text(std::string_view field, std::string_view value) cons
 void FightWaitingView::show(const Value& payload, std::size_t attCount, std::size_t defCount, std::string kind) {
     if (destroyed_) return;
     kind_ = std::move(kind);
-    auto& ticker = TimerController::getInstance();
-    ticker.removeTimerHander(this, &FightWaitingView::onTick);
-    countdown_ = (FieldReader::number(payload[START]) - GameApp::ServerTime()) / 1000;
-    if (countdown_ > 0) {
-        showCount();
-        ticker.addTimerHandler(this, &FightWaitingView::onTick);
-    }
+    countdown_.startUntil(FieldReader::number(payload[START]));
 
     const auto& room = ModelLocator::Instance().fightAreaProxy();
     if (kind_ == AREA) {
@@ -143,18 +136,8 @@ void FightWaitingView::showMarks(const Value& payload, std::size_t first) const 
 
 void FightWaitingView::showSolderScreen() { ViewController::Instance().showArmyView(ARMY_TAB); }
 
-void FightWaitingView::showCount() {
-    text("timerTxt", TimeChange::instance().changTimerToShowHour(countdown_));
-}
-
-void FightWaitingView::onTick() {
-    countdown_ -= 1;
-    if (countdown_ < 0) {
-        text("timerTxt", GO_TEXT);
-        TimerController::getInstance().removeTimerHander(this, &FightWaitingView::onTick);
-        return;
-    }
-    showCount();
+void FightWaitingView::showCount(double seconds) {
+    text("timerTxt", TimeChange::instance().changTimerToShowHour(seconds));
 }
 
 void FightWaitingView::onPlayerUpdate() {
@@ -188,7 +171,6 @@ void FightWaitingView::onClick(platform::MouseEvent& event) {
 void FightWaitingView::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
-    TimerController::getInstance().removeTimerHander(this, &FightWaitingView::onTick);
     if (auto* app = GameApp::Instance()) {
         app->removeEventListener(GameDefine::EVENT_PLAYER_UPDATE, this, &FightWaitingView::onPlayerUpdate);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <array>
 #include <cstddef>
@@ -40,7 +41,7 @@ public:
     void refreshSkill(const platform::Value& payload);
     void showSolderScreen();
 
-    [[nodiscard]] double countdown() const { return countdown_; }
+    [[nodiscard]] double countdown() const { return countdown_.seconds(); }
     [[nodiscard]] TextButton* meritButton() const { return rankInspire_.get(); }
     [[nodiscard]] TextButton* rubyButton() const { return rubyInspire_.get(); }
 
@@ -55,8 +56,7 @@ private:
     void text(std::string_view field, std::string_view value) const;
     // The four marks from the payload's entries first to first + 3.
     void showMarks(const platform::Value& payload, std::size_t first) const;
-    void showCount();
-    void onTick();
+    void showCount(double seconds);
     void onPlayerUpdate();
     // The region war's message, or the farm war's.
     void send(std::uint32_t areaOperation, std::uint32_t foodOperation, platform::Value fields) const;
@@ -66,7 +66,12 @@ private:
     std::unique_ptr<TextButton> recruiting_;
     std::unique_ptr<TextButton> leave_;
     std::string kind_{AREA};
-    double countdown_ = 0;
+    // Drawn at once; 0 shows for a tick before the start text replaces the time.
+    Countdown countdown_{*this,
+                         {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw,
+                          Countdown::EndRule::BelowZero, Countdown::Rounding::None, 0},
+                         [this](double seconds) { showCount(seconds); },
+                         [this] { text("timerTxt", GO_TEXT); }};
     bool destroyed_ = false;
 };
 

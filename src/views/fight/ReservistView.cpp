@@ -1,13 +1,11 @@
 #include "views/fight/ReservistView.h"
 
-#include "classes/GameApp.h"
 #include "classes/ViewController.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/TextButton.h"
 
 #include <array>
@@ -36,13 +34,6 @@ constexpr std::array<Caption, 4> CAPTIONS{{
     {"SreservistTxt", "2012,17010"},
 }};
 
-// One cooldown's tick: its text and flag from the count, a count run out set to 0.
-void tickCooldown(platform::TextField* field, double& seconds, bool& running) {
-    running = seconds > 0;
-    if (!running) seconds = 0;
-    if (field) field->setText(running ? TimeChange::instance().changTimerToShowHour(seconds) : std::string());
-}
-
 }  // namespace
 
 ReservistView::ReservistView(std::shared_ptr<platform::Sprite> skin)
@@ -57,24 +48,19 @@ ReservistView::~ReservistView() = default;
 
 void ReservistView::showData(const Value& data) {
     if (!skin()) return;
-    const double now = GameApp::ServerTime();
-    goldSeconds_ = (FieldReader::number(data[MINING_END]) - now) / 1000;
-    moveSeconds_ = (FieldReader::number(data[MOVE_END]) - now) / 1000;
+    goldSeconds_.startUntil(FieldReader::number(data[MINING_END]));
+    moveSeconds_.startUntil(FieldReader::number(data[MOVE_END]));
     if (auto f = childOf<platform::TextField>("soldierTxt")) {
         f->setText(FieldReader::toText(data[SOLDIERS]) + "/" + FieldReader::toText(data[CAPACITY]));
     }
     if (auto f = childOf<platform::TextField>("defTxt")) f->setText(FieldReader::toText(data[DEFENCE]));
-    TimerController::getInstance().addTimerHandler(this, &ReservistView::onTick);
 }
 
-void ReservistView::onTick() {
-    if (!(goldSeconds_ > 0) && !(moveSeconds_ > 0)) {
-        TimerController::getInstance().removeTimerHander(this, &ReservistView::onTick);
+void ReservistView::showCooldown(std::string_view field, double seconds, bool& running) {
+    running = seconds > 0;
+    if (auto f = childOf<platform::TextField>(field)) {
+        f->setText(running ? TimeChange::instance().changTimerToShowHour(seconds) : std::string());
     }
-    tickCooldown(childOf<platform::TextField>("goldTxtCD").get(), goldSeconds_, _isGoldCD);
-    tickCooldown(childOf<platform::TextField>("moveTxtCD").get(), moveSeconds_, _isMoveCD);
-    goldSeconds_ -= 1;
-    moveSeconds_ -= 1;
 }
 
 void ReservistView::onClick(platform::MouseEvent& event) {
@@ -84,7 +70,6 @@ void ReservistView::onClick(platform::MouseEvent& event) {
 }
 
 void ReservistView::destroy() {
-    TimerController::getInstance().removeTimerHander(this, &ReservistView::onTick);
     removeEventListener(platform::MouseEvent::CLICK, this, &ReservistView::onClick);
     if (soldierBtn_) soldierBtn_->destroy();
     soldierBtn_.reset();

@@ -2,8 +2,10 @@
 
 #include "platform/core/Value.h"
 #include "views/component/BaseComponet.h"
+#include "views/component/Countdown.h"
 
 #include <memory>
+#include <string_view>
 
 namespace platform {
 class MouseEvent;
@@ -15,8 +17,8 @@ class TextButton;
 
 // The reservist panel of the gold-mine war map over its `reservistMc`: reservists of their
 // capacity, defence, and the mining and move cooldowns counted down on the one-second ticker.
-// The texts and the two flags the map reads change only on ticks; the panel leaves the ticker
-// once both counts have run out. Its enlist button opens the army window's enlist tab.
+// The texts and the two flags the map reads change only on ticks; each count leaves the ticker
+// the tick after it has run out. Its enlist button opens the army window's enlist tab.
 class ReservistView final : public BaseComponet {
 public:
     static constexpr int ENLIST_TAB = 1;
@@ -38,11 +40,19 @@ public:
 
 private:
     void onClick(platform::MouseEvent& event);
-    void onTick();
+    // One cooldown's text and flag: the time while some is left, else nothing.
+    void showCooldown(std::string_view field, double seconds, bool& running);
+
+    // Drawn first by a tick, before it is lowered; a spent count stays at 0 for one tick.
+    static constexpr Countdown::Options COOLDOWN{Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower,
+                                                 Countdown::EndRule::HeldAtZero, Countdown::Rounding::None,
+                                                 Countdown::ANY_COUNT};
 
     std::unique_ptr<TextButton> soldierBtn_;
-    double goldSeconds_ = 0;
-    double moveSeconds_ = 0;
+    Countdown goldSeconds_{*this, COOLDOWN, [this](double s) { showCooldown("goldTxtCD", s, _isGoldCD); },
+                           [this] { showCooldown("goldTxtCD", 0, _isGoldCD); }};
+    Countdown moveSeconds_{*this, COOLDOWN, [this](double s) { showCooldown("moveTxtCD", s, _isMoveCD); },
+                           [this] { showCooldown("moveTxtCD", 0, _isMoveCD); }};
 };
 
 }  // namespace kestoria

@@ -15,6 +15,7 @@
 #include "utils/ObjectUtils.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
+#include "views/component/Countdown.h"
 #include "views/component/SmallIconSeat.h"
 #include "views/component/TextButton.h"
 
@@ -167,7 +168,7 @@ void LevyView::onRecord() {
 void LevyView::onCooldown() {
     if (!_cdBar) return;
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
-    const double seconds = (player.CD_Collect - GameApp::ServerTime()) / 1000;
+    const double seconds = Countdown::secondsUntil(player.CD_Collect);
     _levyBtn->setEnabled(player.CD_Collect_Availale && player.CD_Collect_IsAdd);
     CDBarParas bar = CDBar::createParasObject();
     if (seconds < 1) {

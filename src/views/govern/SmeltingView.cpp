@@ -18,6 +18,7 @@
 #include "views/AlertController.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
+#include "views/component/Countdown.h"
 #include "views/component/TextButton.h"
 #include "views/govern/SmeltingListInfoPannel.h"
 #include "views/govern/SmeltingWorkFaceRender.h"
@@ -228,7 +229,7 @@ void SmeltingView::onChances() {
 void SmeltingView::onCooldown() {
     if (!_cdBar) return;
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
-    const double seconds = (player.CD_Smelting - GameApp::ServerTime()) / 1000;
+    const double seconds = Countdown::secondsUntil(player.CD_Smelting);
     CDBarParas bar = CDBar::createParasObject();
     if (seconds >= 1) {
         bar.label = Language::getLanguage(COOLDOWN_TEXT);

@@ -15,7 +15,6 @@
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/AlertController.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
@@ -51,12 +50,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CAPTIONS{
     {"StrainModeTxt", "2012,04007"},
 }};
 
-// Seconds until a server-clock end time; an end that is no number has passed.
-double secondsUntil(double endMs) {
-    if (!std::isfinite(endMs)) return 0;
-    return (endMs - GameApp::ServerTime()) / 1000;
-}
-
 
 }  // namespace
 
@@ -87,28 +80,15 @@ void HeroTraingView::showData(std::shared_ptr<HeroInfo> hero) {
     Language::setTxtByLanID(dis<platform::TextField>("inspireTxt").get(), "2012,08031", {Value(h.InspireNum)});
     Language::setTxtByLanID(dis<platform::TextField>("infoTxt").get(), "2012,23055",
                             {Value(h.InspireExploitNum), Value(h.InspireExpNum)});
-    seconds_ = secondsUntil(h.EndTime);
-    ended_ = false;
-    if (stopBtn_) stopBtn_->setEnabled(seconds_ > 0);
-    auto& timer = TimerController::getInstance();
-    if (!timer.hasExit(this, &HeroTraingView::onTick)) timer.addTimerHandler(this, &HeroTraingView::onTick);
+    seconds_.startUntil(h.EndTime);
+    if (stopBtn_) stopBtn_->setEnabled(seconds_.seconds() > 0);
 }
 
-// The time left, then one second less; the tick after the count is spent empties the time and
-// stops, so an end already past shows zero for one tick.
-void HeroTraingView::onTick() {
-    auto time = dis<platform::TextField>("timeTxt");
-    if (ended_) {
-        setText(time.get(), "");
-        TimerController::getInstance().removeTimerHander(this, &HeroTraingView::onTick);
-        return;
-    }
-    setText(time.get(), TimeChange::instance().changTimerToShowHour(std::trunc(seconds_)));
-    seconds_ -= 1;
-    if (seconds_ > 0) return;
-    seconds_ = 0;
-    ended_ = true;
-    if (stopBtn_) stopBtn_->setEnabled(false);
+// An end already past shows zero for one tick. The tick that spends the last second disables
+// the stop button.
+void HeroTraingView::showTime(double seconds) {
+    setChildText("timeTxt", TimeChange::instance().changTimerToShowHour(std::trunc(seconds)));
+    if (seconds <= 1 && stopBtn_) stopBtn_->setEnabled(false);
 }
 
 void HeroTraingView::setupInspireBar() {
@@ -116,7 +96,7 @@ void HeroTraingView::setupInspireBar() {
     if (!app || !bar_) return;
     const PlayerProxy& player = ModelLocator::Instance().playerProxy();
     if (inspireBtn_) inspireBtn_->setEnabled(player.CD_Inspre_IsAdd);
-    inspireLeft_ = secondsUntil(player.CD_Inspre);
+    inspireLeft_ = Countdown::secondsLeft(player.CD_Inspre);
     auto info = dis<platform::TextField>("infoTxt");
     CDBarParas record = CDBar::createParasObject();
     if (inspireLeft_ >= 1) {
@@ -175,7 +155,6 @@ void HeroTraingView::onInspire() {
 }
 
 void HeroTraingView::destroy() {
-    TimerController::getInstance().removeTimerHander(this, &HeroTraingView::onTick);
     for (auto* button : {&modeBtn_, &stopBtn_, &inspireBtn_}) {
         if (*button) (*button)->destroy();
         button->reset();

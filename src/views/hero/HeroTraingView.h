@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <memory>
 #include <string_view>
@@ -34,7 +35,7 @@ protected:
     void onClick(platform::MouseEvent& event) override;
 
 private:
-    void onTick();
+    void showTime(double seconds);
     void setupInspireBar();
     void onStopTrain();
     void onInspire();
@@ -46,9 +47,15 @@ private:
     std::unique_ptr<TextButton> inspireBtn_;
     std::unique_ptr<CDBar> bar_;
     std::shared_ptr<TrainModeView> modeView_;
-    double seconds_ = 0;      // training time left
-    bool ended_ = false;      // the count is spent: the next tick empties the time
     double inspireLeft_ = 0;  // inspire cooldown left at the last set-up
+    // The training time left: drawn first by a tick, before it is lowered; a spent count stays
+    // at 0 for one tick, and the tick after empties the time. Runs whatever is left.
+    Countdown seconds_{*this,
+                       {Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower,
+                        Countdown::EndRule::HeldAtZero, Countdown::Rounding::None,
+                        Countdown::ANY_COUNT},
+                       [this](double seconds) { showTime(seconds); },
+                       [this] { setChildText("timeTxt", ""); }};
 };
 
 }  // namespace kestoria

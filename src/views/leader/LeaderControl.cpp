@@ -134,7 +134,11 @@ void LeaderControl::destroyMode() {
         overlay->removeEventListener(LeaderView::CLICK_SKIP_BTN, this, &LeaderControl::onSkip);
         overlay->destroy();
     }
-    if (dialogView_) dialogView_->hide();
+    if (dialogView_) {
+        // A dialog still playing ends with its mode; its step is never finished.
+        stopDialog();
+        dialogView_->hide();
+    }
     factory().destroyMode();
     queue_.clear();
 }
@@ -187,6 +191,13 @@ void LeaderControl::showDialog(const LeaderStep& step, std::function<void()> cal
     auto& dialogs = DialogController::Instace();
     dialogs.addEventListener(DialogPlay::Effect_End, this, &LeaderControl::onDialogEnd);
     dialogs.playMessage(script, dialogView_);
+}
+
+void LeaderControl::stopDialog() {
+    auto& dialogs = DialogController::Instace();
+    dialogs.removeEventListener(DialogPlay::Effect_End, this, &LeaderControl::onDialogEnd);
+    dialogDone_ = nullptr;
+    if (dialogs.box() == dialogView_) dialogs.stop();
 }
 
 void LeaderControl::onDialogEnd() {

@@ -87,6 +87,8 @@ private:
     void onLeader();
     void onSkip();
     void onDialogEnd();
+    // The dialog of a mode that ends: no end event, no callback, nothing left running.
+    void stopDialog();
     [[nodiscard]] static bool valid(int id);
     [[nodiscard]] std::string lookUp(std::string_view group, const LeaderStep& step, std::string_view lan) const;
 

@@ -7,7 +7,6 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
-#include "utils/TimerController.h"
 
 namespace kestoria {
 
@@ -57,8 +56,7 @@ void AfficheView::nextPass() {
     move(false);
     dis()->setVisible(false);
     if (held_.empty()) return;
-    count_ = TimeMax;
-    wait(true);
+    wait_.start(TimeMax);
 }
 
 void AfficheView::move(bool on) {
@@ -71,15 +69,6 @@ void AfficheView::move(bool on) {
     }
 }
 
-void AfficheView::wait(bool on) {
-    waiting_ = on;
-    if (on) {
-        TimerController::getInstance().addTimerHandler(this, &AfficheView::onTick);
-    } else {
-        TimerController::getInstance().removeTimerHander(this, &AfficheView::onTick);
-    }
-}
-
 void AfficheView::onFrame() {
     if (!label_ || label_->x() + label_->width() < 0) {
         nextPass();
@@ -88,13 +77,10 @@ void AfficheView::onFrame() {
     label_->setX(label_->x() - SPEED);
 }
 
-void AfficheView::onTick() {
-    if (--count_ >= 0) return;
+void AfficheView::onWaited() {
     if (--repeats_ < 0) held_.clear();
-    count_ = TimeMax;
     queue_ = held_;
     nextPass();
-    wait(false);
 }
 
 void AfficheView::onOver() {
@@ -116,7 +102,6 @@ void AfficheView::destroy() {
         listening_ = false;
     }
     move(false);
-    wait(false);
     BaseView::destroy();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +40,7 @@ public:
     // The notice held, empty before the first.
     [[nodiscard]] std::string notice() const { return held_.empty() ? std::string() : held_.back(); }
     [[nodiscard]] bool moving() const { return moving_; }
-    [[nodiscard]] bool waiting() const { return waiting_; }
+    [[nodiscard]] bool waiting() const { return wait_.running(); }
 
     // Stops the motion, the wait and the hover listening.
     void destroy() override;
@@ -48,9 +49,8 @@ private:
     // Starts a pass of the queued text, or, with none queued, ends the pass shown.
     void nextPass();
     void move(bool on);
-    void wait(bool on);
     void onFrame();
-    void onTick();
+    void onWaited();
     void onOver();
     void onOut();
 
@@ -58,12 +58,16 @@ private:
     std::vector<std::string> held_;
     std::vector<std::string> queue_;
     double startX_ = 0;
-    std::int32_t count_ = 0;
     std::int32_t repeats_ = 2147483647;
     bool moving_ = false;
     bool paused_ = false;
-    bool waiting_ = false;
     bool listening_ = false;
+    // The wait between passes: the pass comes again when the count falls below 0.
+    Countdown wait_{*this,
+                    {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::BelowZero,
+                     Countdown::Rounding::None, 0},
+                    {},
+                    [this] { onWaited(); }};
 };
 
 }  // namespace kestoria

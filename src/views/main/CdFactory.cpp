@@ -15,6 +15,7 @@
 #include "utils/ObjectUtils.h"
 #include "views/AlertController.h"
 #include "views/base/ScreenKit.h"
+#include "views/component/Countdown.h"
 
 #include <array>
 #include <string>
@@ -31,7 +32,6 @@ constexpr double RUNNING = 1;
 
 PlayerProxy& player() { return ModelLocator::Instance().playerProxy(); }
 
-double secondsLeft(double end) { return (end - GameApp::ServerTime()) / 1000; }
 
 
 // Asks whether to pay the price; OK sends the request, CANCEL does nothing.
@@ -86,7 +86,7 @@ constexpr std::size_t TRAINING_ROW = 4;
 
 std::shared_ptr<CDBarParas> generalRow(const General& g, bool training) {
     const PlayerProxy& p = player();
-    const double left = secondsLeft(p.*(g.end));
+    const double left = Countdown::secondsUntil(p.*(g.end));
     const bool running = left > RUNNING;
     if (!g.feature && !running) return nullptr;
     auto row = std::make_shared<CDBarParas>();
@@ -109,7 +109,9 @@ std::shared_ptr<CDBarParas> generalRow(const General& g, bool training) {
     row->timer = left;
     row->isShowBtn = true;
     // Priced from the end held at the tap: the price falls as the cooldown runs.
-    row->btnCallBack = [&g](const CDBarParas&) { speedUp(g.kind, 0, g.price, secondsLeft(player().*(g.end))); };
+    row->btnCallBack = [&g](const CDBarParas&) {
+        speedUp(g.kind, 0, g.price, Countdown::secondsUntil(player().*(g.end)));
+    };
     return row;
 }
 
@@ -143,7 +145,7 @@ void CdFactory::buildSlots() {
         if (FieldReader::isTrue(slot[0])) {
             ++open;
             row->label = Language::getLanguage("2012,13011");
-            const double left = secondsLeft(FieldReader::number(slot[1]));
+            const double left = Countdown::secondsUntil(FieldReader::number(slot[1]));
             if (left > RUNNING) {
                 ++busy;
                 row->label = Language::getLanguage("2012,13012");
@@ -155,7 +157,8 @@ void CdFactory::buildSlots() {
                 row->btnCallBack = [i, index](const CDBarParas&) {
                     const platform::Value now = FieldReader::table(player().CD_Build);
                     const double end = now.isArray() && i < now.size() ? FieldReader::number(now[i][1]) : 0;
-                    speedUp(CDProtocol::CD_BUIDING, index + 1, &CDProtocol::getBuildingCdCost, secondsLeft(end));
+                    speedUp(CDProtocol::CD_BUIDING, index + 1, &CDProtocol::getBuildingCdCost,
+                            Countdown::secondsUntil(end));
                 };
             }
         } else {

@@ -1,13 +1,11 @@
 #include "views/main/CdItemReder.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/protocol/ColorProtocol.h"
 #include "net/CommandCodes.h"
 #include "utils/Language.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
 
@@ -43,23 +41,19 @@ void CdItemReder::showData() {
     }
     skin()->setVisible(true);
     if (icon_) icon_->addChild(record_->icon);
-    timer_ = record_->timer;
-    if (timer_ <= 0) {
+    if (!timer_.start(record_->timer)) {
         draw(record_->label, false);
         showButton(false);
         return;
     }
-    draw(record_->label, true);
     showButton(record_->isShowBtn);
-    tick(false);
-    tick(true);
 }
 
 void CdItemReder::draw(const std::string& text, bool counting) {
     std::string markup = ColorProtocol::getColorHtml(text, counting ? COUNTING_COLOR : IDLE_COLOR);
     if (record_ && record_->islink) markup = "<u>" + markup + "</u>";
     if (counting) {
-        markup += ColorProtocol::getColorHtml(TimeChange::instance().changTimerToShowHour(timer_),
+        markup += ColorProtocol::getColorHtml(TimeChange::instance().changTimerToShowHour(timer_.seconds()),
                                               record_->isAdd ? COUNTING_COLOR : BUSY_COLOR);
     }
     setLabel(markup);
@@ -69,39 +63,22 @@ void CdItemReder::showButton(bool on) {
     if (button_ && button_->skin()) button_->skin()->setVisible(on);
 }
 
-void CdItemReder::tick(bool on) {
-    if (on) {
-        TimerController::getInstance().addTimerHandler(this, &CdItemReder::onTick);
-    } else {
-        TimerController::getInstance().removeTimerHander(this, &CdItemReder::onTick);
-    }
-}
-
-void CdItemReder::onTick() {
+void CdItemReder::onEnd() {
     if (!record_) return;
-    timer_ -= 1;
-    if (timer_ > 0) {
-        draw(record_->label, true);
-        return;
-    }
-    auto* app = GameApp::Instance();
-    if (app) app->dispatchEvent(platform::Event(GameDefine::CD_TIMER_END));
+    if (auto* app = GameApp::Instance()) app->dispatchEvent(platform::Event(GameDefine::CD_TIMER_END));
     draw(record_->labelBack, false);
     showButton(false);
-    tick(false);
-    if (app) app->commandController().SendCommand(Player::FAMILY, Player::COOLDOWNS, platform::Value::array());
+    request(Player::FAMILY, Player::COOLDOWNS);
 }
 
 void CdItemReder::clear() {
-    tick(false);
-    timer_ = 0;
+    timer_.start(0);  // stopped at 0
     if (icon_) icon_->addChild(nullptr);
     showButton(false);
     ItemRender::clear();
 }
 
 void CdItemReder::destroy() {
-    tick(false);
     record_.reset();
     if (icon_) icon_->destroy();
     icon_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/component/CDBarParas.h"
+#include "views/component/Countdown.h"
 #include "views/component/list/ItemRender.h"
 
 #include <memory>
@@ -32,7 +33,7 @@ public:
     void destroy() override;
 
     [[nodiscard]] const std::shared_ptr<CDBarParas>& record() const { return record_; }
-    [[nodiscard]] double timer() const { return timer_; }
+    [[nodiscard]] double timer() const { return timer_.seconds(); }
     [[nodiscard]] TextButton* processBtn() const { return button_.get(); }
 
 protected:
@@ -41,13 +42,17 @@ protected:
 private:
     void draw(const std::string& text, bool counting);
     void showButton(bool on);
-    void tick(bool on);
-    void onTick();
+    void onEnd();
 
     std::unique_ptr<IconSeat> icon_;
     std::unique_ptr<TextButton> button_;
     std::shared_ptr<CDBarParas> record_;
-    double timer_ = 0;
+    // Drawn at once and after each lowering; ends at 0.
+    Countdown timer_{*this,
+                     {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::AtZero,
+                      Countdown::Rounding::None, 0},
+                     [this](double) { if (record_) draw(record_->label, true); },
+                     [this] { onEnd(); }};
 };
 
 }  // namespace kestoria

@@ -14,7 +14,7 @@
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
+#include "views/component/Countdown.h"
 #include "views/component/IconButton.h"
 #include "views/component/IconGroup.h"
 #include "views/component/IconSeat.h"
@@ -44,7 +44,7 @@ std::string withUnderscores(std::string code) {
 SystermProxy& systerm() { return ModelLocator::Instance().systerProxy(); }
 
 // Seconds until the next free soldiers, NaN before the state is known.
-double soldiersLeft() { return (systerm().CDSoldiers - GameApp::ServerTime()) / 1000; }
+double soldiersLeft() { return Countdown::secondsUntil(systerm().CDSoldiers); }
 
 
 }  // namespace
@@ -130,14 +130,14 @@ TextButton* UpgradeView::mobilizeButton() const {
     return nullptr;
 }
 
-void UpgradeView::showSoldierWait() {
+void UpgradeView::showSoldierWait(double seconds) {
     setText(dis<platform::TextField>("info_txt").get(),
-            Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(soldiersLeft()));
+            Language::getLanguage("2012,15075") + TimeChange::instance().changTimerToShowHour(seconds));
 }
 
-void UpgradeView::onSoldierTick() {
-    showSoldierWait();
-    if (soldiersLeft() < 0) {
+void UpgradeView::onSoldierTick(double seconds) {
+    showSoldierWait(seconds);
+    if (seconds < 0) {
         if (TextButton* button = mobilizeButton()) button->setEnabled(true);
     }
 }
@@ -196,8 +196,8 @@ void UpgradeView::onOver(MouseEvent& event) {
             setText(dis<platform::TextField>("info_txt").get(),
                     Language::getLanguage("2012,15074", {systerm().count_soldiers}));
         } else {
-            showSoldierWait();
-            TimerController::getInstance().addTimerHandler(this, &UpgradeView::onSoldierTick);
+            showSoldierWait(soldiersLeft());
+            soldierWait_.startUntil(systerm().CDSoldiers);
         }
         return;
     }
@@ -207,13 +207,13 @@ void UpgradeView::onOver(MouseEvent& event) {
 void UpgradeView::onOut(MouseEvent& event) {
     const TextButton* mobilize = mobilizeButton();
     if (mobilize && event.target() == mobilize->skin().get()) {
-        TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);
+        soldierWait_.stop();
     }
     showDescription();
 }
 
 void UpgradeView::hide() {
-    TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);
+    soldierWait_.stop();
     BaseView::hide();
 }
 
@@ -229,7 +229,6 @@ void UpgradeView::destroy() {
         soldierListening_ = false;
         listening_ = false;
     }
-    TimerController::getInstance().removeTimerHander(this, &UpgradeView::onSoldierTick);
     if (upgradeBtn_) upgradeBtn_->destroy();
     upgradeBtn_.reset();
     if (picture_) picture_->destroy();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Value.h"
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <memory>
 #include <string_view>
@@ -54,8 +55,8 @@ private:
     void showDescription();
     void showUpgradeData();
     void onSoldierData();
-    void showSoldierWait();
-    void onSoldierTick();
+    void showSoldierWait(double seconds);
+    void onSoldierTick(double seconds);
     void mobilize();
     void upgrade();
 
@@ -66,6 +67,12 @@ private:
     platform::Value row_;
     bool listening_ = false;
     bool soldierListening_ = false;
+    // While the pointer stays on a disabled Mobilize: the cooldown worked out from the server clock
+    // and shown on each tick, below 0 too.
+    Countdown soldierWait_{*this,
+                           {Countdown::FirstDraw::AtFirstTick, Countdown::Order::LowerThenDraw, Countdown::EndRule::Never,
+                            Countdown::Rounding::None, Countdown::ANY_COUNT, Countdown::Count::FromServerClock},
+                           [this](double seconds) { onSoldierTick(seconds); }};
 };
 
 }  // namespace kestoria

@@ -2,7 +2,6 @@
 
 #include "classes/GameApp.h"
 #include "utils/ShapeFactory.h"
-#include "utils/TimerController.h"
 
 namespace kestoria {
 
@@ -12,20 +11,13 @@ GameMask::GameMask() {
 }
 
 void GameMask::show() {
-    auto& ticker = TimerController::getInstance();
-    ticker.removeTimerHander(this, &GameMask::onTick);
-    countdown_ = MaxDelay;
-    ticker.addTimerHandler(this, &GameMask::onTick);
+    countdown_.start(MaxDelay);
     if (GameApp::RootCon) GameApp::RootCon->addChild(holdOf(this));
 }
 
 void GameMask::hide() {
     BaseView::hide();
-    TimerController::getInstance().removeTimerHander(this, &GameMask::onTick);
-}
-
-void GameMask::onTick() {
-    if (--countdown_ < 0) hide();
+    countdown_.stop();
 }
 
 }  // namespace kestoria

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 namespace kestoria {
 
@@ -19,9 +20,11 @@ public:
     void hide() override;
 
 private:
-    void onTick();
-
-    int countdown_ = MaxDelay;
+    Countdown countdown_{*this,
+                         {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::BelowZero,
+                          Countdown::Rounding::None, 0},
+                         {},
+                         [this] { hide(); }};
 };
 
 }  // namespace kestoria

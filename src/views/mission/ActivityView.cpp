@@ -14,7 +14,6 @@
 #include "utils/Language.h"
 #include "utils/ObjectUtils.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/IconSeat.h"
 #include "views/component/SmallIconSeat.h"
 #include "views/component/TextButton.h"
@@ -76,7 +75,7 @@ ActivityView::ActivityView() {
     ask(Collection::EVENT_DATA);
 }
 
-ActivityView::~ActivityView() { stopTick(); }
+ActivityView::~ActivityView() = default;
 
 void ActivityView::onData() {
     const Value info = ModelLocator::Instance().systerProxy().actionInfo;
@@ -87,12 +86,7 @@ void ActivityView::onData() {
     for (const auto& [child, index] : FIELDS) {
         Language::setTxtByValue(dis<platform::TextField>(child).get(), R::toText(info[index]));
     }
-    stopTick();
-    secondsLeft_ = (R::number(info[4]) - GameApp::ServerTime()) / 1000;
-    if (secondsLeft_ > 0) {
-        showTime();
-        startTick();
-    }
+    secondsLeft_.startUntil(R::number(info[4]));
     const Value rank = info[6];
     Language::setTxtByValue(dis<platform::TextField>("txt_curr_top").get(),
                             R::toWhole(rank) == NOT_RANKED ? Language::getLanguage("2012,05023") : R::toText(rank));
@@ -111,33 +105,14 @@ void ActivityView::onClick(platform::MouseEvent& event) {
     ask(Collection::CLAIM_EVENT);
 }
 
-void ActivityView::onTick() {
-    secondsLeft_ -= 1;
-    if (secondsLeft_ > 0) {
-        showTime();
-    } else {
-        ask(Collection::EVENT_DATA);
-    }
-}
+void ActivityView::onTimeUp() { ask(Collection::EVENT_DATA); }
 
-void ActivityView::showTime() {
+void ActivityView::showTime(double seconds) {
     Language::setTxtByValue(dis<platform::TextField>("txt_time").get(),
-                            TimeChange::instance().changTimerToShowDay(secondsLeft_));
-}
-
-void ActivityView::startTick() {
-    TimerController::getInstance().addTimerHandler(this, &ActivityView::onTick);
-    ticking_ = true;
-}
-
-void ActivityView::stopTick() {
-    if (!ticking_) return;
-    TimerController::getInstance().removeTimerHander(this, &ActivityView::onTick);
-    ticking_ = false;
+                            TimeChange::instance().changTimerToShowDay(seconds));
 }
 
 void ActivityView::destroy() {
-    stopTick();
     if (claim_) claim_->destroy();
     if (picture_) picture_->destroy();
     if (rewardIcon_) rewardIcon_->destroy();

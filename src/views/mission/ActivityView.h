@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <memory>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     ~ActivityView() override;
 
     void destroy() override;
-    [[nodiscard]] bool counting() const { return ticking_; }
+    [[nodiscard]] bool counting() const { return secondsLeft_.running(); }
 
 protected:
     void onClick(platform::MouseEvent& event) override;
@@ -33,16 +34,18 @@ protected:
 private:
     void onData();
     void onRewarded();
-    void onTick();
-    void startTick();
-    void stopTick();
-    void showTime();
+    void showTime(double seconds);
+    void onTimeUp();
 
     std::unique_ptr<IconSeat> picture_;
     std::unique_ptr<SmallIconSeat> rewardIcon_;
     std::unique_ptr<TextButton> claim_;
-    double secondsLeft_ = 0;
-    bool ticking_ = false;
+    // Drawn at once; from 0 on, each tick asks for the event again until its reply starts anew.
+    Countdown secondsLeft_{*this,
+                           {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw,
+                            Countdown::EndRule::EveryTickFromZero, Countdown::Rounding::None, 0},
+                           [this](double seconds) { showTime(seconds); },
+                           [this] { onTimeUp(); }};
 };
 
 }  // namespace kestoria

@@ -14,6 +14,7 @@
 #include "utils/Language.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
+#include "views/component/Countdown.h"
 #include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
@@ -209,7 +210,7 @@ void DispatchView::drawFind() {
 
 void DispatchView::setBar() {
     if (!_bar) return;
-    const double t = (CD - GameApp::ServerTime()) / 1000;
+    const double t = Countdown::secondsUntil(CD);
     CDBarParas record = CDBar::createParasObject();
     if (t > 1) {
         record.label = Language::getLanguage(COOLDOWN);
@@ -218,7 +219,7 @@ void DispatchView::setBar() {
         record.isAdd = isAccred;
         const double end = CD;
         record.btnCallBack = [end](const CDBarParas&) {
-            CDSpeedUp::ask(CDSpeedUp::DISPATCH, (end - GameApp::ServerTime()) / 1000);
+            CDSpeedUp::ask(CDSpeedUp::DISPATCH, Countdown::secondsUntil(end));
         };
     }
     _bar->updata(record);

@@ -20,6 +20,7 @@
 #include "utils/RecordList.h"
 #include "views/component/CDBar.h"
 #include "views/component/CDSpeedUp.h"
+#include "views/component/Countdown.h"
 #include "views/component/IconSeat.h"
 #include "views/component/RadioButton.h"
 #include "views/component/TextButton.h"
@@ -88,9 +89,6 @@ std::string attributeLine(std::string_view attributeId, std::int32_t value, std:
     return "+" + std::to_string(value) + " " + name +
            ColorProtocol::getColorHtml("  (+" + std::string(next) + ")", NEXT_COLOR);
 }
-
-// Seconds from now to a server time in ms.
-double secondsTo(double serverMs) { return (serverMs - GameApp::ServerTime()) / 1000; }
 
 }  // namespace
 
@@ -230,7 +228,7 @@ void EnhanceView::fillBar(int percent) {
 }
 
 void EnhanceView::applyCooldown() {
-    const double t = secondsTo(_cdEnd);
+    const double t = Countdown::secondsUntil(_cdEnd);
     CDBarParas record = CDBar::createParasObject();
     if (t > 1) {
         if (_buttons[ENHANCE]) _buttons[ENHANCE]->setEnabled(_busyAllowed);
@@ -239,7 +237,9 @@ void EnhanceView::applyCooldown() {
         record.isAdd = _busyAllowed;
         record.isShowBtn = true;
         const double end = _cdEnd;
-        record.btnCallBack = [end](const CDBarParas&) { CDSpeedUp::ask(CDSpeedUp::ENHANCE, secondsTo(end)); };
+        record.btnCallBack = [end](const CDBarParas&) {
+            CDSpeedUp::ask(CDSpeedUp::ENHANCE, Countdown::secondsUntil(end));
+        };
     } else if (_buttons[ENHANCE]) {
         _buttons[ENHANCE]->setEnabled(true);
     }

@@ -18,7 +18,6 @@
 #include "utils/ObjectUtils.h"
 #include "utils/RecordList.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/AlertController.h"
 #include "views/component/IconSeat.h"
 #include "views/component/TextButton.h"
@@ -240,7 +239,7 @@ void WhseView::drawCard(const StorageGoodInfo& item) {
 }
 
 void WhseView::clearCard() {
-    stopCountdown();
+    _seconds.stop();
     emptyCard();
     enableButtons(false);
 }
@@ -261,26 +260,10 @@ void WhseView::enableButtons(bool on) {
     }
 }
 
-void WhseView::startCountdown(double overTime) {
-    _seconds = (overTime - GameApp::ServerTime()) / 1000;
-    if (_seconds > 0) TimerController::getInstance().addTimerHandler(this, &WhseView::onTimer);
-}
+void WhseView::startCountdown(double overTime) { _seconds.startUntil(overTime); }
 
-void WhseView::onTimer() {
-    if (_seconds > 0) {
-        write("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(_seconds)));
-        _seconds -= 1;
-    }
-    if (_seconds <= 0) {
-        _seconds = 0;
-        write("timerTxt", "");
-        TimerController::getInstance().removeTimerHander(this, &WhseView::onTimer);
-    }
-}
-
-void WhseView::stopCountdown() {
-    _seconds = 0;
-    TimerController::getInstance().removeTimerHander(this, &WhseView::onTimer);
+void WhseView::showTimeLeft(double seconds) const {
+    if (seconds > 0) write("timerTxt", TimeChange::instance().changTimerToShowDay(std::floor(seconds)));
 }
 
 void WhseView::onClick(platform::MouseEvent& event) {
@@ -367,7 +350,6 @@ void WhseView::destroy() {
         }
         _listening = false;
     }
-    stopCountdown();
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &WhseView::onPick);
         _list->destroy();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "views/base/BaseView.h"
+#include "views/component/Countdown.h"
 
 #include <array>
 #include <cstddef>
@@ -69,8 +70,7 @@ private:
     void showCaptions(bool on);
     void enableButtons(bool on);
     void startCountdown(double overTime);
-    void onTimer();
-    void stopCountdown();
+    void showTimeLeft(double seconds) const;
 
     void sell();
     void degrade();
@@ -92,7 +92,13 @@ private:
     bool _goToHead = false;
     std::int32_t _storageSize = 0;
     std::int32_t _placePrice = 0;
-    double _seconds = 0;
+    // The card's time left: drawn first by a tick, before it is lowered; emptied when it runs out.
+    // A card whose time has passed still runs a tick, so the time of the card before it goes then.
+    Countdown _seconds{*this,
+                       {Countdown::FirstDraw::AtFirstTick, Countdown::Order::DrawThenLower, Countdown::EndRule::AtZero,
+                        Countdown::Rounding::None, Countdown::ANY_COUNT},
+                       [this](double seconds) { showTimeLeft(seconds); },
+                       [this] { write("timerTxt", ""); }};
     bool _listening = false;
 };
 

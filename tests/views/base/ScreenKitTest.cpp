@@ -1,5 +1,6 @@
 #include "views/base/ScreenKit.h"
 
+#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "net/CommandCodes.h"
 #include "platform/assets/AssetLibrary.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +139,59 @@ TEST_F(ScreenKitTest, CountdownsFollowTheirOptions) {
         panel->destroy();
     }
     EXPECT_EQ(TimerController::getInstance().handlerCount(), before);
+}
+
+// Rules whose end comes after the count has reached 0, and a count that reads the server clock:
+// each check is what the owner has been given after one more tick (-100: the end handler).
+TEST_F(ScreenKitTest, CountdownsThatRunPastZeroOrReadTheServerClock) {
+    using C = Countdown;
+    using Draws = std::vector<double>;
+    const auto tick = [this] { advance(1000); };
+
+    auto held =
+        open({C::FirstDraw::AtFirstTick, C::Order::DrawThenLower, C::EndRule::HeldAtZero, C::Rounding::None, C::ANY_COUNT});
+    ASSERT_TRUE(held->countdown.start(1.5));
+    tick();
+    tick();
+    EXPECT_EQ(held->draws, (Draws{1.5, 0.5}));
+    EXPECT_EQ(held->countdown.seconds(), 0);
+    EXPECT_TRUE(held->countdown.running()) << "a spent count stays a tick at 0";
+    tick();
+    EXPECT_EQ(held->draws, (Draws{1.5, 0.5, -100}));
+    EXPECT_FALSE(held->countdown.running());
+    ASSERT_TRUE(held->countdown.start(-5)) << "an end already past is drawn once";
+    tick();
+    tick();
+    EXPECT_EQ(held->draws, (Draws{1.5, 0.5, -100, -5, -100}));
+
+    auto asking =
+        open({C::FirstDraw::AtOnce, C::Order::LowerThenDraw, C::EndRule::EveryTickFromZero, C::Rounding::None, 0});
+    asking->countdown.start(1.5);
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(asking->draws, (Draws{1.5, 0.5, -100, -100}));
+    EXPECT_TRUE(asking->countdown.running()) << "it runs on until started anew";
+    asking->countdown.start(2);
+    tick();
+    EXPECT_EQ(asking->draws, (Draws{1.5, 0.5, -100, -100, 2, 1}));
+    asking->destroy();
+    tick();
+    EXPECT_EQ(asking->draws.size(), 6u);
+
+    const double span = kestoria::GameApp::timeSpan;
+    auto clock = open({C::FirstDraw::AtOnce, C::Order::LowerThenDraw, C::EndRule::BelowZero, C::Rounding::None, 0,
+                       C::Count::FromServerClock});
+    auto endless = open({C::FirstDraw::AtFirstTick, C::Order::LowerThenDraw, C::EndRule::Never, C::Rounding::None,
+                         C::ANY_COUNT, C::Count::FromServerClock});
+    ASSERT_TRUE(clock->countdown.startUntil(kestoria::GameApp::ServerTime() + 2500));
+    ASSERT_TRUE(endless->countdown.startUntil(kestoria::GameApp::ServerTime() + 1500));
+    kestoria::GameApp::timeSpan += 1000;  // the server's clock moved on by a second of its own
+    tick();
+    EXPECT_EQ(clock->draws, (Draws{2.5, 0.5}));
+    tick();
+    EXPECT_EQ(clock->draws, (Draws{2.5, 0.5, -100}));
+    EXPECT_EQ(endless->draws, (Draws{-0.5, -1.5}));
+    EXPECT_TRUE(endless->countdown.running()) << "until its owner stops it";
+    kestoria::GameApp::timeSpan = span;
 }
 
 TEST_F(ScreenKitTest, ACountdownFromAServerEndTimeStopsWithItsScreen) {

@@ -280,7 +280,10 @@ TEST_F(WhseViewTest, TheExpiryCountsDownFromTheFirstTickAndOneHandlerServesEvery
     Item soon{"2"};
     soon.temp = true;
     soon.overTime = ScriptField::nowCell(4500);  // 2.5 s left when it is picked
-    const auto whse = openWith(warehouse({day, soon}, 2));
+    Item past{"3"};
+    past.temp = true;
+    past.overTime = ScriptField::nowCell(-5000);
+    const auto whse = openWith(warehouse({day, soon, past}, 3));
     auto& ticker = kestoria::TimerController::getInstance();
     const std::size_t handlers = ticker.handlerCount();
 
@@ -298,6 +301,17 @@ TEST_F(WhseViewTest, TheExpiryCountsDownFromTheFirstTickAndOneHandlerServesEvery
     EXPECT_EQ(text(*whse, "timerTxt"), "00:00:02");
     advance(1000);
     EXPECT_EQ(text(*whse, "timerTxt"), "00:00:01");
+    advance(1000);
+    EXPECT_EQ(text(*whse, "timerTxt"), "");
+    EXPECT_EQ(ticker.handlerCount(), handlers);
+
+    // An item whose time has passed: the running handler shows nothing more and ends on its next tick.
+    pickItem(*whse, "1");
+    advance(1000);
+    const std::string shown = text(*whse, "timerTxt");
+    ASSERT_NE(shown, "");
+    pickItem(*whse, "3");
+    EXPECT_EQ(text(*whse, "timerTxt"), shown);
     advance(1000);
     EXPECT_EQ(text(*whse, "timerTxt"), "");
     EXPECT_EQ(ticker.handlerCount(), handlers);

@@ -12,7 +12,6 @@
 #include "utils/MarkupText.h"
 #include "utils/ObjectUtils.h"
 #include "utils/TimeChange.h"
-#include "utils/TimerController.h"
 #include "views/component/IconButton.h"
 #include "views/component/TextButton.h"
 #include "views/maid/info/MaidTaskSelectedView.h"
@@ -76,8 +75,6 @@ MaidTaskItemRender::MaidTaskItemRender() {
 // The ticker forgets a handler whose owner has gone, so only what the cell made goes here.
 MaidTaskItemRender::~MaidTaskItemRender() { release(); }
 
-bool MaidTaskItemRender::counting() { return TimerController::getInstance().hasExit(this, &MaidTaskItemRender::onTick); }
-
 void MaidTaskItemRender::setData(const platform::ListItem& item) {
     // The list hands every cell its item on each pass: only a new item is drawn anew.
     if (_drawn && item == data()) return;
@@ -87,7 +84,7 @@ void MaidTaskItemRender::setData(const platform::ListItem& item) {
 }
 
 void MaidTaskItemRender::clear() {
-    TimerController::getInstance().removeTimerHander(this, &MaidTaskItemRender::onTick);
+    _seconds.stop();
     for (platform::DisplayObject* part : {_add ? _add->skin().get() : nullptr, _confirm ? _confirm->skin().get() : nullptr,
                                           _cancel ? _cancel->skin().get() : nullptr}) {
         if (part) part->setVisible(false);
@@ -115,9 +112,7 @@ void MaidTaskItemRender::draw(const std::shared_ptr<MaidTaskVO>& task) {
                 line = texts.labeling;
                 break;
             }
-            _seconds = (task->CD - GameApp::ServerTime()) / 1000;
-            TimerController::getInstance().addTimerHandler(this, &MaidTaskItemRender::onTick);
-            drawRunning();
+            _seconds.startUntil(task->CD);
             break;
         case STOPPED_WITH_NOTE:
             button = _confirm.get();
@@ -139,22 +134,13 @@ void MaidTaskItemRender::draw(const std::shared_ptr<MaidTaskVO>& task) {
 void MaidTaskItemRender::drawRunning() {
     if (!_text || !_task) return;
     const TypeTexts texts = textsOf(_task->type);
+    const std::string left = TimeChange::instance().changTimerToShowHour(std::trunc(_seconds.seconds()));
     const std::string line = Language::getLanguage(
-        RUNNING_TEXT, {Value(texts.labelEN), Value(MarkupText::escape(_task->target)),
-                       Value(TimeChange::instance().changTimerToShowHour(std::trunc(_seconds))), Value(_task->count)});
+        RUNNING_TEXT, {Value(texts.labelEN), Value(MarkupText::escape(_task->target)), Value(left), Value(_task->count)});
     _text->setHtmlText(ColorProtocol::getColorHtml(line, RUNNING_COLOUR));
 }
 
-void MaidTaskItemRender::onTick() {
-    _seconds -= 1;
-    if (_seconds < 0) {
-        TimerController::getInstance().removeTimerHander(this, &MaidTaskItemRender::onTick);
-        if (auto* app = GameApp::Instance())
-            app->commandController().SendCommand(Maid::FAMILY, Maid::STATE, Value::array());
-        return;
-    }
-    drawRunning();
-}
+void MaidTaskItemRender::askState() { request(Maid::FAMILY, Maid::STATE); }
 
 const std::shared_ptr<MaidTaskSelectedView>& MaidTaskItemRender::maidTaskSelectedView() {
     if (!_grid) _grid = std::make_shared<MaidTaskSelectedView>();
@@ -183,7 +169,7 @@ void MaidTaskItemRender::onEnd() {
 }
 
 void MaidTaskItemRender::destroy() {
-    TimerController::getInstance().removeTimerHander(this, &MaidTaskItemRender::onTick);
+    releaseKit();
     release();
 }
 

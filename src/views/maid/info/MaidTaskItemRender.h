@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/controls/ListCell.h"
+#include "views/base/ScreenKit.h"
+#include "views/component/Countdown.h"
 
 #include <memory>
 #include <string_view>
@@ -23,7 +25,7 @@ class TextButton;
 // alone. Cancel and Confirm end the task (303/10). The countdown ticks on the app's ticker from
 // the task's end, and when it runs out asks for the maid state once. The grid stays only while
 // the cell shows an add slot.
-class MaidTaskItemRender : public platform::ListCell {
+class MaidTaskItemRender : public platform::ListCell, public ScreenKit {
 public:
     static constexpr std::string_view SKIN = "maid.maidTaskItemRenderMc";
     static constexpr std::string_view RUNNING_COLOUR = "#00FF00";
@@ -49,13 +51,13 @@ public:
     [[nodiscard]] TextButton* confirmBtn() const { return _confirm.get(); }
     [[nodiscard]] TextButton* cancelBtn() const { return _cancel.get(); }
     [[nodiscard]] const std::shared_ptr<platform::TextField>& text() const { return _text; }
-    [[nodiscard]] double secondsLeft() const { return _seconds; }
-    [[nodiscard]] bool counting();
+    [[nodiscard]] double secondsLeft() const { return _seconds.seconds(); }
+    [[nodiscard]] bool counting() const { return _seconds.running(); }
 
 private:
     void draw(const std::shared_ptr<MaidTaskVO>& task);
     void drawRunning();
-    void onTick();
+    static void askState();
     void onAdd();
     void onEnd();
     void showGrid(bool on);
@@ -68,7 +70,12 @@ private:
     std::shared_ptr<platform::TextField> _text;
     std::shared_ptr<MaidTaskSelectedView> _grid;
     std::shared_ptr<MaidTaskVO> _task;
-    double _seconds = 0;
+    // Drawn at once, whatever is left; 0 shows for a tick, then the maid state is asked for.
+    Countdown _seconds{*this,
+                       {Countdown::FirstDraw::AtOnce, Countdown::Order::LowerThenDraw, Countdown::EndRule::BelowZero,
+                        Countdown::Rounding::None, Countdown::ANY_COUNT},
+                       [this](double) { drawRunning(); },
+                       [] { askState(); }};
     bool _drawn = false;
 };
 
