@@ -70,8 +70,9 @@ private:
     // While the pointer stays on a disabled Mobilize: the cooldown worked out from the server clock
     // and shown on each tick, below 0 too.
     Countdown soldierWait_{*this,
-                           {Countdown::FirstDraw::AtFirstTick, Countdown::Order::LowerThenDraw, Countdown::EndRule::Never,
-                            Countdown::Rounding::None, Countdown::ANY_COUNT, Countdown::Count::FromServerClock},
+                           {Countdown::FirstDraw::AtFirstTick, Countdown::Order::LowerThenDraw,
+                            Countdown::EndRule::Never, Countdown::Rounding::None, Countdown::ANY_COUNT,
+                            Countdown::Count::FromServerClock},
                            [this](double seconds) { onSoldierTick(seconds); }};
 };
 
