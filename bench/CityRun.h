@@ -50,6 +50,14 @@ public:
         return dynamic_cast<kestoria::MainView*>(kestoria::ViewController::Instance().levelFirstView().get()) != nullptr;
     }
 
+    // The city of the demo's character, which has no tutorial over it.
+    bool enterDemoCity() {
+        start();
+        loginAsDemo();
+        pump();
+        return dynamic_cast<kestoria::MainView*>(kestoria::ViewController::Instance().levelFirstView().get()) != nullptr;
+    }
+
     // A push from the game server, then the loop run until the client answers a ping again.
     void pushAndPump(const testsupport::ScriptPacket& packet) {
         game().push(packet);

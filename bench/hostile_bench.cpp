@@ -6,10 +6,16 @@
 //    bytes the link reads, through the socket engine and the handlers (the stand-in server would
 //    spend far longer writing its log of them than the client spends on them);
 //  - kept rows: the heap bytes a kept row of each family's lists costs once its reply is handled;
-//  - chat: the whole app in the city against the stand-ins on loopback, the panel open, pumped
+//  - chat line: what one more chat line costs the open panel with 10 and with 50 (the ring full)
+//    lines of 500 characters kept, the line handed to the panel as its reply handler hands it;
+//  - chat: the whole app in the demo's city against the stand-ins on loopback, the panel open, pumped
 //    until a ping round trip shows it answering after each of 20 chat lines of 100,000
 //    characters, 20 system lines of 10,000 <b> tags and 20 nested 5,000 tags deep.
 #include "CityRun.h"
+#include "classes/GameDefine.h"
+#include "classes/ModelLocator.h"
+#include "commands/Reply.h"
+#include "models/SystermProxy.h"
 #include "models/train/HeroInfo.h"
 #include "net/CRC32.h"
 #include "net/PackageLayout.h"
@@ -99,7 +105,7 @@ void hostile(benchmark::State& state, const std::vector<ScriptPacket>& packets,
              const std::function<void(benchbase::CityRun&)>& before = {}) {
     for (auto _ : state) {
         benchbase::CityRun run;
-        if (!run.enterCity()) {
+        if (!run.enterDemoCity()) {
             state.SkipWithError("the city did not come up");
             return;
         }
@@ -237,6 +243,34 @@ void BM_HostileChatLines(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_HostileChatLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One more chat line of 500 characters with `kept` such lines on the open panel.
+void BM_ChatLineKept(benchmark::State& state) {
+    const auto kept = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        benchbase::CityRun run;
+        if (!run.enterDemoCity()) {
+            state.SkipWithError("the city did not come up");
+            return;
+        }
+        run.tap(*kestoria::ChatView::instance()->dis(), "charBtu");
+        int made = 0;
+        const auto lineIn = [&made] {
+            const std::string text = "line " + std::to_string(++made) + " " + std::string(480, 'w') + " words";
+            kestoria::ModelLocator::Instance().systerProxy().chatClineData = Value::array({1, "Mira", "", text, 2});
+            kestoria::Reply::raise(kestoria::GameDefine::EVENT_CHAT_MESSAGE_GET);
+        };
+        for (int i = 0; i < kept; ++i) lineIn();
+        // Five lines at 10 (up to 14 kept), forty at 50, where each one drops the oldest.
+        const int timed = kept < 50 ? 5 : 40;
+        const auto from = std::chrono::steady_clock::now();
+        for (int i = 0; i < timed; ++i) lineIn();
+        state.counters["us_per_line"] =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - from).count() / timed;
+        state.counters["lines_kept"] = static_cast<double>(kestoria::ChatView::instance()->chatLines().size());
+    }
+}
+BENCHMARK(BM_ChatLineKept)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -125,9 +125,10 @@ std::optional<bool> flag(const std::string* text) {
 
 class Parser {
 public:
-    explicit Parser(const TextFormat& base) : current_(base) {}
+    Parser(const TextFormat& base, const HtmlTextParser::Before& before)
+        : current_(base), lineOpenBefore_(before.lineOpen), pendingBreak_(before.breakPending) {}
 
-    std::vector<TextRun> run(std::string_view markup) {
+    HtmlTextParser::Reading run(std::string_view markup) {
         std::size_t i = 0;
         while (i < markup.size()) {
             const char c = markup[i];
@@ -149,7 +150,7 @@ public:
                 i = end;
             }
         }
-        return std::move(runs_);
+        return {std::move(runs_), pendingBreak_};
     }
 
 private:
@@ -199,7 +200,7 @@ private:
         } else if (tag.name == "u") {
             next.underline = true;
         } else if (tag.name == "p") {
-            if (pendingBreak_ || (!empty() && !endsWithBreak())) lineBreak();
+            if (pendingBreak_ || lineOpen()) lineBreak();
             if (const auto* a = tag.attribute("align")) {
                 if (const auto align = parseTextFormatAlign(*a)) next.align = align;
             }
@@ -260,20 +261,25 @@ private:
         }
     }
 
-    [[nodiscard]] bool empty() const { return runs_.empty(); }
-    [[nodiscard]] bool endsWithBreak() const { return !runs_.empty() && runs_.back().text.ends_with('\r'); }
+    // Something is on the current line: a paragraph that opens here starts a new one.
+    [[nodiscard]] bool lineOpen() const { return runs_.empty() ? lineOpenBefore_ : !runs_.back().text.ends_with('\r'); }
 
     TextFormat current_;
     std::vector<Open> open_;
     std::size_t asText_ = 0;  // tags opened past the bound, read as text
     std::vector<TextRun> runs_;
+    bool lineOpenBefore_ = false;
     bool pendingBreak_ = false;
 };
 
 }  // namespace
 
 std::vector<TextRun> HtmlTextParser::parse(std::string_view markup, const TextFormat& base) {
-    return Parser(base).run(markup);
+    return Parser(base, {}).run(markup).runs;
+}
+
+HtmlTextParser::Reading HtmlTextParser::parseAfter(std::string_view markup, const TextFormat& base, const Before& before) {
+    return Parser(base, before).run(markup);
 }
 
 }  // namespace platform

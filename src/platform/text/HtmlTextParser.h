@@ -23,6 +23,20 @@ public:
 
     // The runs of `markup`, each in `base` (every field set) changed by the tags around it.
     [[nodiscard]] static std::vector<TextRun> parse(std::string_view markup, const TextFormat& base);
+
+    // Where the markup read before ended, its tags all closed: whether its last line holds
+    // something, and whether a paragraph closed last, so that what follows starts a new line.
+    struct Before {
+        bool lineOpen = false;
+        bool breakPending = false;
+    };
+    struct Reading {
+        std::vector<TextRun> runs;
+        bool breakPending = false;  // a paragraph closed last
+    };
+    // The runs of `markup` read on after markup that ended as `before` says: the runs of both
+    // read as one are the runs before and these.
+    [[nodiscard]] static Reading parseAfter(std::string_view markup, const TextFormat& base, const Before& before);
 };
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/text/HtmlTextWriter.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -52,7 +54,72 @@ void TextField::setText(std::string_view text) {
 
 std::string TextField::htmlText() const { return HtmlTextWriter::write(runs_); }
 
-void TextField::setHtmlText(std::string_view markup) { replaceRuns(HtmlTextParser::parse(markup, defaultTextFormat_)); }
+void TextField::setHtmlText(std::string_view markup) {
+    auto reading = HtmlTextParser::parseAfter(markup, defaultTextFormat_, {});
+    replaceRuns(std::move(reading.runs));
+    breakPending_ = reading.breakPending;
+}
+
+void TextField::appendHtmlText(std::string_view markup) {
+    const bool lineOpen = !runs_.empty() && !runs_.back().text.ends_with('\r');
+    auto reading = HtmlTextParser::parseAfter(markup, defaultTextFormat_, {lineOpen, breakPending_});
+    const bool pending = reading.breakPending;
+    if (autoSize_ != TextFieldAutoSize::None) {
+        auto runs = runs_;
+        runs.insert(runs.end(), std::make_move_iterator(reading.runs.begin()), std::make_move_iterator(reading.runs.end()));
+        replaceRuns(std::move(runs));
+        breakPending_ = pending;
+        return;
+    }
+    breakPending_ = pending;
+    const TextRun* was = runs_.data();
+    std::optional<std::pair<std::size_t, std::size_t>> from;  // the run and byte where the new text starts
+    for (auto& run : reading.runs) {
+        if (run.text.empty()) continue;
+        if (!runs_.empty() && runs_.back().format == run.format) {
+            if (!from) from.emplace(runs_.size() - 1, runs_.back().text.size());
+            runs_.back().text += run.text;
+        } else {
+            if (!from) from.emplace(runs_.size(), 0);
+            runs_.push_back(std::move(run));
+        }
+    }
+    if (!from) return;
+    if (runs_.data() != was) layout_.rebase(runs_);
+    layout_.extend(runs_, from->first, from->second, defaultTextFormat_, Fonts::measurer(),
+                   {boxWidth_, wordWrap_, displayAsPassword_});
+    textMoved();
+}
+
+void TextField::removeLeadingText(int units) {
+    const auto total = layout_.units();
+    const std::size_t cut = std::min(static_cast<std::size_t>(std::max(0, units)), total);
+    if (cut == 0) return;
+    std::size_t dropped = 0;
+    std::size_t left = cut;
+    while (dropped < runs_.size()) {
+        const std::size_t inRun = utf16::length(runs_[dropped].text);
+        if (inRun > left) break;
+        left -= inRun;
+        ++dropped;
+    }
+    runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    if (left > 0) runs_.front().text = utf16::slice(runs_.front().text, left);
+    if (autoSize_ != TextFieldAutoSize::None || !layout_.dropLeading(cut, dropped, runs_)) {
+        caretIndex_ = length();
+        relayout();
+        followCaret();
+        return;
+    }
+    textMoved();
+}
+
+void TextField::textMoved() {
+    lookChanged();
+    caretIndex_ = static_cast<int>(layout_.units());
+    measureScroll();
+    followCaret();
+}
 
 int TextField::length() const {
     std::size_t units = 0;
@@ -254,6 +321,7 @@ void TextField::setHeight(double v) {
 
 void TextField::replaceRuns(std::vector<TextRun> runs) {
     runs_ = merged(std::move(runs));
+    breakPending_ = false;
     caretIndex_ = length();
     relayout();
     followCaret();

@@ -37,6 +37,12 @@ public:
     // Read back as markup written from the runs (HtmlTextWriter), not as it was given.
     [[nodiscard]] std::string htmlText() const;
     void setHtmlText(std::string_view markup);
+    // Adds markup at the end, read as if it followed the markup given before (whose tags are
+    // taken as closed); only the last line and the new text are laid out.
+    void appendHtmlText(std::string_view markup);
+    // Takes off the first units of the text. When they end with a line break, the lines after
+    // them move up as they were laid out.
+    void removeLeadingText(int units);
     // The text in 16-bit units.
     [[nodiscard]] int length() const;
     // What the field shows: the text, or one "*" per character of a password field.
@@ -139,6 +145,8 @@ protected:
 private:
     [[nodiscard]] std::pair<std::size_t, std::size_t> range(int begin, int end) const;
     void replaceRuns(std::vector<TextRun> runs);
+    // After the text changed where the layout followed it: the scroll, the caret, the look.
+    void textMoved();
     // The runs cut to the units [from, to).
     [[nodiscard]] std::vector<TextRun> runsBetween(std::size_t from, std::size_t to) const;
     void edited(std::vector<TextRun> runs, int caret);
@@ -151,6 +159,7 @@ private:
     void followCaret();
 
     std::vector<TextRun> runs_;
+    bool breakPending_ = false;  // the markup given last closed a paragraph
     TextFormat defaultTextFormat_ = TextFormat::fieldDefaults();
     double boxWidth_ = 100;
     // The width last given, which word wrap takes up again where the auto size had narrowed it.

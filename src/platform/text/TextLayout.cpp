@@ -10,31 +10,80 @@ namespace platform {
 
 TextLayout::TextLayout(const std::vector<TextRun>& runs, const TextFormat& emptyFormat, FontMeasurer& measurer,
                        const Settings& settings) {
-    measure(runs, measurer, settings.password);
-    breakLines(settings.boxWidth - 2 * GUTTER, settings.wordWrap);
-    placeLines(emptyFormat, measurer, settings.boxWidth);
+    measure(runs, 0, 0, measurer, settings.password);
+    breakLines(settings.boxWidth - 2 * GUTTER, settings.wordWrap, 0);
+    placeLines(emptyFormat, measurer, settings.boxWidth, 0);
 }
 
-void TextLayout::measure(const std::vector<TextRun>& runs, FontMeasurer& measurer, bool password) {
-    std::size_t unit = 0;
-    for (const auto& run : runs) {
-        const std::u16string units = utf16::fromUtf8(run.text);
+void TextLayout::extend(const std::vector<TextRun>& runs, std::size_t run, std::size_t byte,
+                        const TextFormat& emptyFormat, FontMeasurer& measurer, const Settings& settings) {
+    measure(runs, run, byte, measurer, settings.password);
+    // The last line takes the new text's first characters, or ends before them at a break.
+    const std::size_t fromLine = lines_.empty() ? 0 : lines_.size() - 1;
+    const std::size_t fromGlyph = lineGlyphs_.empty() ? 0 : lineGlyphs_.back().first;
+    if (!lines_.empty()) {
+        lines_.pop_back();
+        lineGlyphs_.pop_back();
+    }
+    breakLines(settings.boxWidth - 2 * GUTTER, settings.wordWrap, fromGlyph);
+    placeLines(emptyFormat, measurer, settings.boxWidth, fromLine);
+}
+
+bool TextLayout::dropLeading(std::size_t units, std::size_t droppedRuns, const std::vector<TextRun>& runs) {
+    const auto at = std::find_if(lines_.begin(), lines_.end(), [units](const Line& l) { return l.begin == units; });
+    if (at == lines_.end() || at == lines_.begin() || units >= this->units()) return false;
+    const auto lines = static_cast<std::size_t>(at - lines_.begin());
+    const std::size_t glyphs = lineGlyphs_[lines].first;
+    if (glyphs_[glyphs - 1].c != '\r') return false;
+    glyphs_.erase(glyphs_.begin(), glyphs_.begin() + static_cast<std::ptrdiff_t>(glyphs));
+    lines_.erase(lines_.begin(), at);
+    lineGlyphs_.erase(lineGlyphs_.begin(), lineGlyphs_.begin() + static_cast<std::ptrdiff_t>(lines));
+    for (auto& g : glyphs_) {
+        g.unit -= units;
+        g.line -= lines;
+        g.run -= droppedRuns;
+        g.format = &runs[g.run].format;
+    }
+    for (auto& line : lines_) {
+        line.begin -= units;
+        line.end -= units;
+    }
+    for (auto& [first, last] : lineGlyphs_) {
+        first -= glyphs;
+        last -= glyphs;
+    }
+    stack();
+    return true;
+}
+
+void TextLayout::rebase(const std::vector<TextRun>& runs) {
+    for (auto& g : glyphs_) g.format = &runs[g.run].format;
+}
+
+void TextLayout::measure(const std::vector<TextRun>& runs, std::size_t run, std::size_t byte, FontMeasurer& measurer,
+                         bool password) {
+    const std::size_t before = glyphs_.size();
+    std::size_t unit = units();
+    for (std::size_t r = run; r < runs.size(); ++r) {
+        const TextRun& source = runs[r];
+        const std::u16string units = utf16::fromUtf8(std::string_view(source.text).substr(r == run ? byte : 0));
         for (std::size_t i = 0; i < units.size();) {
             Glyph g;
             g.unit = unit + i;
-            g.format = &run.format;
+            g.format = &source.format;
+            g.run = r;
             g.c = utf16::codePointAt(units, i);
             g.units = g.c >= 0x10000 ? 2 : 1;
             i += g.units;
             if (g.c != '\r') {
-                g.advance = measurer.advance(password ? U'*' : g.c, run.format) + run.format.letterSpacing.value_or(0);
+                g.advance = measurer.advance(password ? U'*' : g.c, source.format) + source.format.letterSpacing.value_or(0);
             }
             glyphs_.push_back(g);
         }
         unit += units.size();
     }
     // Kerning narrows the space between two characters of one run.
-    for (std::size_t i = 0; i + 1 < glyphs_.size(); ++i) {
+    for (std::size_t i = before > 0 ? before - 1 : 0; i + 1 < glyphs_.size(); ++i) {
         Glyph& a = glyphs_[i];
         const Glyph& b = glyphs_[i + 1];
         if (!password && a.format == b.format && a.c != '\r' && b.c != '\r') {
@@ -43,10 +92,9 @@ void TextLayout::measure(const std::vector<TextRun>& runs, FontMeasurer& measure
     }
 }
 
-void TextLayout::breakLines(double available, bool wordWrap) {
+void TextLayout::breakLines(double available, bool wordWrap, std::size_t first) {
     const bool wraps = wordWrap && available > 0;
-    std::size_t first = 0;
-    std::size_t i = 0;
+    std::size_t i = first;
     double x = 0;
     std::size_t afterSpace = 0;  // 0: no break opportunity on this line yet
     while (i < glyphs_.size()) {
@@ -93,15 +141,20 @@ void TextLayout::closeLine(std::size_t first, std::size_t last, bool trimSpaces)
     lineGlyphs_.emplace_back(first, last);
 }
 
-void TextLayout::placeLines(const TextFormat& emptyFormat, FontMeasurer& measurer, double boxWidth) {
+void TextLayout::placeLines(const TextFormat& emptyFormat, FontMeasurer& measurer, double boxWidth, std::size_t from) {
     std::map<const TextFormat*, FontMeasurer::LineBox> boxes;
     const auto boxOf = [&](const TextFormat* f) {
         const auto it = boxes.find(f);
         return it != boxes.end() ? it->second : (boxes[f] = measurer.lineBox(*f));
     };
-    double y = GUTTER;
     const TextFormat* previous = &emptyFormat;
-    for (std::size_t n = 0; n < lines_.size(); ++n) {
+    for (std::size_t n = from; n-- > 0;) {
+        if (const auto [first, last] = lineGlyphs_[n]; last > first) {
+            previous = glyphs_[last - 1].format;
+            break;
+        }
+    }
+    for (std::size_t n = from; n < lines_.size(); ++n) {
         Line& line = lines_[n];
         const auto [first, last] = lineGlyphs_[n];
         const TextFormat* lead = first < last ? glyphs_[first].format : previous;
@@ -116,17 +169,27 @@ void TextLayout::placeLines(const TextFormat& emptyFormat, FontMeasurer& measure
             line.descent = box.descent;
         }
         line.leading = lead->leading.value_or(0);
-        line.y = y;
-        y += line.ascent + line.descent + line.leading;
         const double room = std::max(0.0, boxWidth - 2 * GUTTER - line.width);
         switch (lead->align.value_or(TextFormatAlign::Left)) {
             case TextFormatAlign::Center: line.x = GUTTER + room / 2; break;
             case TextFormatAlign::Right: line.x = GUTTER + room; break;
             default: line.x = GUTTER; break;
         }
+        if (last > first) previous = glyphs_[last - 1].format;
+    }
+    stack();
+}
+
+void TextLayout::stack() {
+    double y = GUTTER;
+    textWidth_ = 0;
+    textHeight_ = 0;
+    for (std::size_t n = 0; n < lines_.size(); ++n) {
+        Line& line = lines_[n];
+        line.y = y;
+        y += line.ascent + line.descent + line.leading;
         textWidth_ = std::max(textWidth_, line.width);
         textHeight_ += line.ascent + line.descent + (n + 1 < lines_.size() ? line.leading : 0);
-        if (last > first) previous = glyphs_[last - 1].format;
     }
     if (glyphs_.empty()) textHeight_ = 0;
 }

@@ -38,7 +38,21 @@ public:
     TextLayout(const std::vector<TextRun>& runs, const TextFormat& emptyFormat, FontMeasurer& measurer,
                const Settings& settings);
 
+    // Lays out the text added at the end of `runs`, from byte `byte` of run `run` on; the runs
+    // before are those laid out (moved, if at all, with rebase()). Only the last line and the new
+    // text are measured and broken; the result is that of laying out all the runs afresh.
+    void extend(const std::vector<TextRun>& runs, std::size_t run, std::size_t byte, const TextFormat& emptyFormat,
+                FontMeasurer& measurer, const Settings& settings);
+    // Takes off the first `units`, which `droppedRuns` whole runs and a part of the next held, and
+    // moves the lines after them up, `runs` being what is left. Only where the units end a line
+    // (after a "\r"): false, with nothing changed, elsewhere.
+    [[nodiscard]] bool dropLeading(std::size_t units, std::size_t droppedRuns, const std::vector<TextRun>& runs);
+    // Points the glyphs at `runs`, the same runs moved.
+    void rebase(const std::vector<TextRun>& runs);
+
     [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+    // The units laid out.
+    [[nodiscard]] std::size_t units() const { return glyphs_.empty() ? 0 : glyphs_.back().unit + glyphs_.back().units; }
     // The widest line, and the lines' heights with the leading between them; 0 for an empty text.
     [[nodiscard]] double textWidth() const { return textWidth_; }
     [[nodiscard]] double textHeight() const { return textHeight_; }
@@ -56,15 +70,22 @@ public:
         double advance = 0;
         double x = 0;
         std::size_t line = 0;
+        std::size_t run = 0;  // the run whose format it has
     };
     [[nodiscard]] const std::vector<Glyph>& glyphs() const { return glyphs_; }
 
 private:
 
-    void measure(const std::vector<TextRun>& runs, FontMeasurer& measurer, bool password);
-    void breakLines(double available, bool wordWrap);
+    // Glyphs of the runs from byte `byte` of run `run` on, after those there are.
+    void measure(const std::vector<TextRun>& runs, std::size_t run, std::size_t byte, FontMeasurer& measurer,
+                 bool password);
+    // Lines from glyph `first` on, after those there are.
+    void breakLines(double available, bool wordWrap, std::size_t first);
     void closeLine(std::size_t first, std::size_t last, bool trimSpaces);
-    void placeLines(const TextFormat& emptyFormat, FontMeasurer& measurer, double boxWidth);
+    // The boxes and places of lines from `from` on, then every line's height.
+    void placeLines(const TextFormat& emptyFormat, FontMeasurer& measurer, double boxWidth, std::size_t from);
+    // Each line's top, the text's width and height.
+    void stack();
 
     std::vector<Glyph> glyphs_;
     std::vector<Line> lines_;

@@ -287,15 +287,34 @@ void ChatView::redrawTabs() {
 void ChatView::rebuild() {
     shownLines_.clear();
     for (const auto& [markup, channel] : _datas) {
-        if (_strType == ALL || channel == _strType) shownLines_.push_back(markup);
+        if (_strType == ALL || channel == _strType) shownLines_.push_back({markup});
     }
     drawMessageList(true);
 }
 
 void ChatView::drawMessageList(bool toEnd) {
     if (!messagelist_) return;
-    messagelist_->setHtmlText(joined(shownLines_));
+    auto lines = std::move(shownLines_);
+    shownLines_.clear();
+    messagelist_->setHtmlText("");
+    for (auto& line : lines) appendShownLine(std::move(line.markup));
     if (toEnd) messagelist_->setScrollV(messagelist_->maxScrollV());
+}
+
+void ChatView::appendShownLine(std::string markup) {
+    const int before = messagelist_ ? static_cast<int>(messagelist_->layout().units()) : 0;
+    if (messagelist_) messagelist_->appendHtmlText(markup);
+    const int units = messagelist_ ? static_cast<int>(messagelist_->layout().units()) - before : 0;
+    shownLines_.push_back({std::move(markup), units});
+}
+
+void ChatView::dropFirstShownLine() {
+    if (shownLines_.empty()) return;
+    // The next line's break goes with it, as the next line now opens the list.
+    const bool more = shownLines_.size() > 1;
+    if (messagelist_) messagelist_->removeLeadingText(shownLines_.front().units + (more ? 1 : 0));
+    shownLines_.pop_front();
+    if (more) --shownLines_.front().units;
 }
 
 void ChatView::send() {
@@ -349,18 +368,21 @@ void ChatView::addSystemLine(const std::string& markup) {
 
 void ChatView::addChatLine(const std::string& markup, std::int32_t channel) {
     _datas.emplace_back(markup, channel);
-    bool changed = false;
     if (_datas.size() > CHAT_LINES) {
         const std::string oldest = std::move(_datas.front().first);
         _datas.pop_front();
-        if (const auto it = std::find(shownLines_.begin(), shownLines_.end(), oldest); it != shownLines_.end()) {
+        const auto it = std::find_if(shownLines_.begin(), shownLines_.end(),
+                                     [&oldest](const ShownLine& line) { return line.markup == oldest; });
+        if (it == shownLines_.begin()) {
+            dropFirstShownLine();
+        } else if (it != shownLines_.end()) {
             shownLines_.erase(it);
-            changed = true;
+            drawMessageList(false);
         }
     }
-    const bool appended = _strType == _chatType->id;
-    if (appended) shownLines_.push_back(markup);
-    if (changed || appended) drawMessageList(appended);
+    if (_strType != _chatType->id) return;
+    appendShownLine(markup);
+    if (messagelist_) messagelist_->setScrollV(messagelist_->maxScrollV());
 }
 
 // --- whispers and the blacklist ---

@@ -153,6 +153,10 @@ private:
     void addSystemLine(const std::string& markup);
     void addChatLine(const std::string& markup, std::int32_t channel);
     void drawMessageList(bool toEnd);
+    // Lays out one more line at the end of the message list, and only that line.
+    void appendShownLine(std::string markup);
+    // Takes the first line off the message list; the lines after it are not laid out again.
+    void dropFirstShownLine();
     [[nodiscard]] BlacklistView& blacklistWindow();
     [[nodiscard]] std::shared_ptr<ChatView> self();
 
@@ -164,7 +168,12 @@ private:
     std::deque<std::string> _dataSys;
     std::vector<std::string> _pingbiArr;
     LiftRecord changeShowData;
-    std::deque<std::string> shownLines_;  // what the message list shows, oldest first
+    // A line the message list shows and the units it added there, the break before it included.
+    struct ShownLine {
+        std::string markup;
+        int units = 0;
+    };
+    std::deque<ShownLine> shownLines_;  // oldest first
 
     std::unique_ptr<BaseButton> charBtu_;
     std::shared_ptr<platform::TextField> barLabel_;

@@ -4,6 +4,7 @@
 #include "platform/input/TextEntryLayer.h"
 #include "platform/system/Clipboard.h"
 #include "platform/text/NativeTextEntry.h"
+#include "support/LaidOutText.h"
 #include "support/StageTest.h"
 
 #include <gtest/gtest.h>
@@ -495,4 +496,72 @@ TEST_F(TextFieldKeyboard, ALongLineFollowsItsCaret) {
     other->setType(platform::TextFieldType::Dynamic);
     other->setText("The quick brown fox jumps over the lazy dog twice");
     EXPECT_EQ(other->scrollH(), 0);
+}
+
+namespace {
+
+std::shared_ptr<TextField> chatBox() {
+    auto f = field("list");
+    f->setMultiline(true);
+    f->setWidth(90);
+    f->setHeight(60);
+    f->setWordWrap(true);
+    return f;
+}
+
+std::string joinedMarkup(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) out += line;
+    return out;
+}
+
+}  // namespace
+
+// Lines added one at a time and taken off the front leave the field as laying out all that is
+// left afresh would.
+TEST(TextField, AppendedAndDroppedLinesLayOutAsTheWholeTextAfresh) {
+    const std::vector<std::vector<std::string>> cases{
+        // paragraphs in their own formats, wrapped and aligned, a break inside one
+        {"<P ALIGN='CENTER'><FONT SIZE='20' COLOR='#ff0000'>Hello Hello Hello</FONT></P>",
+         "<P ALIGN='LEFT'><FONT SIZE='12' LETTERSPACING='1'>[S][<a href='event:Mira'>Mira</a>]: one\ntwo</FONT></P>",
+         "<P><B>HelloHelloHelloHello</B></P>", "<P ALIGN='RIGHT'>中文 𝄞 x<br>y</P>",
+         "<TEXTFORMAT LEADING='4'><P>lead</P></TEXTFORMAT>", "<P>Hello Hello</P>", "<P></P>", "<P>last</P>"},
+        // text that runs on without paragraphs, the seams inside one run
+        {"Hel", "lo <b>Hel</b>", "<b>lo</b> wor", "ld", "<br>", "again"},
+    };
+    for (const auto& lines : cases) {
+        auto grown = chatBox();
+        std::vector<std::string> shown;
+        for (const auto& line : lines) {
+            grown->appendHtmlText(line);
+            shown.push_back(line);
+            auto fresh = chatBox();
+            fresh->setHtmlText(joinedMarkup(shown));
+            ASSERT_EQ(testsupport::laidOut(*grown), testsupport::laidOut(*fresh)) << "after appending " << line;
+        }
+        if (lines[0].rfind("<P", 0) != 0) continue;
+        // Each paragraph goes with the break that follows it.
+        while (shown.size() > 1) {
+            auto alone = chatBox();
+            alone->setHtmlText(shown.front());
+            grown->removeLeadingText(alone->length() + 1);
+            shown.erase(shown.begin());
+            auto fresh = chatBox();
+            fresh->setHtmlText(joinedMarkup(shown));
+            ASSERT_EQ(testsupport::laidOut(*grown), testsupport::laidOut(*fresh)) << "after dropping down to " << shown.front();
+            grown->appendHtmlText("<P>more</P>");
+            shown.push_back("<P>more</P>");
+            fresh->setHtmlText(joinedMarkup(shown));
+            ASSERT_EQ(testsupport::laidOut(*grown), testsupport::laidOut(*fresh)) << "after a line on " << shown.front();
+            shown.pop_back();
+            grown->setHtmlText(joinedMarkup(shown));
+        }
+    }
+    // Units that end inside a line: the rest is laid out again, as afresh.
+    auto f = chatBox();
+    f->setText("Hello\rWorld");
+    f->removeLeadingText(3);
+    auto fresh = chatBox();
+    fresh->setText("lo\rWorld");
+    EXPECT_EQ(testsupport::laidOut(*f), testsupport::laidOut(*fresh));
 }

@@ -4,6 +4,7 @@
 #include "views/AlertController.h"
 #include "views/chat/ChatTest.h"
 #include "views/fight/SliverWarView.h"
+#include "support/LaidOutText.h"
 #include "support/PeakMemory.h"
 #include "views/main/MainView.h"
 
@@ -388,4 +389,41 @@ TEST_F(ChatViewTest, HostileLinesAreCutToTheirBoundsBeforeTheyAreBuilt) {
     EXPECT_NE(box.find("<font color='#ff0000'><b>"), std::string::npos);
     EXPECT_EQ(box.find("deep"), std::string::npos);
     EXPECT_LE(ui.textOf(*part<platform::TextField>("charBtu/label_txt")).size(), 600u);
+}
+
+// Each new line is laid out on its own and the oldest taken off the top; what the list draws is
+// what laying out every kept line afresh draws.
+TEST_F(ChatViewTest, TheListLaysOutEachNewLineAsAFreshLayoutOfTheKeptLinesWould) {
+    enter();
+    openPanel();
+    const auto list = field("messagelist");
+    const auto afresh = [&list](const std::vector<std::string>& lines) {
+        auto f = std::make_shared<platform::TextField>();
+        f->setDefaultTextFormat(list->defaultTextFormat());
+        f->setMultiline(list->multiline());
+        f->setWordWrap(list->wordWrap());
+        f->setScaleX(list->scaleX());
+        f->setScaleY(list->scaleY());
+        f->setWidth(list->width());
+        f->setHeight(list->height());
+        std::string markup;
+        for (const auto& line : lines) markup += line;
+        f->setHtmlText(markup);
+        f->setScrollV(f->maxScrollV());
+        return f;
+    };
+    for (int i = 1; i <= 60; ++i) {
+        const std::string text = i % 7 == 0 ? std::string(300, 'w') : "line " + std::to_string(i) + " of many words";
+        line(1, "Mira" + std::to_string(i % 3), i % 5 == 0 ? "Oakshield" : "", text, i % 3);
+        const auto want = afresh(chat().chatLines());
+        ASSERT_EQ(testsupport::laidOut(*list), testsupport::laidOut(*want)) << "after line " << i;
+        ASSERT_EQ(list->scrollV(), want->scrollV()) << "after line " << i;
+    }
+    EXPECT_EQ(listText().rfind("[S][Mira2]: line 11 of", 0), 0u);
+    // Another tab and back: the list is built again, and goes on a line at a time.
+    tapPanel("whisperBtu");
+    EXPECT_EQ(listText(), "");
+    tapPanel("serverBtu");
+    line(1, "Bryn", "", "after the tabs", 0);
+    EXPECT_EQ(testsupport::laidOut(*list), testsupport::laidOut(*afresh(chat().chatLines())));
 }
