@@ -35,8 +35,9 @@ void PageControls::make(BaseView& view, std::unique_ptr<ArrowButton>& jump, std:
     next = arrow(view, "nextBtn", NEXT);
     const std::pair<ArrowButton*, Ask> arrows[] = {
         {jump.get(), Ask::Jump}, {pre.get(), Ask::Previous}, {next.get(), Ask::Next}};
-    for (const auto& [button, ask] : arrows) {
-        if (button) button->onTap([tapped, ask] { tapped(ask); });
+    for (const auto& entry : arrows) {
+        const Ask ask = entry.second;
+        if (entry.first) entry.first->onTap([tapped, ask] { tapped(ask); });
     }
 }
 
