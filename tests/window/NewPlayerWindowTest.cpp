@@ -43,11 +43,12 @@ using testsupport::XWindowDriver;
 namespace {
 
 // How long a real program may take to show what it was asked for, generous for a loaded
-// machine and a sanitizer build; a run that works waits far less.
-constexpr int WAIT_MS = 60000;
+// machine and a sanitizer build; a run that works waits far less. Named apart from the fixture's
+// own WAIT_MS, which a test body would otherwise find first.
+constexpr int REAL_TIME_WAIT_MS = 60000;
 const std::string NAME = "Alder";
 
-bool waitUntil(const std::function<bool()>& done) { return testsupport::waitInRealTime(done, WAIT_MS); }
+bool waitUntil(const std::function<bool()>& done) { return testsupport::waitInRealTime(done, REAL_TIME_WAIT_MS); }
 
 // Where the controls of the road lie on the stage, taken from the same road walked in the
 // headless app first (the window shows the stage at its design size, so stage points are
@@ -189,7 +190,7 @@ protected:
     // The stand-ins as a program on free ports, and the real run's assets pointing at them,
     // copied before a headless road points the packaged folder elsewhere.
     void startStandIns() {
-        standins_.emplace(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json", run.path(), WAIT_MS);
+        standins_.emplace(KESTORIA_STANDIN_EXECUTABLE, KESTORIA_STANDIN_SCENARIOS "/demo.json", run.path(), REAL_TIME_WAIT_MS);
         testsupport::PackagedAssets::copyTo(run.path() / "assets", standins_->webPort(), standins_->payPort());
     }
     // The real client in a window on the run's assets and an empty data folder.
@@ -262,7 +263,7 @@ TEST_F(NewPlayerWindowTest, ANewPlayerTakesLessonOneOnTheConquestMapThenGoesOnTo
     const Road road = walkHeadless();
 
     BackgroundProgram client = startClient();
-    const auto window = XWindowDriver::find("Kestoria", client, WAIT_MS);
+    const auto window = XWindowDriver::find("Kestoria", client, REAL_TIME_WAIT_MS);
     playToCity(window, road);
     if (HasFatalFailure()) return;
 
@@ -300,7 +301,7 @@ TEST_F(NewPlayerWindowTest, ATapOnTheCastleBesideTheShortcutsOpensTheCastleAndTh
     const Point closePopUp = ui.centreOf(*city->upgrade()->dis("closeBtn"));
 
     BackgroundProgram client = startClient();
-    const auto window = XWindowDriver::find("Kestoria", client, WAIT_MS);
+    const auto window = XWindowDriver::find("Kestoria", client, REAL_TIME_WAIT_MS);
     playToCity(window, road);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(marqueeStill(window));
