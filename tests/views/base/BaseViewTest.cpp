@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 #include "Global.h"
 #include "support/ScreenTest.h"
+#include "views/base/PanelSkin.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,6 @@
 using kestoria::BaseView;
 
 namespace {
-
-const char* const SKINS = R"(<skins>
-  <class name="test.Panel" kind="sprite" width="300" height="200" fill="#224466">
-    <text name="info_txt" x="10" y="10" width="200" height="30"/>
-    <button name="okBtn" x="20" y="120" width="100" height="40" fill="#446622"/>
-  </class>
-</skins>)";
 
 // A view on the test panel that keeps the names of the parts tapped.
 class Panel : public BaseView {
@@ -40,7 +34,7 @@ protected:
 class BaseViewTest : public testsupport::ScreenTest {
 protected:
     BaseViewTest() {
-        EXPECT_TRUE(platform::AssetLibrary::instance().loadText(SKINS, "test.xml").empty());
+        EXPECT_TRUE(platform::AssetLibrary::instance().loadText(testsupport::PANEL_SKIN, "test.xml").empty());
         panel = std::make_shared<Panel>();
         panel->setX(100);
         panel->setY(50);

@@ -9,6 +9,7 @@
 #include "support/ScreenTest.h"
 #include "utils/TimerController.h"
 #include "views/base/BaseView.h"
+#include "views/base/PanelSkin.h"
 #include "views/component/BaseButton.h"
 #include "views/component/Countdown.h"
 
@@ -26,19 +27,12 @@ using namespace kestoria::CommandCodes;
 
 namespace {
 
-const char* const SKINS = R"(<skins>
-  <class name="test.KitPanel" kind="sprite" width="300" height="200" fill="#224466">
-    <text name="info_txt" x="10" y="10" width="200" height="30"/>
-    <button name="okBtn" x="20" y="120" width="100" height="40" fill="#446622"/>
-  </class>
-</skins>)";
-
 // A screen that declares one listener, one countdown and one button through the kit.
 class KitPanel : public kestoria::BaseView {
 public:
     explicit KitPanel(Countdown::Options options = {})
         : countdown(*this, options, [this](double s) { draws.push_back(s); }, [this] { draws.push_back(-100); }) {
-        setView("test.KitPanel");
+        setView("test.Panel");
         listen(GameDefine::EVENT_CD_UPDATE, &KitPanel::onUpdate);
         listen(GameDefine::EVENT_CD_UPDATE, &KitPanel::onUpdate);  // the same: one registration
         ok = std::make_unique<kestoria::BaseButton>(dis<platform::Sprite>("okBtn"));
@@ -71,7 +65,9 @@ private:
 
 class ScreenKitTest : public testsupport::ScreenTest {
 protected:
-    ScreenKitTest() { EXPECT_TRUE(platform::AssetLibrary::instance().loadText(SKINS, "kit.xml").empty()); }
+    ScreenKitTest() {
+        EXPECT_TRUE(platform::AssetLibrary::instance().loadText(testsupport::PANEL_SKIN, "kit.xml").empty());
+    }
 
     std::shared_ptr<KitPanel> open(Countdown::Options options = {}) {
         auto panel = std::make_shared<KitPanel>(options);
