@@ -1,24 +1,12 @@
 #include "support/StandInProgram.h"
 
+#include "platform/io/FileText.h"
 #include "support/RealTimeWait.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace testsupport {
-
-namespace {
-
-std::string readAll(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 StandInProgram::StandInProgram(const std::string& executable, const std::string& scenario,
                                std::filesystem::path folder, int waitMs)
@@ -33,9 +21,9 @@ StandInProgram::StandInProgram(const std::string& executable, const std::string&
     if (web_ <= 0 || pay_ <= 0) throw std::runtime_error("the stand-ins did not say where they listen: " + log());
 }
 
-std::string StandInProgram::log() const { return readAll(folder_ / "standin.out"); }
+std::string StandInProgram::log() const { return platform::FileText::read(folder_ / "standin.out").value_or(""); }
 
-std::string StandInProgram::errors() const { return readAll(folder_ / "standin.err"); }
+std::string StandInProgram::errors() const { return program_.errors(); }
 
 // Lines such as "web API: http://127.0.0.1:40123/".
 int StandInProgram::portAfter(const std::string& label) const {
