@@ -6,6 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "views/component/CDBar.h"
+#include "support/Placement.h"
 #include "support/ScriptField.h"
 #include "views/hero/BuyTrainPlaceView.h"
 #include "views/hero/HeroTest.h"
@@ -374,9 +375,6 @@ TEST_F(HeroTrainTest, TheInspireBarAndTheModePopUpStayClearOfTheCarousel) {
     const auto& stage = *ui.stage();
     const auto carousel = ui.get(*tab(), "heroCarousel")->getBounds(stage);
     const auto title = part(*panel, "StitleTxt")->getBounds(stage);
-    const auto overlaps = [](const platform::Rectangle& a, const platform::Rectangle& b) {
-        return a.left() < b.right() && b.left() < a.right() && a.top() < b.bottom() && b.top() < a.bottom();
-    };
     auto* bar = panel->bar();
     ASSERT_TRUE(bar->offersSpeedUp());
     const std::vector<const platform::DisplayObject*> parts{bar->labelTxt().get(), bar->processBtn()->skin().get()};
@@ -388,8 +386,8 @@ TEST_F(HeroTrainTest, TheInspireBarAndTheModePopUpStayClearOfTheCarousel) {
     }
     tap(*part(*panel, "modeBtn"));
     const auto popUp = panel->modeView()->getBounds(stage);
-    EXPECT_FALSE(overlaps(popUp, carousel));
-    EXPECT_FALSE(overlaps(popUp, title));
+    EXPECT_FALSE(testsupport::overlaps(popUp, carousel));
+    EXPECT_FALSE(testsupport::overlaps(popUp, title));
     EXPECT_LE(popUp.right(), 960);
     EXPECT_LE(popUp.bottom(), 640);
 }
