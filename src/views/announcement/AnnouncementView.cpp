@@ -1,7 +1,5 @@
 #include "views/announcement/AnnouncementView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/AnnouncementProxy.h"
@@ -67,7 +65,6 @@ std::unique_ptr<T> widgetAt(const std::shared_ptr<platform::DisplayObject>& root
 platform::TextField* fieldAt(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) {
     return dynamic_cast<platform::TextField*>(childAt(root, path).get());
 }
-
 
 std::string nameOf(const Value& code) { return CodeMatchIconUtils::getDdropPropNameByType(R::toText(code)); }
 

@@ -47,7 +47,6 @@ FeastView::FeastView() {
     creatBtn_ = TextButton::labelled(dis<platform::Sprite>("creatBtn"), "2012,29016");
     if (creatBtn_) {
         creatBtn_->onTap([this] {
-            if (destroyed_) return;
             creatBtn_->setEnabled(false);
             creat_ = std::make_shared<FeastCreatView>();
             addChild(creat_);

@@ -1,6 +1,5 @@
 #include "views/leader/BaseLeader.h"
 
-#include "classes/GameApp.h"
 #include "net/CommandCodes.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/events/MouseEvent.h"

@@ -1,7 +1,5 @@
 #include "views/mail/MailListView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -25,7 +23,6 @@ namespace kestoria {
 using namespace CommandCodes;
 
 namespace {
-
 
 bool inFolder(const MailInfo& mail, int folder) {
     if (folder != MailBaseView::ALL_MAIL) return mail.mailType == folder;

@@ -1,6 +1,5 @@
 #include "views/main/ActionLogic.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -36,7 +35,6 @@ int kindOf(std::string_view title) {
     }
     return 0;
 }
-
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "views/main/CdFactory.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
@@ -31,8 +29,6 @@ namespace {
 constexpr double RUNNING = 1;
 
 PlayerProxy& player() { return ModelLocator::Instance().playerProxy(); }
-
-
 
 // Asks whether to pay the price; OK sends the request, CANCEL does nothing.
 void ask(std::string_view questionId, std::int32_t price, std::uint32_t command2, platform::Value fields) {

@@ -1,6 +1,5 @@
 #include "views/main/MainView.h"
 
-#include "classes/CommandController.h"
 #include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
@@ -43,7 +42,6 @@ using namespace CommandCodes;
 namespace {
 
 std::string outOf(std::int32_t value, std::int32_t max) { return std::to_string(value) + "/" + std::to_string(max); }
-
 
 // A clip of the skin that the view treats as a button of its own: the hand cursor, and taps on
 // it have the clip itself as their target.

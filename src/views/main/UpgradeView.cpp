@@ -1,7 +1,5 @@
 #include "views/main/UpgradeView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
@@ -45,7 +43,6 @@ SystermProxy& systerm() { return ModelLocator::Instance().systerProxy(); }
 
 // Seconds until the next free soldiers, NaN before the state is known.
 double soldiersLeft() { return Countdown::secondsUntil(systerm().CDSoldiers); }
-
 
 }  // namespace
 

@@ -8,24 +8,21 @@
 #include "models/PlayerProxy.h"
 #include "models/protocol/UIShowProtocol.h"
 #include "models/protocol/ViewSubDataProtocol.h"
-#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/tween/Tween.h"
 #include "utils/FieldReader.h"
 #include "utils/ObjectUtils.h"
-#include "views/base/ScreenKit.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ListComponet.h"
+#include "views/conquest/ConquestView.h"
 #include "views/menu/ItemMenuRender.h"
 
 #include <array>
 #include <string>
 
 namespace kestoria {
-
-using namespace CommandCodes;
 
 namespace {
 
@@ -41,8 +38,7 @@ ViewController& views() { return ViewController::Instance(); }
 
 void conquest() {
     ViewController::viewIndex = &P::CONQUEST;
-    ScreenKit::request(World::FAMILY, World::CONQUEST_MAP,
-                       platform::Value::array({ModelLocator::Instance().playerProxy().Conquest}));
+    ConquestView::sendMap(ModelLocator::Instance().playerProxy().Conquest);
 }
 
 void region() {

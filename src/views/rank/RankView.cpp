@@ -1,8 +1,6 @@
 #include "views/rank/RankView.h"
 
 #include "Global.h"
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/AnnouncementProxy.h"

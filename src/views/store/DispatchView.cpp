@@ -1,7 +1,5 @@
 #include "views/store/DispatchView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"
@@ -45,7 +43,6 @@ constexpr std::string_view COOLDOWN = "2012,07029";
 
 constexpr std::array<std::string_view, 6> FIND_TEXTS{"goodsNameTxt", "adornTxt", "commandLvTxt",
                                                      "masterAttributeTxt", "subAttributeTxt", "decTxt"};
-
 
 std::unique_ptr<TextButton> button(const BaseView& view, std::string_view name, std::string_view labelId) {
     auto skin = view.dis<platform::Sprite>(name);

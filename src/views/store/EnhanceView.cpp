@@ -1,7 +1,5 @@
 #include "views/store/EnhanceView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -75,7 +73,6 @@ constexpr std::array<ButtonRow, EnhanceView::BUTTON_COUNT> BUTTONS{{
 constexpr std::array<std::string_view, 10> EMPTIED{"nameTxt",       "SrequireLvTxt", "ScommandLvTxt", "requireLvTxt",
                                                    "strenghLevel",  "SupGradeCoseTxt", "mainAtrriTxt", "subAttriTxt",
                                                    "enchantValue",  "upTxt"};
-
 
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
     if (seat) seat->addDis(std::move(art));
@@ -313,7 +310,6 @@ void EnhanceView::bind() {
     _buttons[BIND]->setEnabled(false);
     request(Store::FAMILY, _current->isBind ? Store::UNBIND : Store::BIND, Value::array({_current->equipID}));
 }
-
 
 void EnhanceView::destroy() {
     if (_bar) {

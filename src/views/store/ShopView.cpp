@@ -159,7 +159,6 @@ void ShopView::onBuyBack() {
     SimpleAlertTip::showMsg(Language::getLanguage(BOUGHT));
 }
 
-
 void ShopView::destroy() {
     if (_list) {
         _list->removeEventListener(ItemClickEvent::ITEM_CLICK, this, &ShopView::onPick);

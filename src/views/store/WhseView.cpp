@@ -1,7 +1,5 @@
 #include "views/store/WhseView.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
@@ -70,7 +68,6 @@ constexpr std::array<ButtonRow, WhseView::BUTTON_COUNT> BUTTONS{{
 constexpr std::array<std::string_view, 12> CARD_TEXTS{
     "SrequireLvTxt", "ScommandLvTxt", "shardTxt",     "buyPriceTxt", "desTxt",   "nameTxt",
     "requireLvTxt",  "commandLvTxt",  "mainAtrriTxt", "subAtrriTxt", "timerTxt", "enchantValue"};
-
 
 void show(const std::unique_ptr<IconSeat>& seat, std::shared_ptr<platform::DisplayObject> art) {
     if (seat) seat->addDis(art);

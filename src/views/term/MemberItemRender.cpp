@@ -1,7 +1,5 @@
 #include "views/term/MemberItemRender.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/PlayerProxy.h"
@@ -28,7 +26,6 @@ constexpr std::string_view KICK_LABEL = "2012,11015";
 std::unique_ptr<IconButton> iconButton(std::shared_ptr<platform::Sprite> skin) {
     return skin ? std::make_unique<IconButton>(std::move(skin)) : nullptr;
 }
-
 
 template <class Button>
 bool hit(const std::unique_ptr<Button>& button, const platform::EventDispatcher* target) {

@@ -66,7 +66,6 @@ void WorldMapFoodItemView::addIcon(const std::shared_ptr<platform::DisplayObject
     if (icon_) icon_->addDis(picture);
 }
 
-
 void WorldMapFoodItemView::onCard() {
     unlisten(GameDefine::EVENT_GET_WORLD_FOOD_DATA, &WorldMapFoodItemView::onCard);
     const platform::Value card = ModelLocator::Instance().systerProxy().worldMapFoodItem;

@@ -39,7 +39,6 @@ constexpr double TIP_Y = 300;
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> CAPTIONS{
     {{"worshipTxt", "2012,18016"}, {"chooseTxt", "2012,18017"}, {"pointTxt", "2012,18018"}}};
 
-
 }  // namespace
 
 WorshipView::WorshipView() {

@@ -1,6 +1,5 @@
 #include "views/leader/type/LeaderMode.h"
 
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"
 #include "classes/ViewController.h"
