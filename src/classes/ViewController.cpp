@@ -8,7 +8,6 @@
 #include "classes/PopWiewController.h"
 #include "models/SystermProxy.h"
 #include "models/protocol/UIShowProtocol.h"
-#include "net/CommandCodes.h"
 #include "platform/core/SingletonSlot.h"
 #include "platform/display/Sprite.h"
 #include "platform/events/MouseEvent.h"
@@ -213,9 +212,7 @@ void ViewController::showWorld() {
 
 void ViewController::showLeader() {
     showMain();
-    namespace World = CommandCodes::World;
-    if (auto* app = GameApp::Instance())
-        app->commandController().SendCommand(World::FAMILY, World::CONQUEST_MAP, platform::Value::array({""}));
+    ConquestView::sendMap("");
 }
 
 void ViewController::showRankView(int /*tab*/) { setLevelThirdView(std::make_shared<RankBaseView>()); }
