@@ -1,7 +1,5 @@
 #include "views/maid/MaidUpgrade.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"

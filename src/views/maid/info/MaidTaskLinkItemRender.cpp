@@ -1,7 +1,5 @@
 #include "views/maid/info/MaidTaskLinkItemRender.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/maid/MaidDataProxy.h"
