@@ -23,7 +23,6 @@ namespace {
 
 using platform::Value;
 
-
 }  // namespace
 
 MaidAutoTask::MaidAutoTask() : _pending(std::make_shared<MaidTaskVO>()) {

@@ -37,7 +37,6 @@ constexpr std::string_view CONFIRM = "2012,12064";
 constexpr std::string_view CAPTION_COLOUR = "#FEB43F";
 constexpr std::string_view DESCRIPTION_COLOUR = "#FFFFFF";
 
-
 const Value& maidState() { return ModelLocator::Instance().maidDataProxy().miadData(); }
 
 // The level of the maid state, none before any state arrived.

@@ -25,7 +25,6 @@ constexpr std::size_t LINK_TABLE = 10;
 constexpr std::size_t HARVEST_ROW = 1;
 constexpr std::size_t PLACE_ID = 2;
 
-
 // The chore of each link, by its key.
 struct Chore {
     std::string_view key;
