@@ -1,11 +1,9 @@
 #include "views/area/AreaFoodView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/SystermProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/area/FoodsView.h"
 #include "views/area/MinesView.h"

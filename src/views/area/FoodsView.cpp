@@ -1,6 +1,5 @@
 #include "views/area/FoodsView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"

@@ -1,6 +1,5 @@
 #include "views/area/ItemFoodScreen.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ViewController.h"
 #include "models/protocol/UIShowProtocol.h"

@@ -1,6 +1,5 @@
 #include "views/area/LeaveMessageView.h"
 
-#include "classes/GameApp.h"
 #include "net/CommandCodes.h"
 #include "platform/core/Utf16.h"
 #include "platform/events/MouseEvent.h"

@@ -9,7 +9,6 @@
 #include "models/PlayerProxy.h"
 #include "models/SystermProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"

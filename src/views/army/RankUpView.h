@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
-class MouseEvent;
-}  // namespace platform
-
 namespace kestoria {
 
 class IconSeat;

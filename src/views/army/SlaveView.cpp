@@ -6,7 +6,6 @@
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"

@@ -6,10 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
-class MouseEvent;
-}  // namespace platform
-
 namespace kestoria {
 
 class BelongInfo;

@@ -10,7 +10,6 @@
 #include "models/train/TrainDataProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"

@@ -5,10 +5,6 @@
 #include <memory>
 #include <string_view>
 
-namespace platform {
-class MouseEvent;
-}  // namespace platform
-
 namespace kestoria {
 
 class CDBar;

@@ -1,6 +1,5 @@
 #include "views/conquest/NPCFightInfo.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/PopWiewController.h"

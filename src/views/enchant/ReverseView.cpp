@@ -1,6 +1,5 @@
 #include "views/enchant/ReverseView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/CollectionProxy.h"

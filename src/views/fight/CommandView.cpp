@@ -1,9 +1,7 @@
 #include "views/fight/CommandView.h"
 
-#include "classes/GameApp.h"
 #include "models/fight/FightGoldDataProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "views/component/TextButton.h"
 #include "views/fight/SliverEvent.h"

@@ -1,12 +1,10 @@
 #include "views/fight/InspriationView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/PlayerProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/display/MovieClip.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"

@@ -5,10 +5,6 @@
 
 #include <memory>
 
-namespace platform {
-class MouseEvent;
-}
-
 namespace kestoria {
 
 class TextButton;

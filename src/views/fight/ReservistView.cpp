@@ -1,7 +1,6 @@
 #include "views/fight/ReservistView.h"
 
 #include "classes/ViewController.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"

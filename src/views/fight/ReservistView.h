@@ -7,10 +7,6 @@
 #include <memory>
 #include <string_view>
 
-namespace platform {
-class MouseEvent;
-}
-
 namespace kestoria {
 
 class TextButton;

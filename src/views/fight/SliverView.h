@@ -6,10 +6,6 @@
 #include <memory>
 #include <string_view>
 
-namespace platform {
-class MouseEvent;
-}
-
 namespace kestoria {
 
 class TextButton;

@@ -1,6 +1,5 @@
 #include "views/govern/ConsortiumView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "commands/ReplyNotice.h"

@@ -1,13 +1,11 @@
 #include "views/govern/GrainView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "events/SliderEvent.h"
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"

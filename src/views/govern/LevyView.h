@@ -9,7 +9,6 @@
 
 namespace platform {
 class DisplayObjectContainer;
-class MouseEvent;
 }  // namespace platform
 
 namespace kestoria {

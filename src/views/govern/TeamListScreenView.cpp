@@ -1,6 +1,5 @@
 #include "views/govern/TeamListScreenView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "commands/ReplyNotice.h"

@@ -1,6 +1,5 @@
 #include "views/govern/ZeppelinAddView.h"
 
-#include "classes/GameApp.h"
 #include "models/protocol/IconProtocol.h"
 #include "net/CommandCodes.h"
 #include "platform/events/Event.h"

@@ -6,7 +6,6 @@
 #include "events/ItemClickEvent.h"
 #include "models/CollectionProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/FieldReader.h"
 #include "utils/Language.h"

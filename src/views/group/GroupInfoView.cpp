@@ -6,7 +6,6 @@
 #include "models/CollectionProxy.h"
 #include "models/PlayerProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "platform/time/Scheduler.h"
 #include "utils/FieldReader.h"

@@ -29,7 +29,6 @@ using namespace CommandCodes;
 
 namespace {
 
-
 bool isPlayer(const std::string& name) { return GuildBaseView::isPlayer(name); }
 
 }  // namespace

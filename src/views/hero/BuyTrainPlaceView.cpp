@@ -1,11 +1,9 @@
 #include "views/hero/BuyTrainPlaceView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/train/TrainDataProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "views/component/TextButton.h"

@@ -1,6 +1,5 @@
 #include "views/hero/EquipInfoPanle.h"
 
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "models/protocol/CodeMatchIconUtils.h"
 #include "models/protocol/ColorProtocol.h"
@@ -8,7 +7,6 @@
 #include "models/train/TrainDataProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/core/Value.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "utils/MarkupText.h"

@@ -1,6 +1,5 @@
 #include "views/hero/HeroInfoItemRender.h"
 
-#include "classes/GameApp.h"
 #include "models/train/Equipment.h"
 #include "models/train/HeroInfo.h"
 #include "net/CommandCodes.h"

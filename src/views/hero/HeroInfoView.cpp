@@ -7,7 +7,6 @@
 #include "models/train/TrainDataProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/core/Value.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/Language.h"
 #include "views/AlertController.h"

@@ -1,7 +1,6 @@
 #include "views/hero/HeroListView.h"
 
 #include "Global.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "events/ItemClickEvent.h"

@@ -7,7 +7,6 @@
 #include "models/train/HeroInfo.h"
 #include "models/train/TrainDataProxy.h"
 #include "net/CommandCodes.h"
-#include "platform/events/MouseEvent.h"
 #include "platform/text/TextField.h"
 #include "utils/BitmapUtils.h"
 #include "utils/FieldReader.h"

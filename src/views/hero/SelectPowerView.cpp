@@ -1,6 +1,5 @@
 #include "views/hero/SelectPowerView.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "models/train/CultivateMode.h"
 #include "models/train/HeroInfo.h"

@@ -1,7 +1,5 @@
 #include "views/maid/MaidAutoTask.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"
@@ -24,7 +22,6 @@ using namespace CommandCodes;
 namespace {
 
 using platform::Value;
-
 
 }  // namespace
 

@@ -1,7 +1,5 @@
 #include "views/maid/MaidUpgrade.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/maid/MaidDataProxy.h"
@@ -38,7 +36,6 @@ constexpr std::string_view ACTIVATED_TEXT = "2012,12004";
 constexpr std::string_view CONFIRM = "2012,12064";
 constexpr std::string_view CAPTION_COLOUR = "#FEB43F";
 constexpr std::string_view DESCRIPTION_COLOUR = "#FFFFFF";
-
 
 const Value& maidState() { return ModelLocator::Instance().maidDataProxy().miadData(); }
 

@@ -1,6 +1,5 @@
 #include "views/govern/item/SmeltingGroupPannel.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"

@@ -1,12 +1,10 @@
 #include "views/govern/item/SmeltingTermInfoPannel.h"
 
-#include "classes/GameApp.h"
 #include "classes/GameDefine.h"
 #include "classes/ModelLocator.h"
 #include "models/weave/WeaveDataProxy.h"
 #include "net/CommandCodes.h"
 #include "platform/controls/DataProvider.h"
-#include "platform/events/MouseEvent.h"
 #include "utils/ObjectUtils.h"
 #include "views/component/TextButton.h"
 #include "views/component/list/ExpansionList.h"

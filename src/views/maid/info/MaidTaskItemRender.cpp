@@ -1,6 +1,5 @@
 #include "views/maid/info/MaidTaskItemRender.h"
 
-#include "classes/GameApp.h"
 #include "models/maid/MaidTaskVO.h"
 #include "models/protocol/ColorProtocol.h"
 #include "models/protocol/MaidTastTypeProtocol.h"

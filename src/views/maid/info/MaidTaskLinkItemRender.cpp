@@ -1,7 +1,5 @@
 #include "views/maid/info/MaidTaskLinkItemRender.h"
 
-#include "classes/CommandController.h"
-#include "classes/GameApp.h"
 #include "classes/ModelLocator.h"
 #include "classes/ViewController.h"
 #include "models/maid/MaidDataProxy.h"
@@ -26,7 +24,6 @@ using platform::Value;
 constexpr std::size_t LINK_TABLE = 10;
 constexpr std::size_t HARVEST_ROW = 1;
 constexpr std::size_t PLACE_ID = 2;
-
 
 // The chore of each link, by its key.
 struct Chore {
