@@ -23,6 +23,8 @@ public:
 
     // Reads one value of `code` at the reader's position; throws PackageError past the limits.
     [[nodiscard]] platform::Value readValue(ByteReader& in, std::uint8_t code);
+    // The values this packet may make.
+    [[nodiscard]] std::uint64_t maxValues() const { return maxValues_; }
     // Whether a table too long to keep was read as null.
     [[nodiscard]] bool listCut() const { return listCut_; }
 

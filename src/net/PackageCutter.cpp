@@ -91,7 +91,7 @@ void PackageCutter::readFields(std::span<const std::uint8_t> values, SocketEngin
     FieldDecoder decoder(limits_, values.size());
     ByteReader in(values);
     auto& fields = package.Fields.asArray();
-    fields.reserve(std::min<std::uint64_t>(package.FieldTypeArray.size(), limits_.valuesFor(values.size())));
+    fields.reserve(std::min<std::uint64_t>(package.FieldTypeArray.size(), decoder.maxValues()));
     for (std::uint8_t code : package.FieldTypeArray) fields.push_back(decoder.readValue(in, code));
     package.ListCut = decoder.listCut();
 }

@@ -269,18 +269,13 @@ private:
             const KindRule* rule = ruleOf(element);
             if (element == "label" && node.frames > 1) {
                 readLabel(child, node);
-            } else if (element == "pool" && container) {
+            } else if ((element == "pool" || rule) && container) {
                 if (depth >= SkinParser::MAX_DEPTH) {
                     fault(child, "objects nested deeper than " + std::to_string(SkinParser::MAX_DEPTH));
                     continue;
                 }
-                node.children.push_back(readPool(child, node.frames, depth + 1));
-            } else if (rule && container) {
-                if (depth >= SkinParser::MAX_DEPTH) {
-                    fault(child, "objects nested deeper than " + std::to_string(SkinParser::MAX_DEPTH));
-                    continue;
-                }
-                node.children.push_back(readNode(child, *rule, node.frames, depth + 1, nullptr));
+                node.children.push_back(element == "pool" ? readPool(child, node.frames, depth + 1)
+                                                          : readNode(child, *rule, node.frames, depth + 1, nullptr));
             } else {
                 fault(child, "<" + std::string(element) + "> cannot stand inside <" + std::string(e.name()) + ">");
             }

@@ -92,27 +92,19 @@ bool TextEntryLayer::pointerDown(const Point& at) {
 }
 
 void TextEntryLayer::type(std::string_view utf8) {
-    if (auto* t = focused(); t && !utf8.empty()) {
-        t->insertText(utf8);
-    }
+    if (auto* t = focused(); t && !utf8.empty()) t->insertText(utf8);
 }
 
 void TextEntryLayer::backspace() {
-    if (auto* t = focused()) {
-        t->deleteBackward();
-    }
+    if (auto* t = focused()) t->deleteBackward();
 }
 
 void TextEntryLayer::pressReturn() {
-    if (auto* t = focused()) {
-        t->pressReturn();
-    }
+    if (auto* t = focused()) t->pressReturn();
 }
 
 void TextEntryLayer::moveCaret(CaretMove move) {
-    if (auto* t = focused()) {
-        t->moveCaret(move);
-    }
+    if (auto* t = focused()) t->moveCaret(move);
 }
 
 void TextEntryLayer::paste() { type(Clipboard::text()); }

@@ -70,9 +70,17 @@ void SdlTextPainter::paintGlyph(SdlCanvas& canvas, char32_t c, const TextFormat&
                 color, blend);
 }
 
-void SdlTextPainter::eachGlyph(const TextField& field, const Matrix& toPixels, double scale,
+void SdlTextPainter::eachGlyph(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
+                               double margin,
                                const std::function<void(const TextLayout::Glyph&, int, const Point&, const Point&)>& paint) {
     const auto& layout = field.layout();
+    if (layout.glyphs().empty()) return;
+    const auto box = field.boundsThrough(toPixels, false);
+    if (!box) return;
+    const PixelBox outer = canvas.clip();
+    const PixelBox clip = outer.intersect(PixelBox::covering(box->inflated(margin, margin)));
+    if (clip.empty()) return;
+    canvas.setClip(clip);
     const double scrolled = field.scrollOffset();
     const double sideways = field.scrollH();
     for (const auto& g : layout.glyphs()) {
@@ -83,19 +91,13 @@ void SdlTextPainter::eachGlyph(const TextField& field, const Matrix& toPixels, d
         const Point end = toPixels.transformPoint({line.x + g.x + g.advance - sideways, baseline});
         paint(g, FontFiles::pixelsOf(g.format->size.value_or(12) * scale), at, end);
     }
+    canvas.setClip(outer);
 }
 
 void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
                                 const ColorTransform& colors, double alpha, PaintBlend blend) {
-    if (field.layout().glyphs().empty()) return;
-    const auto box = field.boundsThrough(toPixels, false);
-    if (!box) return;
-    const PixelBox outer = canvas.clip();
-    const PixelBox clip = outer.intersect(PixelBox::covering(*box));
-    if (clip.empty()) return;
-    canvas.setClip(clip);
     const bool password = field.displayAsPassword();
-    eachGlyph(field, toPixels, scale, [&](const TextLayout::Glyph& g, int pixels, const Point& at, const Point& end) {
+    eachGlyph(canvas, field, toPixels, scale, 0, [&](const TextLayout::Glyph& g, int pixels, const Point& at, const Point& end) {
         Rgba color = colors.apply(Rgba::fromRgb(g.format->color.value_or(0), 1));
         color.a *= alpha;
         paintGlyph(canvas, password ? U'*' : g.c, *g.format, pixels, at.x, at.y, color, blend);
@@ -108,21 +110,14 @@ void SdlTextPainter::paintField(SdlCanvas& canvas, const TextField& field, const
             canvas.fill(spans, color, blend);
         }
     });
-    canvas.setClip(outer);
 }
 
 void SdlTextPainter::paintHalo(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale,
                                const Rgba& color, double reach, PaintBlend blend) {
-    if (field.layout().glyphs().empty() || color.a <= 0) return;
-    const auto box = field.boundsThrough(toPixels, false);
-    if (!box) return;
-    const PixelBox outer = canvas.clip();
-    const PixelBox clip = outer.intersect(PixelBox::covering(box->inflated(reach, reach)));
-    if (clip.empty()) return;
-    canvas.setClip(clip);
+    if (color.a <= 0) return;
     const bool password = field.displayAsPassword();
     const int rings = std::max(1, static_cast<int>(std::lround(reach)));
-    eachGlyph(field, toPixels, scale, [&](const TextLayout::Glyph& g, int pixels, const Point& at, const Point&) {
+    eachGlyph(canvas, field, toPixels, scale, reach, [&](const TextLayout::Glyph& g, int pixels, const Point& at, const Point&) {
         // Each letter's shape moved out ring by ring in the eight directions: a band that
         // follows the letters.
         for (int r = 1; r <= rings; ++r) {
@@ -134,7 +129,6 @@ void SdlTextPainter::paintHalo(SdlCanvas& canvas, const TextField& field, const 
             }
         }
     });
-    canvas.setClip(outer);
 }
 
 void SdlTextPainter::paintLine(SdlCanvas& canvas, std::string_view utf8, const TextFormat& format, const Point& at,

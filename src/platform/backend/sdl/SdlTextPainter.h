@@ -46,8 +46,9 @@ private:
     // One character with the left end of its baseline at (x, baseline).
     void paintGlyph(SdlCanvas& canvas, char32_t c, const TextFormat& format, int pixels, double x, double baseline,
                     const Rgba& color, PaintBlend blend);
-    // Every character of the field with its size in pixels and the two ends of its baseline.
-    static void eachGlyph(const TextField& field, const Matrix& toPixels, double scale,
+    // Every character of the field with its size in pixels and the two ends of its baseline, the
+    // canvas clipped meanwhile to the field's box grown by `margin` pixels.
+    static void eachGlyph(SdlCanvas& canvas, const TextField& field, const Matrix& toPixels, double scale, double margin,
                           const std::function<void(const TextLayout::Glyph&, int, const Point&, const Point&)>& paint);
     [[nodiscard]] const Glyph& glyph(const FontFiles::Use& use, int pixels, char32_t c);
 
